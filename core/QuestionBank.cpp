@@ -1,0 +1,23 @@
+#include "QuestionBank.h"
+
+#include "ListIndexError.h"
+#include "Unit_3464_Function.h"
+
+namespace {
+const std::string kFieldSeparator = " ";
+}
+
+int QuestionCount(const BankLines& lines) {
+    return lines.QuestionLineCount();
+}
+
+Options OptionsOf(const BankLines& lines, int index) {
+    // Piece 0 is the plate number, kept in the line for people reading it.
+    const auto pieces = SplitToList(lines.QuestionLine(index), kFieldSeparator);
+    return {ItemAt(pieces, 1), ItemAt(pieces, 2), ItemAt(pieces, 3)};
+}
+
+std::string AnswerOf(const BankLines& lines, int index) {
+    const auto pieces = SplitToList(lines.AnswerLine(index), kFieldSeparator);
+    return ItemAt(pieces, 1);
+}

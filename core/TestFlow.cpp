@@ -1,0 +1,71 @@
+#include "TestFlow.h"
+
+#include "QuestionBank.h"
+#include "ResultReport.h"
+
+std::string ProgressText(int questionIndex) {
+    return "当前为第" + std::to_string(questionIndex + 1) + "题";
+}
+
+std::string CountText(int questionCount) {
+    return "当前共有" + std::to_string(questionCount) + "条答题";
+}
+
+TestFlow::TestFlow(const BankLines& bank, TestWindow& window) : bank_(bank), window_(window) {}
+
+void TestFlow::StartTest() {
+    questionIndex_ = 0;
+    correctCount_ = 0;
+    window_.ShowPlate(1);
+    window_.SetOptionCaptions(OptionsOf(bank_, 0));
+    window_.SetCountText(CountText(QuestionCount(bank_)));
+    window_.SetProgressText(ProgressText(0));
+}
+
+void TestFlow::ChooseOption(int k) {
+    window_.EnableNext(true);
+    chosenAnswer_ = window_.OptionCaption(k);
+}
+
+void TestFlow::AdvanceQuestion() {
+    window_.EnableNext(false);
+    window_.UnselectOptions();
+    if (chosenAnswer_ == AnswerOf(bank_, questionIndex_)) {
+        ++correctCount_;
+    }
+    ++questionIndex_;
+    if (questionIndex_ > QuestionCount(bank_) - 1) {
+        FinishTest();
+    } else {
+        ShowCurrentQuestion();
+    }
+}
+
+void TestFlow::RestartTest() {
+    window_.EnableResultAndRestart(false);
+    questionIndex_ = 0;
+    correctCount_ = 0;
+    window_.SetOptionCaptions(OptionsOf(bank_, 0));
+    window_.ShowPlate(1);
+    window_.SetCountText(CountText(QuestionCount(bank_)));
+    window_.SetProgressText(ProgressText(0));
+    window_.EnableOptions(true);
+}
+
+void TestFlow::ShowResult() const {
+    ::ShowResult(QuestionCount(bank_), correctCount_, window_);
+}
+
+void TestFlow::FinishTest() {
+    // The plate, the captions and the progress text go on showing the last question.
+    window_.ShowMessage("答题完毕.");
+    window_.EnableResultAndRestart(true);
+    window_.EnableOptions(false);
+    window_.RunResultReport();
+}
+
+void TestFlow::ShowCurrentQuestion() {
+    window_.SetProgressText(ProgressText(questionIndex_));
+    window_.ShowPlate(questionIndex_ + 1);
+    window_.SetOptionCaptions(OptionsOf(bank_, questionIndex_));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "BankLines.h"
+#include "TestWindow.h"
+
+// The running test: one plate at a time, judging each choice when the user moves on and handing
+// over to the result report after the last plate. Errors from the bank or the window pass
+// through unchanged; whatever was done before them stays done.
+class TestFlow {
+  public:
+    TestFlow(const BankLines& bank, TestWindow& window);
+
+    void StartTest();
+    void ChooseOption(int k);
+    void AdvanceQuestion();
+    void RestartTest();
+    void ShowResult() const;
+
+    int QuestionIndex() const { return questionIndex_; }
+    int CorrectCount() const { return correctCount_; }
+    const std::string& ChosenAnswer() const { return chosenAnswer_; }
+
+  private:
+    void FinishTest();
+    void ShowCurrentQuestion();
+
+    const BankLines& bank_;
+    TestWindow& window_;
+    int questionIndex_ = 0;
+    int correctCount_ = 0;
+    std::string chosenAnswer_;
+};
+
+std::string ProgressText(int questionIndex);
+std::string CountText(int questionCount);
