@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Called once with the main window right after it has been shown. The program passes none;
+// the start-up benchmark uses it to learn when the window is up.
+using MainWindowProbe = std::function<void(QWidget& mainWindow)>;
+
+// The whole run of the program: single-instance guard, application object, visual style,
+// title, main window and event loop. Returns the process's exit code, always 0.
+int RunEntry(int& argc, char** argv, const MainWindowProbe& probe = {});

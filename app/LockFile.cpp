@@ -1,0 +1,47 @@
+#include "LockFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+bool IsPrivateFolder(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) return false;
+    if (info.st_uid != geteuid()) return false;
+    return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool EnsurePrivateFolder(const std::string& path) {
+    // An existing folder is checked, never repaired: chmod on a folder planted by someone
+    // else would not make its contents trustworthy.
+    if (mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) return false;
+    return IsPrivateFolder(path);
+}
+
+std::optional<std::string> ChooseLockFolder(const char* runtimeDir, const std::string& fallback) {
+    if (runtimeDir != nullptr && runtimeDir[0] == '/' && IsPrivateFolder(runtimeDir)) {
+        return std::string(runtimeDir);
+    }
+    if (EnsurePrivateFolder(fallback)) return fallback;
+    return std::nullopt;
+}
+
+std::string FallbackLockFolder() {
+    return "/tmp/quenvoria-" + std::to_string(geteuid());
+}
+
+InstanceClaim LockExclusively(const std::string& path, int& descriptor) {
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) return InstanceClaim::Failed;
+    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const bool heldElsewhere = errno == EWOULDBLOCK;
+        close(file);
+        return heldElsewhere ? InstanceClaim::AlreadyRunning : InstanceClaim::Failed;
+    }
+    descriptor = file;
+    return InstanceClaim::First;
+}

@@ -1,0 +1,6 @@
+// Quenvoria's entry point.
+#include "Entry.h"
+
+int main(int argc, char** argv) {
+    return RunEntry(argc, argv);
+}

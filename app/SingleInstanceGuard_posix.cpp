@@ -1,0 +1,19 @@
+// Single-instance guard on POSIX systems: an exclusive flock() on "<name>.lock" in the
+// user's runtime folder. The kernel drops the lock when the process ends, even on SIGKILL.
+#include <cstdlib>
+
+#include "LockFile.h"
+#include "SingleInstanceGuard.h"
+
+namespace {
+
+// Kept open for the whole run and never closed: closing it would release the claim.
+int instanceLock = -1;
+
+}  // namespace
+
+InstanceClaim ClaimSingleInstance(const std::string& name) {
+    const auto folder = ChooseLockFolder(std::getenv("XDG_RUNTIME_DIR"), FallbackLockFolder());
+    if (!folder) return InstanceClaim::Failed;
+    return LockExclusively(*folder + "/" + name + ".lock", instanceLock);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QApplication;
+
+// The visual styles the program carries are Qt style sheets, one per file, named by the
+// file's base name ("luna.qss" is the style "Luna").
+
+// Text of the style sheet in `folder` whose base name equals `name`, ignoring case; nothing
+// when no such file is there. A matching file that cannot be read throws std::runtime_error,
+// since a damaged program should not pretend the style is merely absent.
+std::optional<QString> FindStyleSheet(const QString& name, const QString& folder);
+
+// The message shown when the style `name` is not among the carried styles.
+QString StyleNotFoundMessage(const QString& name);
+
+// Shows `message` to the user; the program uses ShowStyleErrorBox, tests record instead.
+using StyleErrorReporter = std::function<void(const QString& message)>;
+
+// The error box: caption "Error", critical icon, a single Close button.
+void ShowStyleErrorBox(const QString& message);
+
+// Gives `app` the style `name` from `folder`. When it is missing, reports that through
+// `reportError` and leaves the application in the system's own look. True when applied.
+bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder,
+                         const StyleErrorReporter& reportError);
