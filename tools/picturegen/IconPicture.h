@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <array>
+
+namespace picturegen {
+
+inline constexpr int IconSize = 128;
+
+// The rainbow bands of the icon, from the lower-left corner outwards.
+inline const std::array<QColor, 6> IconBandColours{
+    QColor(0x8e, 0x44, 0xad),  // violet
+    QColor(0x2f, 0x80, 0xed),  // blue
+    QColor(0x27, 0xae, 0x60),  // green
+    QColor(0xf7, 0xd0, 0x38),  // yellow
+    QColor(0xf2, 0x8c, 0x28),  // orange
+    QColor(0xe0, 0x3c, 0x31),  // red
+};
+
+// The program's icon, IconSize pixels square with straight (not premultiplied) alpha: a
+// rounded square tile with concentric quarter-circle bands spreading from its lower-left
+// corner; outside the tile it is transparent.
+QImage PaintIcon();
+
+}  // namespace picturegen

@@ -1,0 +1,90 @@
+// picturegen <resources-dir> <site-base-address> [title-font-file]
+//
+// Draws images/banner.gif, images/qrcode.png, icons/quenvoria.png and icons/quenvoria.ico
+// under <resources-dir>. The QR code encodes the online test page of <site-base-address>.
+
+#include "BannerPicture.h"
+#include "GifWriter.h"
+#include "IcoWriter.h"
+#include "IconPicture.h"
+#include "PaletteReduction.h"
+#include "QrPicture.h"
+#include "SiteAddress.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char* const DefaultTitleFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+void Save(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+void SavePng(const QString& path, const QImage& image) {
+    if (!image.save(path, "PNG")) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+QString LoadFontFamily(const QString& fontFile) {
+    const int id = QFontDatabase::addApplicationFont(fontFile);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        throw std::runtime_error("cannot load the title font " + fontFile.toStdString());
+    }
+    return families.first();
+}
+
+QString MakeFolder(const QString& resources, const QString& name) {
+    if (!QDir(resources).mkpath(name)) {
+        throw std::runtime_error("cannot create " + name.toStdString());
+    }
+    return resources + "/" + name + "/";
+}
+
+void DrawAll(const QString& resources, const std::string& siteBase, const QString& fontFile) {
+    const QString images = MakeFolder(resources, "images");
+    const QString icons = MakeFolder(resources, "icons");
+    const QString family = LoadFontFamily(fontFile);
+    Save(images + "banner.gif",
+         picturegen::EncodeGif(picturegen::ReduceToPalette(picturegen::PaintBanner(family))));
+    SavePng(images + "qrcode.png",
+            picturegen::PaintQrCode(picturegen::OnlineTestAddress(siteBase)));
+    const QImage icon = picturegen::PaintIcon();
+    SavePng(icons + "quenvoria.png", icon);
+    Save(icons + "quenvoria.ico", picturegen::EncodeIco(icon));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // A command-line tool: it needs fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    if (argc < 3 || argc > 4 || !picturegen::IsSiteBaseAddress(argv[2])) {
+        std::fprintf(stderr,
+                     "usage: picturegen <resources-dir> <site-base-address> [title-font-file]\n"
+                     "The site address is an http address ending with \"/\".\n");
+        return 2;
+    }
+    try {
+        DrawAll(QString::fromLocal8Bit(argv[1]), argv[2],
+                QString::fromLocal8Bit(argc == 4 ? argv[3] : DefaultTitleFont));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "picturegen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
