@@ -1,0 +1,26 @@
+# The Debian package of the program, built with `cpack -G DEB`.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "quenvoria")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Quenvoria")
+set(CPACK_PACKAGE_CONTACT "Quenvoria <packages@quenvoria.example>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${SiteBaseAddress}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+
+# CPack puts the summary on the synopsis line and the description below it.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour vision screening with dot plates")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quenvoria shows 36 pseudo-isochromatic dot plates one after another; for
+each plate the user picks one of three readings. At the end it tells how
+many answers were right and whether the colour vision looks flawless,
+normal, or colour-blind or colour-weak. All its text is Simplified Chinese.")
+
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# The libraries come from dpkg-shlibdeps; the window draws its Chinese text with this font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+
+include(CPack)

@@ -1,0 +1,160 @@
+// Builds the Debian package with CPack, checks its control data and lintian's verdict, then
+// installs it on this machine, starts the installed program and removes the package again.
+#include "Command.h"
+#include "PackagingConfig.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::seconds;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// Package names of a Depends field, without versions or alternatives' details.
+std::set<std::string> DependedPackages(const std::string& depends) {
+    std::set<std::string> packages;
+    std::istringstream stream(depends);
+    for (std::string item; std::getline(stream, item, ',');) {
+        const auto start = item.find_first_not_of(' ');
+        const auto end = item.find_first_of(" (|", start);
+        packages.insert(item.substr(start, end - start));
+    }
+    return packages;
+}
+
+// The Debian package that ships the shared library the binary needs under `soname`.
+std::string PackageOwning(const std::string& soname) {
+    const CommandResult owner = RunCommand({"dpkg", "-S", "*/" + soname}, seconds(60));
+    const auto line = Lines(owner.output);
+    if (owner.exitCode != 0 || line.empty()) return "(no package owns " + soname + ")";
+    return line.front().substr(0, line.front().find_first_of(":,"));
+}
+
+// Prefix that runs dpkg with root rights, or nullopt when this user cannot get them.
+std::optional<Arguments> RootPrefix() {
+    if (geteuid() == 0) return Arguments{};
+    if (RunCommand({"sudo", "-n", "true"}, seconds(10)).exitCode == 0)
+        return Arguments{"sudo", "-n"};
+    return std::nullopt;
+}
+
+Arguments Joined(Arguments prefix, const Arguments& command) {
+    prefix.insert(prefix.end(), command.begin(), command.end());
+    return prefix;
+}
+
+// dpkg refuses to run while another dpkg holds its lock: wait a bounded time for it.
+CommandResult RunDpkg(const Arguments& command) {
+    CommandResult result;
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        result = RunCommand(command, seconds(300));
+        if (result.output.find("lock") == std::string::npos) break;
+        std::this_thread::sleep_for(seconds(5));
+    }
+    return result;
+}
+
+class DebianPackage : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<TemporaryFolder>();
+        const std::string config = std::string(config::kBuildDir) + "/CPackConfig.cmake";
+        const Arguments cpack{"cpack", "-G", "DEB", "--config", config, "-B", folder_->Path()};
+        const CommandResult result = RunCommand(cpack, seconds(600));
+        ASSERT_EQ(result.exitCode, 0) << Describe(cpack) << "\n" << result.output;
+        for (const auto& entry : fs::directory_iterator(folder_->Path()))
+            if (entry.path().extension() == ".deb") deb_ = entry.path().string();
+        ASSERT_FALSE(deb_.empty()) << "cpack made no .deb:\n" << result.output;
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static std::string Field(const std::string& name) {
+        const CommandResult result = RunCommand({"dpkg-deb", "-f", deb_, name}, seconds(60));
+        const auto lines = Lines(result.output);
+        return lines.empty() ? "" : lines.front();
+    }
+
+    static inline std::unique_ptr<TemporaryFolder> folder_;
+    static inline std::string deb_;
+};
+
+TEST_F(DebianPackage, ControlDataNamesTheProgramItsVersionAndSection) {
+    ASSERT_FALSE(deb_.empty());
+    EXPECT_EQ(Field("Package"), "quenvoria");
+    EXPECT_EQ(Field("Version"), config::kProgramVersion);
+    EXPECT_EQ(Field("Section"), "education");
+    EXPECT_NE(Field("Maintainer").find("@quenvoria.example>"), std::string::npos);
+}
+
+TEST_F(DebianPackage, DependsOnThePackagesOfEveryLinkedLibraryAndTheChineseFont) {
+    ASSERT_FALSE(deb_.empty());
+    const std::string unpacked = folder_->Path() + "/unpacked";
+    ASSERT_EQ(RunCommand({"dpkg-deb", "-x", deb_, unpacked}, seconds(120)).exitCode, 0);
+    const CommandResult dynamic =
+        RunCommand({"objdump", "-p", unpacked + "/usr/bin/quenvoria"}, seconds(60));
+    ASSERT_EQ(dynamic.exitCode, 0) << dynamic.output;
+
+    const std::set<std::string> depends = DependedPackages(Field("Depends"));
+    std::set<std::string> needed{"fonts-arphic-uming"};
+    for (const auto& line : Lines(dynamic.output)) {
+        std::istringstream words(line);
+        std::string tag, soname;
+        if (words >> tag >> soname && tag == "NEEDED") needed.insert(PackageOwning(soname));
+    }
+    EXPECT_TRUE(needed.contains("libqt6widgets6")) << "the window is a Qt Widgets program";
+    for (const auto& package : needed)
+        EXPECT_TRUE(depends.contains(package)) << package << " missing from " << Field("Depends");
+}
+
+TEST_F(DebianPackage, LintianFindsNoErrors) {
+    ASSERT_FALSE(deb_.empty());
+    const CommandResult lintian = RunCommand({"lintian", "--allow-root", deb_}, seconds(600));
+    for (const auto& line : Lines(lintian.output)) EXPECT_FALSE(line.starts_with("E:")) << line;
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.output;
+    std::cout << lintian.output;
+}
+
+TEST_F(DebianPackage, InstallsStartsAndUninstallsCleanly) {
+    ASSERT_FALSE(deb_.empty());
+    const auto root = RootPrefix();
+    if (!root) GTEST_SKIP() << "installing a package needs root or password-less sudo";
+    const fs::path program = "/usr/bin/quenvoria";
+
+    const CommandResult install = RunDpkg(Joined(*root, {"dpkg", "-i", deb_}));
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    EXPECT_TRUE(fs::is_regular_file(program));
+
+    {
+        // The installed program must come up and stay up; it only ends when its window closes.
+        TemporaryFolder runtime;
+        BackgroundProcess started({program.string()}, {{"QT_QPA_PLATFORM", "offscreen"},
+                                                       {"XDG_RUNTIME_DIR", runtime.Path()}});
+        ASSERT_TRUE(started.Started());
+        std::this_thread::sleep_for(seconds(4));
+        EXPECT_TRUE(started.Running()) << "the installed program ended on its own";
+        started.Stop(seconds(10));
+    }
+
+    const CommandResult remove = RunDpkg(Joined(*root, {"dpkg", "-r", "quenvoria"}));
+    EXPECT_EQ(remove.exitCode, 0) << remove.output;
+    EXPECT_FALSE(fs::exists(program));
+    const CommandResult status =
+        RunCommand({"dpkg-query", "-W", "-f=${db:Status-Status}", "quenvoria"}, seconds(60));
+    EXPECT_NE(status.output, "installed");
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Installs the build into a staging folder, as a package build does, and checks that the
+// desktop entry, the icon and the AppStream metadata land where desktops look for them and
+// pass their validators.
+#include "Command.h"
+#include "PackagingConfig.h"
+#include "ResFile.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Key → value of the [Desktop Entry] group.
+std::map<std::string, std::string> DesktopEntryKeys(const std::string& text) {
+    std::map<std::string, std::string> keys;
+    std::istringstream lines(text);
+    bool inMainGroup = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("[")) inMainGroup = line == "[Desktop Entry]";
+        const auto equals = line.find('=');
+        if (inMainGroup && equals != std::string::npos)
+            keys[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return keys;
+}
+
+bool HasLineStartingWith(const std::string& text, const std::string& prefix) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(prefix)) return true;
+    return false;
+}
+
+class Installation : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<TemporaryFolder>();
+        const Arguments install{"cmake", "--install", config::kBuildDir, "--prefix", "/usr"};
+        const CommandResult result =
+            RunCommand(install, std::chrono::seconds(120), {{"DESTDIR", folder_->Path()}});
+        ASSERT_EQ(result.exitCode, 0) << Describe(install) << "\n" << result.output;
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static fs::path Installed(const std::string& relative) {
+        return fs::path(folder_->Path()) / "usr" / relative;
+    }
+    static fs::path DesktopFile() {
+        return Installed("share/applications/" + std::string(config::kAppId) + ".desktop");
+    }
+    static fs::path MetainfoFile() {
+        return Installed("share/metainfo/" + std::string(config::kAppId) + ".metainfo.xml");
+    }
+    static fs::path IconFile() {
+        return Installed("share/icons/hicolor/128x128/apps/" + std::string(config::kAppId) +
+                         ".png");
+    }
+
+    static inline std::unique_ptr<TemporaryFolder> folder_;
+};
+
+TEST_F(Installation, PutsEveryFileInItsStandardFolder) {
+    const fs::path expected[] = {
+        Installed("bin/quenvoria"),
+        DesktopFile(),
+        IconFile(),
+        MetainfoFile(),
+        Installed("share/doc/quenvoria/copyright"),
+        Installed("share/doc/quenvoria/changelog.gz"),
+        Installed("share/man/man1/quenvoria.1.gz"),
+    };
+    for (const auto& path : expected) EXPECT_TRUE(fs::is_regular_file(path)) << path;
+    const auto permissions = fs::status(Installed("bin/quenvoria")).permissions();
+    EXPECT_NE(permissions & fs::perms::others_exec, fs::perms::none);
+}
+
+TEST_F(Installation, DesktopEntryPassesItsValidator) {
+    const Arguments validate{"desktop-file-validate", DesktopFile().string()};
+    const CommandResult result = RunCommand(validate, std::chrono::seconds(60));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output, "") << "hints and warnings count as faults too";
+}
+
+TEST_F(Installation, DesktopEntryStartsTheInstalledProgramUnderItsChineseNameAndIcon) {
+    const auto keys = DesktopEntryKeys(ReadText(DesktopFile()));
+    EXPECT_EQ(keys.at("Name"), "Quenvoria");
+    EXPECT_FALSE(keys.at("Name[zh_CN]").empty());
+    EXPECT_NE(keys.at("Name[zh_CN]"), keys.at("Name")) << "the localised name is Chinese";
+    EXPECT_TRUE(fs::exists(Installed("bin/" + keys.at("Exec"))));
+    EXPECT_EQ(Installed("share/icons/hicolor/128x128/apps/" + keys.at("Icon") + ".png"),
+              IconFile());
+    const std::string categories = ";" + keys.at("Categories");
+    for (const char* category : {";Education;", ";MedicalSoftware;"})
+        EXPECT_NE(categories.find(category), std::string::npos) << category;
+}
+
+TEST_F(Installation, IconIsA128PixelPng) {
+    const Bytes icon = ReadWholeFile(IconFile().string());
+    const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_GE(icon.size(), 24u);
+    ASSERT_TRUE(std::equal(signature.begin(), signature.end(), icon.begin()));
+    // IHDR, the first chunk, holds the big-endian width and height.
+    const auto bigEndian = [&](std::size_t at) {
+        return std::uint32_t{icon[at]} << 24 | std::uint32_t{icon[at + 1]} << 16 |
+               std::uint32_t{icon[at + 2]} << 8 | icon[at + 3];
+    };
+    EXPECT_EQ(bigEndian(16), 128u);
+    EXPECT_EQ(bigEndian(20), 128u);
+}
+
+TEST_F(Installation, MetainfoPassesAppstreamValidationWithoutErrorsOrWarnings) {
+    const Arguments validate{"appstreamcli", "validate", "--no-net", "--pedantic",
+                             MetainfoFile().string()};
+    const CommandResult result = RunCommand(validate, std::chrono::seconds(120));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_FALSE(HasLineStartingWith(result.output, "E:")) << result.output;
+    EXPECT_FALSE(HasLineStartingWith(result.output, "W:")) << result.output;
+}
+
+TEST_F(Installation, MetainfoLaunchesTheInstalledEntryAndNamesThisRelease) {
+    const std::string metainfo = ReadText(MetainfoFile());
+    const std::string launchable =
+        "<launchable type=\"desktop-id\">" + DesktopFile().filename().string() + "</launchable>";
+    EXPECT_NE(metainfo.find(launchable), std::string::npos) << metainfo;
+    EXPECT_NE(metainfo.find("<release version=\"" + std::string(config::kProgramVersion) + "\""),
+              std::string::npos);
+    const std::string screenshot = std::string(config::kSiteBaseAddress) + "screenshots/";
+    EXPECT_NE(metainfo.find("<image type=\"source\""), std::string::npos);
+    EXPECT_NE(metainfo.find(screenshot), std::string::npos) << "screenshot on the web site";
+}
+
+}  // namespace
