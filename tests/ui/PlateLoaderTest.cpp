@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QFile>
+
+#include "FixturePlates.h"
+#include "PlateLoader.h"
+#include "ResourceErrors.h"
+#include "ResourcePaths.h"
+
+namespace {
+
+struct OffsetCase {
+    QSize picture;
+    QPoint offset;
+};
+
+class CentredOffsetTest : public testing::TestWithParam<OffsetCase> {};
+
+TEST_P(CentredOffsetTest, HalvesTheDifferenceTruncatingTowardZero) {
+    EXPECT_EQ(CentredOffset(QSize(257, 193), GetParam().picture), GetParam().offset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlateSizes, CentredOffsetTest,
+    testing::Values(OffsetCase{{131, 132}, {63, 30}},    // plate 1: odd excess rounds down
+                    OffsetCase{{221, 224}, {18, -15}},   // plate 26: -31 / 2 is -15, not -16
+                    OffsetCase{{223, 223}, {17, -15}},   // plate 30
+                    OffsetCase{{257, 193}, {0, 0}},      // exactly the box
+                    OffsetCase{{259, 196}, {-1, -1}}));  // -3 / 2 is -1
+
+TEST(PlateLoaderTest, BuildsTheResourceNameFromThePlateNumber) {
+    EXPECT_EQ(PlateLoader::ResourceName(1), "JpgImage_1");
+    EXPECT_EQ(PlateLoader::ResourceName(36), "JpgImage_36");
+}
+
+TEST(PlateLoaderTest, DecodesEachPlateAtItsNaturalSize) {
+    FixturePlates plates;
+    const PlateLoader loader(plates.Root());
+    for (int n : {1, 26, 30, 36}) {
+        const QImage plate = loader.Load(n);
+        EXPECT_EQ(plate.size(), PlateSize(n)) << "plate " << n;
+    }
+}
+
+TEST(PlateLoaderTest, MissingPlateRaisesAnErrorNamingTheResource) {
+    FixturePlates plates;
+    const PlateLoader loader(plates.Root());
+    try {
+        loader.Load(37);
+        FAIL() << "plate 37 does not exist";
+    } catch (const ResourceNotFoundError& e) {
+        EXPECT_STREQ(e.what(), "Resource JpgImage_37 not found");
+    }
+}
+
+TEST(PlateLoaderTest, UndecodableDataRaisesAnErrorNamingTheResource) {
+    FixturePlates plates;
+    plates.Damage(5);
+    const PlateLoader loader(plates.Root());
+    try {
+        loader.Load(5);
+        FAIL() << "plate 5 holds no picture";
+    } catch (const PictureDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("JpgImage_5"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(loader.Load(6));
+}
+
+// The plates built into the program, once they are there: every one is found by its built
+// name and decodes to its listed size.
+TEST(BuiltInPlatesTest, EveryPlateDecodesToItsListedSize) {
+    if (!ProgramHasPlates()) {
+        GTEST_SKIP() << "the program's plates are not built in yet";
+    }
+    const PlateLoader loader(ResourcePaths::PlateRoot);
+    for (int n = 1; n <= 36; ++n) {
+        EXPECT_EQ(loader.Load(n).size(), PlateSize(n)) << "plate " << n;
+    }
+    EXPECT_THROW(loader.Load(37), ResourceNotFoundError);
+}
+
+}  // namespace

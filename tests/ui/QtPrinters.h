@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+// Readable failure messages for the Qt values the tests compare.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '{';
+    for (const QString& text : texts) {
+        *out << ' ';
+        PrintTo(text, out);
+    }
+    *out << " }";
+}
+
+inline void PrintTo(QSize size, std::ostream* out) {
+    *out << size.width() << "x" << size.height();
+}
+inline void PrintTo(QPoint point, std::ostream* out) {
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << "x" << rect.height()
+         << ")";
+}

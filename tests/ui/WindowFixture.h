@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QString>
+#include <memory>
+
+#include "FixturePlates.h"
+#include "RecordingMessages.h"
+#include "Unit1.h"
+
+// A freshly created main window whose boxes are recorded and whose web links are recorded
+// instead of opened. It shows the program's own plates once they are built in, stand-ins of
+// the same sizes until then.
+class WindowFixture : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <typename Widget>
+    Widget* Find(const char* name) const {
+        auto* widget = form->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << "no control " << name;
+        return widget;
+    }
+
+    // Clicks a control with the mouse in its middle.
+    void Click(const char* name) const;
+    // Clicks option k (1 to 3) and Next.
+    void Answer(int k) const;
+    // Answers all 36 questions with option 1.
+    void FinishTest() const;
+    // The option (1 to 3) whose caption is the current question's right answer.
+    int RightOption() const;
+    QString OptionText(int k) const;
+    bool OptionEnabled(int k) const;
+    bool AnyOptionSelected() const;
+    QString PanelText(int panel) const;
+
+    RecordingMessages recorder;
+    QStringList openedAddresses;
+    std::unique_ptr<FixturePlates> standIns;
+    std::unique_ptr<TForm1> form;
+};
