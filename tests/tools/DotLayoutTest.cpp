@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DotLayout.h"
+#include "DotManifest.h"
+#include "PlateSizes.h"
+
+namespace {
+
+class PackedPlate : public ::testing::TestWithParam<int> {};
+
+TEST_P(PackedPlate, DotsStayApartInsideTheFieldAndCoverMuchOfIt) {
+    const PlateSize size = PlateSizeOf(GetParam());
+    const DotField field = DotField::ForPlate(size.width, size.height);
+    const DotSizes sizes = DotSizes::ForPlate(size.width, size.height);
+    PlateRandom random(5);
+    const std::vector<Dot> dots = PackDots(field, sizes, random);
+    double covered = 0;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const Dot& a = dots[i];
+        ASSERT_TRUE(field.Holds(a.x, a.y, a.radius));
+        ASSERT_GE(a.radius, sizes.minRadius);
+        ASSERT_LE(a.radius, sizes.maxRadius);
+        for (std::size_t j = i + 1; j < dots.size(); ++j) {
+            const Dot& b = dots[j];
+            ASSERT_GE(std::hypot(a.x - b.x, a.y - b.y), a.radius + b.radius + sizes.gap);
+        }
+        covered += M_PI * a.radius * a.radius;
+    }
+    const double fieldArea = M_PI * field.semiAxisX * field.semiAxisY;
+    EXPECT_GT(covered / fieldArea, 0.4);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallestAndLargest, PackedPlate, ::testing::Values(8, 12, 30));
+
+TEST(PackDots, SameSeedSameLayout) {
+    const DotField field = DotField::ForPlate(150, 112);
+    const DotSizes sizes = DotSizes::ForPlate(150, 112);
+    PlateRandom first(9);
+    PlateRandom second(9);
+    EXPECT_EQ(FormatDotManifest(PackDots(field, sizes, first)),
+              FormatDotManifest(PackDots(field, sizes, second)));
+}
+
+TEST(DotManifest, ReadsBackWhatItWritesAndRejectsBadLines) {
+    const std::vector<Dot> dots{{10.5, 20.25, 2.5, true}, {3, 4, 1.75, false}};
+    const std::vector<Dot> back = ParseDotManifest(FormatDotManifest(dots));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_DOUBLE_EQ(back[0].x, 10.5);
+    EXPECT_DOUBLE_EQ(back[0].y, 20.25);
+    EXPECT_DOUBLE_EQ(back[1].radius, 1.75);
+    EXPECT_TRUE(back[0].figure);
+    EXPECT_FALSE(back[1].figure);
+    EXPECT_THROW(ParseDotManifest("1 2 3 x\n"), std::runtime_error);
+    EXPECT_THROW(ParseDotManifest("1 2 f\n"), std::runtime_error);
+}
+
+TEST(PlateFiles, AreNamedByPlateNumberWithoutLeadingZeros) {
+    EXPECT_EQ(PlateFileName(1), "JpgImage_1.jpg");
+    EXPECT_EQ(PlateFileName(36), "JpgImage_36.jpg");
+    EXPECT_EQ(ManifestFileName(7), "JpgImage_7.dots");
+}
+
+TEST(PlateSizes, MatchTheTableAtItsEndsAndRefuseOthers) {
+    EXPECT_EQ(PlateSizeOf(1).width, 131);
+    EXPECT_EQ(PlateSizeOf(1).height, 132);
+    EXPECT_EQ(PlateSizeOf(26).height, 224);
+    EXPECT_EQ(PlateSizeOf(36).width, 214);
+    EXPECT_THROW(PlateSizeOf(0), std::out_of_range);
+    EXPECT_THROW(PlateSizeOf(37), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "PlateRandom.h"
+
+// One dot of a plate: centre and radius in pixels, and whether it belongs to the figure.
+struct Dot {
+    double x = 0;
+    double y = 0;
+    double radius = 0;
+    bool figure = false;
+};
+
+// The round or oval field the dots fill: an ellipse centred on the plate.
+struct DotField {
+    double centreX = 0;
+    double centreY = 0;
+    double semiAxisX = 0;
+    double semiAxisY = 0;
+
+    static DotField ForPlate(int width, int height);
+    // True when a dot of `radius` at (x, y) lies wholly inside the field (to within a
+    // hair: the ellipse is shrunk by the radius on both axes).
+    bool Holds(double x, double y, double radius) const;
+};
+
+struct DotSizes {
+    double minRadius = 0;
+    double maxRadius = 0;
+    double gap = 0;  // least free space between two dots' rims
+
+    // Sizes that keep the figures of a plate of this size legible.
+    static DotSizes ForPlate(int width, int height);
+};
+
+// Packs dots without overlap over the field by random trials. Each trial draws a radius and a
+// centre independently of any figure, so every part of the field gets the same mix of sizes.
+// All returned dots have figure == false.
+std::vector<Dot> PackDots(const DotField& field, const DotSizes& sizes, PlateRandom& random);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DotLayout.h"
+
+// The text file written next to each plate: one line per dot, "x y r f" for a figure dot and
+// "x y r g" for a ground dot, in pixels with two decimals; lines starting with '#' are notes.
+std::string FormatDotManifest(const std::vector<Dot>& dots);
+// Throws std::runtime_error on a line it cannot read.
+std::vector<Dot> ParseDotManifest(const std::string& text);
+
+std::string ManifestFileName(int plateNumber);  // "JpgImage_<n>.dots"
+std::string PlateFileName(int plateNumber);     // "JpgImage_<n>.jpg"

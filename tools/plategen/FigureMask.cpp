@@ -1,0 +1,102 @@
+#include "FigureMask.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// The largest rectangle of the given width/height ratio inside the field's ellipse, scaled by
+// `fill`, centred on the field.
+QRectF FitInField(const DotField& field, double aspect, double fill) {
+    const double halfHeight =
+        1.0 / std::sqrt(aspect * aspect / (field.semiAxisX * field.semiAxisX) +
+                        1.0 / (field.semiAxisY * field.semiAxisY));
+    const double h = halfHeight * fill;
+    const double w = halfHeight * aspect * fill;
+    return {field.centreX - w, field.centreY - h, 2 * w, 2 * h};
+}
+
+void DrawText(QPainter& painter, const QString& text, const DotField& field,
+              const QString& fontFamily, double fill) {
+    QFont font(fontFamily);
+    font.setPixelSize(100);
+    font.setLetterSpacing(QFont::PercentageSpacing, 112);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF bounds = path.boundingRect();
+    const QRectF target = FitInField(field, bounds.width() / bounds.height(), fill);
+    QTransform place;
+    place.translate(target.left(), target.top());
+    place.scale(target.width() / bounds.width(), target.height() / bounds.height());
+    place.translate(-bounds.left(), -bounds.top());
+    // A rim around the glyphs makes their strokes bolder: a stroke must be several dots wide
+    // to read as a line of dots.
+    painter.setPen(QPen(Qt::white, target.height() * 0.05));
+    painter.setBrush(Qt::white);
+    painter.drawPath(place.map(path));
+}
+
+void DrawPicture(QPainter& painter, const std::string& name, const DotField& field, double fill) {
+    QSvgRenderer renderer(QString(":/figures/%1.svg").arg(QString::fromStdString(name)));
+    if (!renderer.isValid()) throw std::runtime_error("no figure picture " + name);
+    const QRectF box = renderer.viewBoxF();
+    renderer.render(&painter, FitInField(field, box.width() / box.height(), fill));
+}
+
+QImage RenderAtFill(const PlateFigure& figure, QSize plateSize, const DotField& field,
+                    const QString& fontFamily, double fill) {
+    // The pictures are black on white; text is drawn white on black. Pictures are inverted
+    // afterwards so that both end up white inside.
+    QImage canvas(plateSize, QImage::Format_RGB32);
+    canvas.fill(figure.picture.empty() ? Qt::black : Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (figure.picture.empty()) {
+            DrawText(painter, QString::fromStdString(figure.text), field, fontFamily, fill);
+        } else {
+            DrawPicture(painter, figure.picture, field, fill);
+        }
+    }
+    if (!figure.picture.empty()) canvas.invertPixels();
+    return canvas.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// True when some of the figure lies outside the field, less a rim of `margin` pixels.
+bool SpillsOutOfField(const QImage& mask, const DotField& field, double margin) {
+    const DotField inner{field.centreX, field.centreY, field.semiAxisX - margin,
+                         field.semiAxisY - margin};
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* row = mask.constScanLine(y);
+        for (int x = 0; x < mask.width(); ++x) {
+            if (row[x] >= 64 && !inner.Holds(x + 0.5, y + 0.5, 0.0)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QImage RenderFigureMask(const PlateFigure& figure, QSize plateSize, const DotField& field,
+                        const QString& fontFamily) {
+    // Outlines rarely fill the corners of their bounding box, so start well beyond the box
+    // that fits the field and shrink until the figure itself stays inside.
+    constexpr double margin = 3.0;
+    for (double fill = 1.5; fill > 0.5; fill -= 0.02) {
+        QImage mask = RenderAtFill(figure, plateSize, field, fontFamily, fill);
+        if (!SpillsOutOfField(mask, field, margin)) return mask;
+    }
+    throw std::runtime_error("figure does not fit its plate: " + figure.answer);
+}
+
+bool CentreInFigure(const QImage& mask, const Dot& dot) {
+    const int x = std::clamp(static_cast<int>(dot.x), 0, mask.width() - 1);
+    const int y = std::clamp(static_cast<int>(dot.y), 0, mask.height() - 1);
+    return mask.constScanLine(y)[x] >= 128;
+}

@@ -1,0 +1,56 @@
+#include "PlateAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Separability.h"
+
+Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot) {
+    const double reach = dot.radius - 1.0;
+    Vec3 sum{};
+    int count = 0;
+    const int left = std::max(0, static_cast<int>(std::floor(dot.x - reach)));
+    const int right = std::min(image.width - 1, static_cast<int>(std::ceil(dot.x + reach)));
+    const int top = std::max(0, static_cast<int>(std::floor(dot.y - reach)));
+    const int bottom = std::min(image.height - 1, static_cast<int>(std::ceil(dot.y + reach)));
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const double dx = x + 0.5 - dot.x;
+            const double dy = y + 0.5 - dot.y;
+            if (dx * dx + dy * dy > reach * reach) continue;
+            const Vec3 linear = SrgbToLinear(image.SrgbAt(x, y));
+            for (int c = 0; c < 3; ++c) sum[c] += linear[c];
+            ++count;
+        }
+    }
+    if (count == 0) {
+        const int x = std::clamp(static_cast<int>(dot.x), 0, image.width - 1);
+        const int y = std::clamp(static_cast<int>(dot.y), 0, image.height - 1);
+        return SrgbToLinear(image.SrgbAt(x, y));
+    }
+    return {sum[0] / count, sum[1] / count, sum[2] / count};
+}
+
+PlateSeparation AnalysePlate(const RgbImage& image, const std::vector<Dot>& dots) {
+    std::vector<Vec3> figureColours;
+    std::vector<Vec3> groundColours;
+    for (const Dot& dot : dots) {
+        (dot.figure ? figureColours : groundColours).push_back(DotInteriorMean(image, dot));
+    }
+    PlateSeparation result;
+    result.figureDots = static_cast<int>(figureColours.size());
+    result.groundDots = static_cast<int>(groundColours.size());
+    for (VisionModel model : AllVisionModels()) {
+        FeatureRows figure;
+        FeatureRows ground;
+        for (const Vec3& c : figureColours) figure.push_back(PerceivedFeatures(model, c));
+        for (const Vec3& c : groundColours) ground.push_back(PerceivedFeatures(model, c));
+        result.accuracy[model] = FisherBalancedAccuracy(figure, ground);
+        if (model == VisionModel::Normal) {
+            const std::vector<double> a = MeanOf(figure);
+            const std::vector<double> b = MeanOf(ground);
+            result.meanDeltaE = DeltaEab({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+        }
+    }
+    return result;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "DotLayout.h"
+#include "RgbImage.h"
+#include "VisionModels.h"
+
+// Mean linear-RGB colour of a dot's interior: the pixels whose centres lie at least one pixel
+// inside its rim, so anti-aliasing and the neighbours' colours stay out; a dot too small for
+// that is read at the pixel under its centre.
+Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot);
+
+struct PlateSeparation {
+    std::map<VisionModel, double> accuracy;  // balanced accuracy per way of seeing
+    double meanDeltaE = 0;                   // normal vision, between class mean colours
+    int figureDots = 0;
+    int groundDots = 0;
+};
+
+// Throws std::invalid_argument when either class has no dot.
+PlateSeparation AnalysePlate(const RgbImage& image, const std::vector<Dot>& dots);

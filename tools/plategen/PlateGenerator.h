@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "DotLayout.h"
+#include "RgbImage.h"
+
+struct GeneratedPlate {
+    int number = 0;
+    std::vector<Dot> dots;
+    std::vector<std::uint8_t> jpeg;
+};
+
+// Builds plate `plateNumber` from its own fixed seed: the same number gives the same dots and
+// the same JPEG bytes on every run.
+GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily);

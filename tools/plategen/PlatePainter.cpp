@@ -1,0 +1,42 @@
+#include "PlatePainter.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+int ToByte(double unit) {
+    return static_cast<int>(std::lround(unit * 255.0));
+}
+
+RgbImage ToRgbImage(const QImage& image) {
+    RgbImage out{image.width(), image.height(), {}};
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 3;
+    out.pixels.resize(rowBytes * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(out.pixels.data() + rowBytes * static_cast<std::size_t>(y),
+                    image.constScanLine(y), rowBytes);
+    }
+    return out;
+}
+
+}  // namespace
+
+RgbImage PaintPlate(int width, int height, const std::vector<Dot>& dots, const DotPalette& palette,
+                    PlateRandom& random) {
+    QImage canvas(width, height, QImage::Format_RGB888);
+    canvas.fill(QColor(238, 234, 224));
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const Dot& dot : dots) {
+        const Vec3 srgb = palette.DrawDotColour(dot.figure, random);
+        painter.setBrush(QColor(ToByte(srgb[0]), ToByte(srgb[1]), ToByte(srgb[2])));
+        painter.drawEllipse(QPointF(dot.x, dot.y), dot.radius, dot.radius);
+    }
+    painter.end();
+    return ToRgbImage(canvas);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// Number of plates and the pixel size of each; plate numbers run from 1.
+constexpr int kPlateCount = 36;
+
+struct PlateSize {
+    int width;
+    int height;
+};
+
+// Throws std::out_of_range for a number outside 1..kPlateCount.
+PlateSize PlateSizeOf(int plateNumber);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ColourScience.h"
+
+// The ways of seeing a plate is judged under: normal trichromacy, four simulations of
+// red-green dichromacy, and lightness alone.
+enum class VisionModel {
+    Normal,
+    ProtanViennot,
+    DeutanViennot,
+    ProtanMachado,
+    DeutanMachado,
+    LightnessOnly,
+};
+
+const std::vector<VisionModel>& AllVisionModels();
+std::string ShortName(VisionModel model);
+
+// The colour a viewer of `model` perceives for a linear-RGB colour, as CIELAB features.
+// LightnessOnly keeps L* alone; the others give (L*, a*, b*).
+std::vector<double> PerceivedFeatures(VisionModel model, const Vec3& linearRgb);
+
+// The dichromat's colour in linear RGB (identity for Normal and LightnessOnly).
+Vec3 SimulateLinear(VisionModel model, const Vec3& linearRgb);
