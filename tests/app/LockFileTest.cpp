@@ -35,6 +35,10 @@ struct FolderCase {
     bool trusted;
 };
 
+void PrintTo(const FolderCase& folderCase, std::ostream* out) {
+    *out << folderCase.label;
+}
+
 class PrivateFolderByMode : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(PrivateFolderByMode, TrustsOnlyFoldersNobodyElseCanWrite) {

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Ends the event loop as soon as `window` has been painted for the first time, so a start-up
+// measurement stops when the user would first see the window.
+void QuitOnFirstPaint(QWidget& window);

@@ -1,0 +1,8 @@
+// The program exactly as it starts, ending by itself once its window has been painted: the
+// start-up benchmark launches it to time the way to the first visible window.
+#include "Entry.h"
+#include "QuitOnFirstPaint.h"
+
+int main(int argc, char** argv) {
+    return RunEntry(argc, argv, QuitOnFirstPaint);
+}
