@@ -37,7 +37,7 @@ void DrawText(QPainter& painter, const QString& text, const DotField& field,
     place.translate(-bounds.left(), -bounds.top());
     // A rim around the glyphs makes their strokes bolder: a stroke must be several dots wide
     // to read as a line of dots.
-    painter.setPen(QPen(Qt::white, target.height() * 0.05));
+    painter.setPen(QPen(Qt::white, target.height() * 0.08));
     painter.setBrush(Qt::white);
     painter.drawPath(place.map(path));
 }
