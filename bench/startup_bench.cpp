@@ -33,7 +33,7 @@ struct Launch {
     int exitCode = -1;
 };
 
-Launch LaunchAndWait(const char* program, const std::string& runtimeFolder) {
+Launch LaunchAndWait(const char* program, const char* argument, const std::string& runtimeFolder) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -42,7 +42,7 @@ Launch LaunchAndWait(const char* program, const std::string& runtimeFolder) {
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program, program, argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -52,11 +52,12 @@ Launch LaunchAndWait(const char* program, const std::string& runtimeFolder) {
     return {elapsed.count(), usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-void MeasureStartup(benchmark::State& state, const char* program) {
+// `argument` may be null: then the program is started without one.
+void MeasureStartup(benchmark::State& state, const char* program, const char* argument) {
     const std::string runtimeFolder = MakeRuntimeFolder();
     long peakKiB = 0;
     for (auto _ : state) {
-        const Launch launch = LaunchAndWait(program, runtimeFolder);
+        const Launch launch = LaunchAndWait(program, argument, runtimeFolder);
         if (launch.exitCode != 0) {
             state.SkipWithError("the program did not end normally");
             break;
@@ -69,14 +70,18 @@ void MeasureStartup(benchmark::State& state, const char* program) {
 }
 
 void BM_StartupQuenvoria(benchmark::State& state) {
-    MeasureStartup(state, QUENVORIA_PROBE);
+    MeasureStartup(state, QUENVORIA_PROBE, nullptr);
 }
 void BM_StartupBareWindow(benchmark::State& state) {
-    MeasureStartup(state, BARE_WINDOW);
+    MeasureStartup(state, BARE_WINDOW, nullptr);
+}
+void BM_StartupBareWindowWithChineseText(benchmark::State& state) {
+    MeasureStartup(state, BARE_WINDOW, "chinese-text");
 }
 
 BENCHMARK(BM_StartupQuenvoria)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupBareWindowWithChineseText)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
