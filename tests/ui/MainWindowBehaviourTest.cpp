@@ -57,6 +57,12 @@ TEST_F(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), PlateSize(2));
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}),
               (QStringList{"888", "628", "608"}));
+
+    // After the program unselected them, the options still exclude one another.
+    Click("RadioButton1");
+    Click("RadioButton2");
+    EXPECT_FALSE(Find<QRadioButton>("RadioButton1")->isChecked());
+    EXPECT_EQ(form->Flow().ChosenAnswer(), "628");
     EXPECT_TRUE(recorder.errors.isEmpty());
 }
 
