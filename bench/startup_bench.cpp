@@ -27,8 +27,13 @@ std::string MakeRuntimeFolder() {
     return buffer.data();
 }
 
+double SecondsOf(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 struct Launch {
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system time of the launched process itself
     long peakKiB = 0;
     int exitCode = -1;
 };
@@ -49,13 +54,16 @@ Launch LaunchAndWait(const char* program, const char* argument, const std::strin
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count(), usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    const double cpuSeconds = SecondsOf(usage.ru_utime) + SecondsOf(usage.ru_stime);
+    return {elapsed.count(), cpuSeconds, usage.ru_maxrss,
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 // `argument` may be null: then the program is started without one.
 void MeasureStartup(benchmark::State& state, const char* program, const char* argument) {
     const std::string runtimeFolder = MakeRuntimeFolder();
     long peakKiB = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         const Launch launch = LaunchAndWait(program, argument, runtimeFolder);
         if (launch.exitCode != 0) {
@@ -64,8 +72,12 @@ void MeasureStartup(benchmark::State& state, const char* program, const char* ar
         }
         state.SetIterationTime(launch.seconds);
         peakKiB = std::max(peakKiB, launch.peakKiB);
+        cpuSeconds += launch.cpuSeconds;
     }
     state.counters["peak_rss_KiB"] = static_cast<double>(peakKiB);
+    // Less disturbed than the wall time when other work shares the machine.
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter(cpuSeconds * 1000.0, benchmark::Counter::kAvgIterations);
     std::filesystem::remove_all(runtimeFolder);
 }
 
