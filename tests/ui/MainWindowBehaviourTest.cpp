@@ -51,6 +51,8 @@ TEST_F(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     Click("Button_NextQ");
     EXPECT_EQ(form->Flow().QuestionIndex(), 1);
     EXPECT_EQ(form->Flow().CorrectCount(), option3IsRight ? 1 : 0);
+    // Unselecting the options for the next question made no choice.
+    EXPECT_EQ(form->Flow().ChosenAnswer(), "17");
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_FALSE(AnyOptionSelected());
     EXPECT_EQ(PanelText(0), "当前为第2题");
