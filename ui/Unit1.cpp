@@ -91,6 +91,8 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::LoadPlate(int plateNumber) {
     controls_.Image1->SetPicture(plates_.Load(plateNumber));
+    // Tells a screen reader which plate is on show.
+    controls_.Image1->setAccessibleDescription("第" + QString::number(plateNumber) + "张检测图");
 }
 
 void TForm1::FormCreate() {

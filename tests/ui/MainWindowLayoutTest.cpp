@@ -275,6 +275,10 @@ QString AccessibleName(QObject* object) {
 
 TEST_F(MainWindowLayoutTest, ControlsAPersonUsesHaveAccessibleNames) {
     EXPECT_EQ(AccessibleName(Find<QWidget>("Image1")), "色盲检测图");
+    form->LoadPlate(7);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Find<QWidget>("Image1"))
+                  ->text(QAccessible::Description),
+              "第7张检测图");
     EXPECT_EQ(AccessibleName(Find<QWidget>("RadioButton1")), "22");
     for (const char* name : {"RadioButton2", "RadioButton3", "Button_NextQ", "Button_result",
                              "Button_RQ", "Button1", "Button2", "Button3", "PageControl1"}) {
