@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <stdexcept>
 
 #include "ResourcePaths.h"
@@ -88,6 +90,38 @@ TEST_F(StyleActivation, ReportsAMissingStyleOnceAndKeepsTheSystemLook) {
     EXPECT_FALSE(Activate("Aero"));
     EXPECT_EQ(errors, QStringList{QStringLiteral("Style 'Aero' not found")});
     EXPECT_EQ(qApp->styleSheet(), SystemLook);
+}
+
+// What the error box looked like, read while it is open, before it is closed from a timer.
+struct SeenBox {
+    bool found = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+TEST(StyleErrorBox, IsCaptionedErrorWithTheCriticalIconAndOnlyAClose) {
+    SeenBox seen;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible()) continue;
+            seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            box->done(0);
+        }
+    });
+    closer.start();
+    ShowStyleErrorBox(StyleNotFoundMessage(QStringLiteral("Luna")));
+    closer.stop();
+
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.caption, QStringLiteral("Error"));
+    EXPECT_EQ(seen.text, QStringLiteral("Style 'Luna' not found"));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
 }
 
 // Qt only warns about a style sheet it cannot parse; collect those warnings.
