@@ -21,7 +21,7 @@ DotSizes DotSizes::ForPlate(int width, int height) {
     // The smallest plates carry four-digit numbers; dots there must stay small.
     const double scale = std::min(width, height) / 110.0;
     const double factor = std::clamp(scale, 1.0, 1.6);
-    return {1.1 * factor, 2.4 * factor, 0.5};
+    return {1.1 * factor, 2.4 * factor, 0.3};
 }
 
 namespace {
@@ -80,7 +80,7 @@ std::vector<Dot> PackDots(const DotField& field, const DotSizes& sizes, PlateRan
     DotGrid grid(field, 2 * sizes.maxRadius + sizes.gap);
     std::vector<Dot> dots;
     const double area = 4 * field.semiAxisX * field.semiAxisY;
-    const int trials = static_cast<int>(area * 20);
+    const int trials = static_cast<int>(area * 40);
     for (int trial = 0; trial < trials; ++trial) {
         // Large dots first, then ever smaller ones to fill the gaps between them.
         const double progress = static_cast<double>(trial) / trials;

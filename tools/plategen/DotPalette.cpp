@@ -28,9 +28,9 @@ DotPalette MakePalette(const Vec3& green, double redGreenStep, bool figureIsRed)
 
 DotPalette DotPalette::ForPlate(int plateNumber) {
     static const std::array<DotPalette, 3> palettes{
-        MakePalette({0.10, 0.20, 0.12}, 0.16, true),   // orange on olive green
-        MakePalette({0.10, 0.19, 0.12}, 0.16, false),  // grey-green on pink-orange
-        MakePalette({0.12, 0.22, 0.10}, 0.16, true),   // red-brown on yellow-green
+        MakePalette({0.10, 0.20, 0.12}, 0.18, true),  // orange on olive green
+        MakePalette({0.09, 0.21, 0.14}, 0.18, true),  // tan on sea green
+        MakePalette({0.12, 0.22, 0.10}, 0.18, true),  // red-brown on yellow-green
     };
     return palettes[static_cast<std::size_t>(plateNumber) % palettes.size()];
 }
