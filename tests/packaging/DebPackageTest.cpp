@@ -2,6 +2,7 @@
 // installs it on this machine, starts the installed program and removes the package again.
 #include "Command.h"
 #include "PackagingConfig.h"
+#include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -139,13 +140,27 @@ TEST_F(DebianPackage, InstallsStartsAndUninstallsCleanly) {
     EXPECT_TRUE(fs::is_regular_file(program));
 
     {
-        // The installed program must come up and stay up; it only ends when its window closes.
+        // Offscreen, as the other window tests run: the program must come up and stay up,
+        // since it only ends when its window closes.
         TemporaryFolder runtime;
         BackgroundProcess started({program.string()}, {{"QT_QPA_PLATFORM", "offscreen"},
                                                        {"XDG_RUNTIME_DIR", runtime.Path()}});
         ASSERT_TRUE(started.Started());
         std::this_thread::sleep_for(seconds(4));
         EXPECT_TRUE(started.Running()) << "the installed program ended on its own";
+        started.Stop(seconds(10));
+    }
+    {
+        // On a private X server its main window can be seen by its caption.
+        VirtualDisplay display;
+        ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+        TemporaryFolder runtime;
+        BackgroundProcess started({program.string()}, {{"QT_QPA_PLATFORM", "xcb"},
+                                                       {"DISPLAY", display.Name()},
+                                                       {"XDG_RUNTIME_DIR", runtime.Path()}});
+        const std::string caption = std::string("Quenvoria") + config::kProgramVersion;
+        EXPECT_TRUE(display.WaitForWindowTitled(caption, seconds(30)))
+            << "no window titled " << caption;
         started.Stop(seconds(10));
     }
 

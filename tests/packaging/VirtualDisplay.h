@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Command.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+// A private X server without a screen (Xvfb), so a test can see which windows a program opens.
+class VirtualDisplay {
+  public:
+    VirtualDisplay();  // Started() tells whether the server came up
+    bool Started() const { return started_; }
+    const std::string& Name() const { return name_; }  // value for DISPLAY, e.g. ":57"
+
+    // Waits at most `timeout` for a window whose title is exactly `title`.
+    bool WaitForWindowTitled(const std::string& title, std::chrono::seconds timeout) const;
+
+  private:
+    std::string name_;
+    std::unique_ptr<BackgroundProcess> server_;
+    bool started_ = false;
+};
