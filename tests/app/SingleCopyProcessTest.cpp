@@ -114,4 +114,19 @@ TEST(SingleCopy, SecondCopyEndsSilentlyAndAKilledCopyDoesNotBlockTheNext) {
     KillAndReap(third.pid, SIGTERM);
 }
 
+TEST(SingleCopy, EndsSilentlyWhenTheLockCannotBeTaken) {
+    TempFolder runtime;
+    // A link where the lock file belongs is never followed, so the claim fails.
+    const std::string lockPath = runtime.Child("Drelmocast.lock");
+    ASSERT_EQ(symlink(runtime.Child("elsewhere").c_str(), lockPath.c_str()), 0);
+
+    const RunningCopy copy = StartProgram(runtime, "blocked");
+    ASSERT_GT(copy.pid, 0);
+    const auto exitCode = WaitForExit(copy.pid, 5s);
+    if (!exitCode) KillAndReap(copy.pid, SIGKILL);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(ReadFile(copy.outPath), "");
+    EXPECT_EQ(ReadFile(copy.errPath), "");
+}
+
 }  // namespace
