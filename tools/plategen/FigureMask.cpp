@@ -30,14 +30,17 @@ void DrawText(QPainter& painter, const QString& text, const DotField& field,
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
-    const QRectF target = FitInField(field, bounds.width() / bounds.height(), fill);
+    // Long words and numbers are narrowed a little so their glyphs can stand taller in the
+    // oval field; more dots across a stroke keep it readable.
+    const double narrowing = text.size() >= 4 ? 0.82 : 1.0;
+    const QRectF target = FitInField(field, narrowing * bounds.width() / bounds.height(), fill);
     QTransform place;
     place.translate(target.left(), target.top());
     place.scale(target.width() / bounds.width(), target.height() / bounds.height());
     place.translate(-bounds.left(), -bounds.top());
     // A rim around the glyphs makes their strokes bolder: a stroke must be several dots wide
     // to read as a line of dots.
-    painter.setPen(QPen(Qt::white, target.height() * 0.08));
+    painter.setPen(QPen(Qt::white, target.height() * 0.08 * narrowing));
     painter.setBrush(Qt::white);
     painter.drawPath(place.map(path));
 }
