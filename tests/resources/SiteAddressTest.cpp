@@ -1,0 +1,34 @@
+#include "SiteAddress.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AddressCase {
+    const char* address;
+    bool accepted;
+};
+
+class SiteBaseAddressCheck : public testing::TestWithParam<AddressCase> {};
+
+// The generator refuses a site root that would give broken page addresses when the page
+// path is appended to it.
+TEST_P(SiteBaseAddressCheck, AcceptsOnlyHttpRootsEndingWithASlash) {
+    EXPECT_EQ(picturegen::IsSiteBaseAddress(GetParam().address), GetParam().accepted)
+        << GetParam().address;
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, SiteBaseAddressCheck,
+                         testing::Values(AddressCase{"http://quenvoria.example/", true},
+                                         AddressCase{"http://a.example/sub/", true},
+                                         AddressCase{"http://quenvoria.example", false},
+                                         AddressCase{"https://quenvoria.example/", false},
+                                         AddressCase{"quenvoria.example/", false},
+                                         AddressCase{"http:///", false}, AddressCase{"", false}));
+
+TEST(OnlineTestAddress, AppendsTheTestPagePathToTheSiteRoot) {
+    EXPECT_EQ(picturegen::OnlineTestAddress("http://a.example/"),
+              "http://a.example/ChaXun/Orlavinta/");
+}
+
+}  // namespace
