@@ -61,7 +61,7 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
     }
     const VisionModel seenBy = model == "classes" ? VisionModel::Normal : ModelNamed(model);
     const QImage sheet = RenderContactSheet(plates, 6, seenBy);
-    return ReduceColours(sheet, 32).save(QString::fromStdString(out)) ? 0 : 1;
+    return ReduceColours(sheet, 24).save(QString::fromStdString(out)) ? 0 : 1;
 }
 
 }  // namespace
