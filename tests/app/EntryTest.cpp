@@ -6,16 +6,27 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 
 #include "ApplicationTitle.h"
+#include "MessageLayer.h"
 #include "TempFolder.h"
 #include "Unit1.h"
 #include "VisualStyle.h"
 
 namespace {
+
+// Start-up shows no message; should the window report one, it is recorded here instead of
+// waiting in a real box for a person.
+class RecordingMessages : public MessageLayer {
+  public:
+    void ShowModalMessage(const QString& text) override { shown.append(text); }
+    void ShowError(const QString& text) override { shown.append(text); }
+    QStringList shown;
+};
 
 struct SeenAtShow {
     bool called = false;
@@ -37,6 +48,8 @@ TEST(Entry, ShowsForm1InTheLunaLookAndEndsWithZeroWhenItCloses) {
     char* argv[] = {programName, nullptr};
     int argc = 1;
     SeenAtShow seen;
+    RecordingMessages messages;
+    MessageLayer* previous = InstallMessageLayer(&messages);
     const int exitCode = RunEntry(argc, argv, [&seen](QWidget& window) {
         seen.called = true;
         seen.isTForm1 = qobject_cast<TForm1*>(&window) != nullptr;
@@ -48,7 +61,10 @@ TEST(Entry, ShowsForm1InTheLunaLookAndEndsWithZeroWhenItCloses) {
         QTimer::singleShot(0, &window, &QWidget::close);
     });
 
+    InstallMessageLayer(previous);
+
     EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('\n').toStdString();
     ASSERT_TRUE(seen.called);
     EXPECT_TRUE(seen.isTForm1);
     EXPECT_TRUE(seen.visible);
