@@ -49,9 +49,9 @@ TEST_P(Dichromat, KeepsGreysAndLosesItsConfusionDirection) {
 
     // Confusion direction of each Vienot matrix: red up, green down at the matrix's ratio.
     const double greenPerRed =
-        GetParam() == VisionModel::ProtanViennot ? -0.11238 / 0.88762 : -0.29275 / 0.70725;
-    const double blue = GetParam() == VisionModel::ProtanViennot ? -0.00401 * (1 - greenPerRed)
-                                                                 : 0.02234 * (1 - greenPerRed);
+        GetParam() == VisionModel::ProtanVienot ? -0.11238 / 0.88762 : -0.29275 / 0.70725;
+    const double blue = GetParam() == VisionModel::ProtanVienot ? -0.00401 * (1 - greenPerRed)
+                                                                : 0.02234 * (1 - greenPerRed);
     const Vec3 shifted{0.4 + 0.3, 0.4 + 0.3 * greenPerRed, 0.4 + 0.3 * blue};
     EXPECT_LT(DeltaEab(LinearRgbToLab(SimulateLinear(GetParam(), shifted)),
                        LinearRgbToLab(SimulateLinear(GetParam(), grey))),
@@ -60,9 +60,9 @@ TEST_P(Dichromat, KeepsGreysAndLosesItsConfusionDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vienot, Dichromat,
-                         ::testing::Values(VisionModel::ProtanViennot, VisionModel::DeutanViennot),
+                         ::testing::Values(VisionModel::ProtanVienot, VisionModel::DeutanVienot),
                          [](const auto& info) {
-                             return info.param == VisionModel::ProtanViennot ? "Protan" : "Deutan";
+                             return info.param == VisionModel::ProtanVienot ? "Protan" : "Deutan";
                          });
 
 TEST(VisionModel, MachadoMatricesDarkenRedForProtansMoreThanForDeutans) {

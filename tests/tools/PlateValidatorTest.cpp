@@ -77,7 +77,7 @@ TEST_P(CommittedPlate, FigureStandsOutForNormalVisionOnlyByColour) {
     EXPECT_GE(separation.accuracy.at(VisionModel::Normal), kNormalAccuracyAtLeast);
     EXPECT_GE(separation.meanDeltaE, kNormalDeltaEAtLeast);
     for (VisionModel hidden :
-         {VisionModel::ProtanViennot, VisionModel::DeutanViennot, VisionModel::ProtanMachado,
+         {VisionModel::ProtanVienot, VisionModel::DeutanVienot, VisionModel::ProtanMachado,
           VisionModel::DeutanMachado, VisionModel::LightnessOnly}) {
         EXPECT_LE(separation.accuracy.at(hidden), kHiddenAccuracyAtMost) << ShortName(hidden);
     }

@@ -3,9 +3,9 @@
 namespace {
 
 // Vienot, Brettel & Mollon (1999) in linear sRGB with Smith & Pokorny fundamentals.
-const Mat3 kProtanViennot{
+const Mat3 kProtanVienot{
     {{0.11238, 0.88762, 0.00000}, {0.11238, 0.88762, 0.00000}, {0.00401, -0.00401, 1.00000}}};
-const Mat3 kDeutanViennot{
+const Mat3 kDeutanVienot{
     {{0.29275, 0.70725, 0.00000}, {0.29275, 0.70725, 0.00000}, {-0.02234, 0.02234, 1.00000}}};
 // Machado, Oliveira & Fernandes (2009) at severity 1.0.
 const Mat3 kProtanMachado{{{0.152286, 1.052583, -0.204868},
@@ -19,7 +19,7 @@ const Mat3 kDeutanMachado{{{0.367322, 0.860646, -0.227968},
 
 const std::vector<VisionModel>& AllVisionModels() {
     static const std::vector<VisionModel> models{
-        VisionModel::Normal,        VisionModel::ProtanViennot, VisionModel::DeutanViennot,
+        VisionModel::Normal,        VisionModel::ProtanVienot,  VisionModel::DeutanVienot,
         VisionModel::ProtanMachado, VisionModel::DeutanMachado, VisionModel::LightnessOnly};
     return models;
 }
@@ -28,9 +28,9 @@ std::string ShortName(VisionModel model) {
     switch (model) {
         case VisionModel::Normal:
             return "normal";
-        case VisionModel::ProtanViennot:
+        case VisionModel::ProtanVienot:
             return "protan-V";
-        case VisionModel::DeutanViennot:
+        case VisionModel::DeutanVienot:
             return "deutan-V";
         case VisionModel::ProtanMachado:
             return "protan-M";
@@ -44,10 +44,10 @@ std::string ShortName(VisionModel model) {
 
 Vec3 SimulateLinear(VisionModel model, const Vec3& linearRgb) {
     switch (model) {
-        case VisionModel::ProtanViennot:
-            return ClipToUnit(Multiply(kProtanViennot, linearRgb));
-        case VisionModel::DeutanViennot:
-            return ClipToUnit(Multiply(kDeutanViennot, linearRgb));
+        case VisionModel::ProtanVienot:
+            return ClipToUnit(Multiply(kProtanVienot, linearRgb));
+        case VisionModel::DeutanVienot:
+            return ClipToUnit(Multiply(kDeutanVienot, linearRgb));
         case VisionModel::ProtanMachado:
             return ClipToUnit(Multiply(kProtanMachado, linearRgb));
         case VisionModel::DeutanMachado:

@@ -9,8 +9,8 @@
 // red-green dichromacy, and lightness alone.
 enum class VisionModel {
     Normal,
-    ProtanViennot,
-    DeutanViennot,
+    ProtanVienot,
+    DeutanVienot,
     ProtanMachado,
     DeutanMachado,
     LightnessOnly,
