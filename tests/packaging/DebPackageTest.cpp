@@ -1,17 +1,21 @@
 // Builds the Debian package with CPack, checks its control data and lintian's verdict, then
 // installs it on this machine, starts the installed program and removes the package again.
 #include "Command.h"
+#include "MachineLock.h"
 #include "PackagingConfig.h"
 #include "VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -63,18 +67,43 @@ CommandResult RunDpkg(const Arguments& command) {
     CommandResult result;
     for (int attempt = 0; attempt < 24; ++attempt) {
         result = RunCommand(command, seconds(300));
-        if (result.output.find("lock") == std::string::npos) break;
+        const bool locked = result.exitCode != 0 && result.output.find("lock") != std::string::npos;
+        if (!locked) break;
         std::this_thread::sleep_for(seconds(5));
     }
     return result;
+}
+
+// Offscreen, as the other window tests run: the program must come up and stay up, since it
+// only ends when its window closes.
+void ExpectStaysUpOffscreen(const fs::path& program) {
+    TemporaryFolder runtime;
+    BackgroundProcess started({program.string()}, {{"QT_QPA_PLATFORM", "offscreen"},
+                                                   {"XDG_RUNTIME_DIR", runtime.Path()}});
+    ASSERT_TRUE(started.Started());
+    std::this_thread::sleep_for(seconds(4));
+    EXPECT_TRUE(started.Running()) << "the installed program ended on its own";
+}
+
+// On a private X server the main window can be seen by its caption.
+void ExpectMainWindowOnPrivateDisplay(const fs::path& program) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+    TemporaryFolder runtime;
+    BackgroundProcess started({program.string()}, {{"QT_QPA_PLATFORM", "xcb"},
+                                                   {"DISPLAY", display.Name()},
+                                                   {"XDG_RUNTIME_DIR", runtime.Path()}});
+    const std::string caption = std::string("Quenvoria") + config::kProgramVersion;
+    EXPECT_TRUE(display.WaitForWindowTitled(caption, seconds(30)))
+        << "no window titled " << caption;
 }
 
 class DebianPackage : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TemporaryFolder>();
-        const std::string config = std::string(config::kBuildDir) + "/CPackConfig.cmake";
-        const Arguments cpack{"cpack", "-G", "DEB", "--config", config, "-B", folder_->Path()};
+        const std::string cpackConfig = std::string(config::kBuildDir) + "/CPackConfig.cmake";
+        const Arguments cpack{"cpack", "-G", "DEB", "--config", cpackConfig, "-B", folder_->Path()};
         const CommandResult result = RunCommand(cpack, seconds(600));
         ASSERT_EQ(result.exitCode, 0) << Describe(cpack) << "\n" << result.output;
         for (const auto& entry : fs::directory_iterator(folder_->Path()))
@@ -133,36 +162,16 @@ TEST_F(DebianPackage, InstallsStartsAndUninstallsCleanly) {
     ASSERT_FALSE(deb_.empty());
     const auto root = RootPrefix();
     if (!root) GTEST_SKIP() << "installing a package needs root or password-less sudo";
+    const MachineLock onlyInstaller("quenvoria-package-install", seconds(900));
+    ASSERT_TRUE(onlyInstaller.Held()) << "another run kept the package installed for 15 minutes";
     const fs::path program = "/usr/bin/quenvoria";
 
     const CommandResult install = RunDpkg(Joined(*root, {"dpkg", "-i", deb_}));
     ASSERT_EQ(install.exitCode, 0) << install.output;
     EXPECT_TRUE(fs::is_regular_file(program));
 
-    {
-        // Offscreen, as the other window tests run: the program must come up and stay up,
-        // since it only ends when its window closes.
-        TemporaryFolder runtime;
-        BackgroundProcess started({program.string()}, {{"QT_QPA_PLATFORM", "offscreen"},
-                                                       {"XDG_RUNTIME_DIR", runtime.Path()}});
-        ASSERT_TRUE(started.Started());
-        std::this_thread::sleep_for(seconds(4));
-        EXPECT_TRUE(started.Running()) << "the installed program ended on its own";
-        started.Stop(seconds(10));
-    }
-    {
-        // On a private X server its main window can be seen by its caption.
-        VirtualDisplay display;
-        ASSERT_TRUE(display.Started()) << "Xvfb did not start";
-        TemporaryFolder runtime;
-        BackgroundProcess started({program.string()}, {{"QT_QPA_PLATFORM", "xcb"},
-                                                       {"DISPLAY", display.Name()},
-                                                       {"XDG_RUNTIME_DIR", runtime.Path()}});
-        const std::string caption = std::string("Quenvoria") + config::kProgramVersion;
-        EXPECT_TRUE(display.WaitForWindowTitled(caption, seconds(30)))
-            << "no window titled " << caption;
-        started.Stop(seconds(10));
-    }
+    ExpectStaysUpOffscreen(program);
+    ExpectMainWindowOnPrivateDisplay(program);
 
     const CommandResult remove = RunDpkg(Joined(*root, {"dpkg", "-r", "quenvoria"}));
     EXPECT_EQ(remove.exitCode, 0) << remove.output;
