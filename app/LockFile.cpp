@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 bool IsPrivateFolder(const std::string& path) {
     struct stat info {};
@@ -31,7 +33,10 @@ std::optional<std::string> ChooseLockFolder(const char* runtimeDir, const std::s
 }
 
 std::string FallbackLockFolder() {
-    return "/tmp/quenvoria-" + std::to_string(geteuid());
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) return {};
+    return (temporary / ("quenvoria-" + std::to_string(geteuid()))).string();
 }
 
 InstanceClaim LockExclusively(const std::string& path, int& descriptor) {

@@ -20,7 +20,8 @@ bool EnsurePrivateFolder(const std::string& path);
 // fallback exists but is not private: a folder others control is never trusted.
 std::optional<std::string> ChooseLockFolder(const char* runtimeDir, const std::string& fallback);
 
-// The per-user fallback folder, e.g. /tmp/quenvoria-1000.
+// The per-user fallback folder: "quenvoria-<user id>" in the system's temporary folder
+// ($TMPDIR or its default). Empty when there is no temporary folder.
 std::string FallbackLockFolder();
 
 // Opens (creating if needed) the file at `path` and locks it exclusively without waiting.

@@ -108,8 +108,15 @@ TEST(LockFolder, GivesUpWhenTheFallbackIsUnsafe) {
     EXPECT_EQ(ChooseLockFolder(nullptr, fallback), std::nullopt);
 }
 
-TEST(LockFolder, FallbackBelongsToThisUser) {
-    EXPECT_EQ(FallbackLockFolder(), "/tmp/quenvoria-" + std::to_string(geteuid()));
+TEST(LockFolder, FallbackIsThisUsersFolderInTheTemporaryFolder) {
+    TempFolder temp;
+    const char* saved = std::getenv("TMPDIR");
+    const std::string previous = saved ? saved : "";
+    ASSERT_EQ(setenv("TMPDIR", temp.Path().c_str(), 1), 0);
+    const std::string fallback = FallbackLockFolder();
+    saved ? setenv("TMPDIR", previous.c_str(), 1) : unsetenv("TMPDIR");
+
+    EXPECT_EQ(fallback, temp.Child("quenvoria-" + std::to_string(geteuid())));
 }
 
 int ClaimInFreshProcess(const std::string& path) {
