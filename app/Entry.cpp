@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QString>
 
-#include "ApplicationTitle.h"
 #include "ResourcePaths.h"
 #include "SingleInstanceGuard.h"
+#include "StartupNames.h"
 #include "Unit1.h"
 #include "VisualStyle.h"
 

@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "ApplicationTitle.h"
 #include "MessageLayer.h"
+#include "StartupNames.h"
 #include "TempFolder.h"
 #include "Unit1.h"
 #include "VisualStyle.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The names the entry starts the program with.
+
 // The application's title: the caption of every modal message box. It names no window; the
 // main window sets its own caption.
 inline constexpr const char* ApplicationTitle = "Quenvoria";
