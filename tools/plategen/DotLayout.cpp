@@ -18,10 +18,12 @@ bool DotField::Holds(double x, double y, double radius) const {
 }
 
 DotSizes DotSizes::ForPlate(int width, int height) {
-    // The smallest plates carry four-digit numbers; dots there must stay small.
+    // Small dots keep the strokes of four-digit numbers many dots wide, and their lightness
+    // noise fine-grained enough for the eye to average it out while the hue step between
+    // figure and ground stays; much smaller dots lose their colour in the JPEG file.
     const double scale = std::min(width, height) / 110.0;
     const double factor = std::clamp(scale, 1.0, 1.6);
-    return {1.1 * factor, 2.4 * factor, 0.3};
+    return {0.8 * factor, 1.6 * factor, 0.15};
 }
 
 namespace {

@@ -7,7 +7,9 @@
 namespace {
 
 // Red against green at the ratio that lies halfway between the protan and deutan confusion
-// lines of linear RGB (about -0.13 and -0.41 green per unit of red).
+// lines of linear RGB (about -0.13 and -0.41 green per unit of red). A search over the green
+// and blue parts of this step found none that leaves less for the worst of the four
+// dichromat simulations per unit of colour difference seen by a normal eye.
 constexpr Vec3 kRedGreenStep{1.0, -0.26, 0.0};
 // More blue, less red and green, at constant luminance.
 constexpr Vec3 kYellowBlueStep{-0.0778, -0.0778, 1.0};
@@ -16,21 +18,24 @@ Vec3 Along(const Vec3& base, const Vec3& step, double amount) {
     return {base[0] + amount * step[0], base[1] + amount * step[1], base[2] + amount * step[2]};
 }
 
-DotPalette MakePalette(const Vec3& green, double redGreenStep, bool figureIsRed) {
-    const Vec3 red = Along(green, kRedGreenStep, redGreenStep);
-    constexpr double lightnessSpread = 1.0;
-    constexpr double yellowBlueSpread = 0.08;
-    return figureIsRed ? DotPalette{green, red, lightnessSpread, yellowBlueSpread}
-                       : DotPalette{red, green, lightnessSpread, yellowBlueSpread};
+DotPalette MakePalette(const Vec3& green, double redGreenStep) {
+    // What a dichromat still sees of the step is mostly a lightness change (darker figure for
+    // a protan, lighter for a deutan), which random lightness hides. With almost no blue in
+    // the means that residue runs along each dot's own lightness ray, so the least lightness
+    // noise hides it, and a normal eye is left a clearer hue step; a little yellow-blue noise
+    // covers the rest.
+    constexpr double lightnessSpread = 0.7;
+    constexpr double yellowBlueSpread = 0.06;
+    return {green, Along(green, kRedGreenStep, redGreenStep), lightnessSpread, yellowBlueSpread};
 }
 
 }  // namespace
 
 DotPalette DotPalette::ForPlate(int plateNumber) {
     static const std::array<DotPalette, 3> palettes{
-        MakePalette({0.10, 0.20, 0.12}, 0.18, true),  // orange on olive green
-        MakePalette({0.09, 0.21, 0.14}, 0.18, true),  // tan on sea green
-        MakePalette({0.12, 0.22, 0.10}, 0.18, true),  // red-brown on yellow-green
+        MakePalette({0.06, 0.23, 0.03}, 0.20),  // ochre on grass green
+        MakePalette({0.07, 0.22, 0.04}, 0.20),  // tan on leaf green
+        MakePalette({0.05, 0.22, 0.03}, 0.20),  // orange-brown on bright green
     };
     return palettes[static_cast<std::size_t>(plateNumber) % palettes.size()];
 }

@@ -60,8 +60,14 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
         plates.push_back(plate);
     }
     const VisionModel seenBy = model == "classes" ? VisionModel::Normal : ModelNamed(model);
-    const QImage sheet = RenderContactSheet(plates, 6, seenBy);
-    return ReduceColours(sheet, 24).save(QString::fromStdString(out)) ? 0 : 1;
+    const QImage sheet = ReduceColours(RenderContactSheet(plates, 6, seenBy), 16);
+    // Shown at twice their size, pixel for pixel, so that a reader can judge single dots;
+    // doubled pixels cost the PNG file little.
+    constexpr int zoom = 2;
+    const QImage zoomed =
+        sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    constexpr int smallestFile = 0;
+    return zoomed.save(QString::fromStdString(out), "PNG", smallestFile) ? 0 : 1;
 }
 
 }  // namespace
