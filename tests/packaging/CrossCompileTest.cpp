@@ -1,94 +1,95 @@
-// Builds the core and the Windows single-instance guard for 32-bit Windows with mingw-w64,
-// links them into a small probe program and checks that the result is a 32-bit Windows
-// executable. The window is not cross-built: there is no Qt for Windows here.
+// Builds the core, the Windows single-instance guard and the Windows resources for 32-bit
+// Windows with mingw-w64, through the same CMake files the program uses, into a small probe
+// program standing in for the executable, then reads the result back. The window itself is
+// not cross-built: there is no Qt for Windows here.
 #include "Command.h"
 #include "PackagingConfig.h"
 #include "PeImage.h"
+#include "ResFile.h"
+#include "VersionBlock.h"
 
 #include <gtest/gtest.h>
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using std::chrono::seconds;
 
-std::vector<std::string> SplitOnSemicolons(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(';', start)) != std::string::npos; start = end + 1)
-        pieces.push_back(text.substr(start, end - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-// Every source the probe is linked from: the core as it is built, the guard, the probe.
-std::vector<fs::path> WindowsSources() {
-    const fs::path source = config::kSourceDir;
-    std::vector<fs::path> sources;
-    for (const auto& name : SplitOnSemicolons(config::kCoreSources))
-        if (fs::path(name).extension() == ".cpp") sources.push_back(source / "core" / name);
-    sources.push_back(source / "app" / "SingleInstanceGuard_win.cpp");
-    sources.push_back(source / "tests" / "packaging" / "windows" / "CrossBuildProbe.cpp");
-    return sources;
+bool Holds(const std::vector<Resource>& resources, std::uint16_t type, const ResourceKey& name) {
+    return std::any_of(resources.begin(), resources.end(), [&](const Resource& resource) {
+        return resource.type == ResourceKey(type) && resource.name == name;
+    });
 }
 
 class WindowsCrossBuild : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TemporaryFolder>();
-        const fs::path source = config::kSourceDir;
-        Arguments link{config::kMingwCxx, "-static", "-o", ProbePath()};
-        for (const auto& file : WindowsSources()) {
-            const std::string object = folder_->Path() + "/" + file.stem().string() + ".o";
-            const Arguments compile{config::kMingwCxx,
-                                    "-std=c++20",
-                                    "-Wall",
-                                    "-Wextra",
-                                    "-Wpedantic",
-                                    "-Werror",
-                                    "-O2",
-                                    "-I" + (source / "core").string(),
-                                    "-I" + (source / "app").string(),
-                                    "-c",
-                                    file.string(),
-                                    "-o",
-                                    object};
-            compileResults_.emplace_back(Describe(compile),
-                                         RunCommand(compile, std::chrono::seconds(300)));
-            link.push_back(object);
-        }
-        linkResult_ = RunCommand(link, std::chrono::seconds(300));
-        linkCommand_ = Describe(link);
+        const std::string source = config::kSourceDir;
+        configure_ = {config::kCMake,
+                      "-S",
+                      source + "/tests/packaging/windows",
+                      "-B",
+                      BuildDir(),
+                      "-G",
+                      config::kCMakeGenerator,
+                      "-DCMAKE_SYSTEM_NAME=Windows",
+                      "-DCMAKE_BUILD_TYPE=Release",
+                      std::string("-DCMAKE_CXX_COMPILER=") + config::kMingwCxx,
+                      std::string("-DCMAKE_RC_COMPILER=") + config::kWindres,
+                      "-DQUENVORIA_SOURCE_DIR=" + source,
+                      std::string("-DQUENVORIA_VERSION=") + config::kProgramVersion};
+        configured_ = RunCommand(configure_, seconds(300));
+        built_ = RunCommand({config::kCMake, "--build", BuildDir()}, seconds(600));
     }
     static void TearDownTestSuite() { folder_.reset(); }
 
-    static std::string ProbePath() { return folder_->Path() + "/CrossBuildProbe.exe"; }
+    static std::string BuildDir() { return folder_->Path() + "/build"; }
+    static std::string Program() { return BuildDir() + "/Project1.exe"; }
 
     static inline std::unique_ptr<TemporaryFolder> folder_;
-    static inline std::vector<std::pair<std::string, CommandResult>> compileResults_;
-    static inline CommandResult linkResult_;
-    static inline std::string linkCommand_;
+    static inline Arguments configure_;
+    static inline CommandResult configured_, built_;
 };
 
-TEST_F(WindowsCrossBuild, CoreAndGuardCompileWithoutAnyWarning) {
-    ASSERT_GE(compileResults_.size(), 3u);
-    for (const auto& [command, result] : compileResults_) {
-        EXPECT_EQ(result.exitCode, 0) << command << "\n" << result.output;
-        EXPECT_EQ(result.output, "") << command;
-    }
+TEST_F(WindowsCrossBuild, CoreGuardAndResourcesBuildWithoutAnyWarning) {
+    ASSERT_EQ(configured_.exitCode, 0) << Describe(configure_) << "\n" << configured_.output;
+    // The probe's build turns every warning into an error; look for notes that slip past.
+    EXPECT_EQ(built_.exitCode, 0) << built_.output;
+    EXPECT_EQ(built_.output.find("warning"), std::string::npos) << built_.output;
+    EXPECT_NE(built_.output.find("quenvoria.rc"), std::string::npos) << "resources not compiled";
 }
 
-TEST_F(WindowsCrossBuild, ProbeLinksIntoA32BitWindowsConsoleExecutable) {
-    ASSERT_EQ(linkResult_.exitCode, 0) << linkCommand_ << "\n" << linkResult_.output;
-    const PeFacts facts = ReadPeFacts(ReadWholeFile(ProbePath()));
+TEST_F(WindowsCrossBuild, ProgramIsA32BitWindowsConsoleExecutable) {
+    ASSERT_EQ(built_.exitCode, 0) << built_.output;
+    const PeFacts facts = ReadPeFacts(ReadWholeFile(Program()));
     EXPECT_EQ(facts.machine, 0x014C) << "Intel 386";
     EXPECT_EQ(facts.optionalMagic, 0x010B) << "PE32, not PE32+";
     EXPECT_TRUE(facts.characteristics & 0x0002) << "executable image";
     EXPECT_FALSE(facts.characteristics & 0x2000) << "not a DLL";
     EXPECT_EQ(facts.subsystem, 3) << "console";
+}
+
+TEST_F(WindowsCrossBuild, ProgramCarriesTheIconVersionBlockAndManifest) {
+    ASSERT_EQ(built_.exitCode, 0) << built_.output;
+    // The resource compiler reads an executable's resource section back into a .res file.
+    const std::string extracted = folder_->Path() + "/extracted.res";
+    const Arguments extract{config::kWindres, "-i", Program(), "-O", "res", "-o", extracted};
+    const CommandResult result = RunCommand(extract, seconds(60));
+    ASSERT_EQ(result.exitCode, 0) << Describe(extract) << "\n" << result.output;
+    const std::vector<Resource> resources = ParseResFile(ReadWholeFile(extracted));
+
+    EXPECT_TRUE(Holds(resources, ResourceType::GroupIcon, std::string("MAINICON")));
+    EXPECT_TRUE(Holds(resources, ResourceType::Manifest, std::uint16_t{1}));
+    const auto version = std::find_if(resources.begin(), resources.end(), [](const Resource& r) {
+        return r.type == ResourceKey(ResourceType::Version);
+    });
+    ASSERT_NE(version, resources.end());
+    const VersionNode root = ParseVersionBlock(version->data);
+    EXPECT_EQ(root.Child("StringFileInfo").Child("040904E4").Child("FileVersion").Text(),
+              "1.0.0.0");
 }
 
 }  // namespace

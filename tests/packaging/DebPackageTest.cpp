@@ -103,7 +103,8 @@ class DebianPackage : public ::testing::Test {
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TemporaryFolder>();
         const std::string cpackConfig = std::string(config::kBuildDir) + "/CPackConfig.cmake";
-        const Arguments cpack{"cpack", "-G", "DEB", "--config", cpackConfig, "-B", folder_->Path()};
+        const Arguments cpack{config::kCPack, "-G", "DEB",          "--config",
+                              cpackConfig,    "-B", folder_->Path()};
         const CommandResult result = RunCommand(cpack, seconds(600));
         ASSERT_EQ(result.exitCode, 0) << Describe(cpack) << "\n" << result.output;
         for (const auto& entry : fs::directory_iterator(folder_->Path()))

@@ -49,7 +49,7 @@ class Installation : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TemporaryFolder>();
-        const Arguments install{"cmake", "--install", config::kBuildDir, "--prefix", "/usr"};
+        const Arguments install{config::kCMake, "--install", config::kBuildDir, "--prefix", "/usr"};
         const CommandResult result =
             RunCommand(install, std::chrono::seconds(120), {{"DESTDIR", folder_->Path()}});
         ASSERT_EQ(result.exitCode, 0) << Describe(install) << "\n" << result.output;
