@@ -26,13 +26,13 @@ void DrawText(QPainter& painter, const QString& text, const DotField& field,
               const QString& fontFamily, double fill) {
     QFont font(fontFamily);
     font.setPixelSize(100);
-    font.setLetterSpacing(QFont::PercentageSpacing, 112);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
-    // Long words and numbers are narrowed a little so their glyphs can stand taller in the
-    // oval field; more dots across a stroke keep it readable.
-    const double narrowing = text.size() >= 4 ? 0.82 : 1.0;
+    // Words and numbers of three or more characters are narrowed so their glyphs can stand
+    // taller in the oval field: height is what lets a small plate show a digit's shape.
+    const double narrowing = text.size() >= 3 ? 0.78 : 1.0;
     const QRectF target = FitInField(field, narrowing * bounds.width() / bounds.height(), fill);
     QTransform place;
     place.translate(target.left(), target.top());
@@ -40,7 +40,7 @@ void DrawText(QPainter& painter, const QString& text, const DotField& field,
     place.translate(-bounds.left(), -bounds.top());
     // A rim around the glyphs makes their strokes bolder: a stroke must be several dots wide
     // to read as a line of dots.
-    painter.setPen(QPen(Qt::white, target.height() * 0.08 * narrowing));
+    painter.setPen(QPen(Qt::white, target.height() * 0.09 * narrowing));
     painter.setBrush(Qt::white);
     painter.drawPath(place.map(path));
 }
