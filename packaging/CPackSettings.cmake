@@ -1,5 +1,9 @@
-# The Debian package of the program, built with `cpack -G DEB`.
-set(CPACK_GENERATOR "DEB")
+# The program's packages: a Debian package on Linux, a zip archive for Windows.
+if(WIN32)
+    set(CPACK_GENERATOR "ZIP")
+else()
+    set(CPACK_GENERATOR "DEB")
+endif()
 set(CPACK_PACKAGE_NAME "quenvoria")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Quenvoria")
