@@ -24,7 +24,7 @@ DotPalette MakePalette(const Vec3& green, double redGreenStep) {
     // the means that residue runs along each dot's own lightness ray, so the least lightness
     // noise hides it, and a normal eye is left a clearer hue step; a little yellow-blue noise
     // covers the rest.
-    constexpr double lightnessSpread = 0.7;
+    constexpr double lightnessSpread = 0.78;
     constexpr double yellowBlueSpread = 0.06;
     return {green, Along(green, kRedGreenStep, redGreenStep), lightnessSpread, yellowBlueSpread};
 }
@@ -33,9 +33,9 @@ DotPalette MakePalette(const Vec3& green, double redGreenStep) {
 
 DotPalette DotPalette::ForPlate(int plateNumber) {
     static const std::array<DotPalette, 3> palettes{
-        MakePalette({0.06, 0.23, 0.03}, 0.20),  // ochre on grass green
-        MakePalette({0.07, 0.22, 0.04}, 0.20),  // tan on leaf green
-        MakePalette({0.05, 0.22, 0.03}, 0.20),  // orange-brown on bright green
+        MakePalette({0.06, 0.23, 0.03}, 0.23),  // ochre on grass green
+        MakePalette({0.07, 0.22, 0.04}, 0.23),  // tan on leaf green
+        MakePalette({0.05, 0.22, 0.03}, 0.23),  // orange-brown on bright green
     };
     return palettes[static_cast<std::size_t>(plateNumber) % palettes.size()];
 }

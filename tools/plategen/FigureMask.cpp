@@ -22,6 +22,14 @@ QRectF FitInField(const DotField& field, double aspect, double fill) {
     return {field.centreX - w, field.centreY - h, 2 * w, 2 * h};
 }
 
+// Words and numbers of three or more characters are narrowed, the longer the more, so their
+// glyphs can stand taller in the oval field: height is what lets a small plate show a
+// character's shape.
+double NarrowingFor(const QString& text) {
+    if (text.size() < 3) return 1.0;
+    return std::max(0.66, 0.80 - 0.05 * static_cast<double>(text.size() - 3));
+}
+
 void DrawText(QPainter& painter, const QString& text, const DotField& field,
               const QString& fontFamily, double fill) {
     QFont font(fontFamily);
@@ -30,9 +38,7 @@ void DrawText(QPainter& painter, const QString& text, const DotField& field,
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
-    // Words and numbers of three or more characters are narrowed so their glyphs can stand
-    // taller in the oval field: height is what lets a small plate show a digit's shape.
-    const double narrowing = text.size() >= 3 ? 0.78 : 1.0;
+    const double narrowing = NarrowingFor(text);
     const QRectF target = FitInField(field, narrowing * bounds.width() / bounds.height(), fill);
     QTransform place;
     place.translate(target.left(), target.top());
