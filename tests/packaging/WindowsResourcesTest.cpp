@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -92,7 +93,9 @@ TEST_F(WindowsResources, FixedVersionIsApplication1000For32BitWindowsWithoutFlag
 }
 
 TEST_F(WindowsResources, OnlyStringTableIsUsEnglish1252WithTheTwoVersionStrings) {
-    const VersionNode root = ParseVersionBlock(OfType(ResourceType::Version).front()->data);
+    const auto versions = OfType(ResourceType::Version);
+    ASSERT_EQ(versions.size(), 1u);
+    const VersionNode root = ParseVersionBlock(versions.front()->data);
     const VersionNode& strings = root.Child("StringFileInfo");
     ASSERT_EQ(strings.children.size(), 1u);
     const VersionNode& table = strings.children.front();
@@ -122,6 +125,17 @@ TEST_F(WindowsResources, ManifestAsksForCommonControls6AsInvokerAndNothingMore) 
     EXPECT_TRUE(has("uiAccess=\"false\""));
     for (const char* absent : {"dpiAware", "dpiAwareness", "supportedOS", "compatibility"})
         EXPECT_FALSE(has(absent)) << absent;
+}
+
+TEST_F(WindowsResources, ScriptCarriesOnlyOneIconOneVersionBlockAndOneManifest) {
+    std::multiset<std::uint16_t> types;
+    for (const auto& resource : resources_)
+        types.insert(std::holds_alternative<std::uint16_t>(resource.type)
+                         ? std::get<std::uint16_t>(resource.type)
+                         : std::uint16_t{0});
+    const std::multiset<std::uint16_t> expected{ResourceType::Icon, ResourceType::GroupIcon,
+                                                ResourceType::Version, ResourceType::Manifest};
+    EXPECT_EQ(types, expected);
 }
 
 }  // namespace
