@@ -21,7 +21,7 @@ DotSizes DotSizes::ForPlate(int width, int height) {
     // Small dots keep the strokes of four-digit numbers many dots wide, and their lightness
     // noise fine-grained enough for the eye to average it out while the hue step between
     // figure and ground stays; much smaller dots lose their colour in the JPEG file.
-    const double scale = std::min(width, height) / 110.0;
+    const double scale = std::min(width, height) / 130.0;
     const double factor = std::clamp(scale, 1.0, 1.6);
     return {0.8 * factor, 1.6 * factor, 0.15};
 }
