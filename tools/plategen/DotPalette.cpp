@@ -8,8 +8,8 @@ namespace {
 
 // Red against green at the ratio that lies halfway between the protan and deutan confusion
 // lines of linear RGB (about -0.13 and -0.41 green per unit of red). A search over the green
-// and blue parts of this step found none that leaves less for the worst of the four
-// dichromat simulations per unit of colour difference seen by a normal eye.
+// and blue parts of this step, scoring the worst of the four dichromat simulations against
+// the colour difference a normal eye sees, found nothing better by more than a few per cent.
 constexpr Vec3 kRedGreenStep{1.0, -0.26, 0.0};
 // More blue, less red and green, at constant luminance.
 constexpr Vec3 kYellowBlueStep{-0.0778, -0.0778, 1.0};
