@@ -6,12 +6,14 @@
 #include "ResFile.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,20 @@ bool HasLineStartingWith(const std::string& text, const std::string& prefix) {
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with(prefix)) return true;
     return false;
+}
+
+// Width and height of a PNG picture, from its first chunk; {0, 0} when it is no PNG.
+std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {
+    const Bytes png = ReadWholeFile(path.string());
+    const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (png.size() < 24 || !std::equal(signature.begin(), signature.end(), png.begin()))
+        return {0, 0};
+    // IHDR, the first chunk, holds the big-endian width and height.
+    const auto bigEndian = [&](std::size_t at) {
+        return std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 |
+               std::uint32_t{png[at + 2]} << 8 | png[at + 3];
+    };
+    return {bigEndian(16), bigEndian(20)};
 }
 
 class Installation : public ::testing::Test {
@@ -109,17 +125,7 @@ TEST_F(Installation, DesktopEntryStartsTheInstalledProgramUnderItsChineseNameAnd
 }
 
 TEST_F(Installation, IconIsA128PixelPng) {
-    const Bytes icon = ReadWholeFile(IconFile().string());
-    const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    ASSERT_GE(icon.size(), 24u);
-    ASSERT_TRUE(std::equal(signature.begin(), signature.end(), icon.begin()));
-    // IHDR, the first chunk, holds the big-endian width and height.
-    const auto bigEndian = [&](std::size_t at) {
-        return std::uint32_t{icon[at]} << 24 | std::uint32_t{icon[at + 1]} << 16 |
-               std::uint32_t{icon[at + 2]} << 8 | icon[at + 3];
-    };
-    EXPECT_EQ(bigEndian(16), 128u);
-    EXPECT_EQ(bigEndian(20), 128u);
+    EXPECT_EQ(PngSize(IconFile()), (std::pair<std::uint32_t, std::uint32_t>{128, 128}));
 }
 
 TEST_F(Installation, MetainfoPassesAppstreamValidationWithoutErrorsOrWarnings) {
@@ -141,6 +147,15 @@ TEST_F(Installation, MetainfoLaunchesTheInstalledEntryAndNamesThisRelease) {
     const std::string screenshot = std::string(config::kSiteBaseAddress) + "screenshots/";
     EXPECT_NE(metainfo.find("<image type=\"source\""), std::string::npos);
     EXPECT_NE(metainfo.find(screenshot), std::string::npos) << "screenshot on the web site";
+}
+
+TEST_F(Installation, MetainfoScreenshotHasTheSizeOfTheShippedPicture) {
+    const auto [width, height] =
+        PngSize(fs::path(config::kSourceDir) / "docs" / "screenshot-main.png");
+    ASSERT_GT(width, 0u) << "docs/screenshot-main.png is no PNG";
+    const std::string declared = "<image type=\"source\" width=\"" + std::to_string(width) +
+                                 "\" height=\"" + std::to_string(height) + "\">";
+    EXPECT_NE(ReadText(MetainfoFile()).find(declared), std::string::npos) << declared;
 }
 
 }  // namespace
