@@ -1,21 +1,14 @@
 #include "FixturePlates.h"
 
 #include <QFile>
-#include <array>
 #include <stdexcept>
 
+#include "PlateSizes.h"
 #include "ResourcePaths.h"
 
-QSize PlateSize(int plateNumber) {
-    static const std::array<QSize, 36> sizes = {{
-        {131, 132}, {151, 113}, {151, 151}, {150, 108}, {150, 106}, {151, 151},
-        {150, 105}, {150, 102}, {150, 108}, {150, 111}, {150, 112}, {150, 112},
-        {157, 107}, {154, 116}, {150, 112}, {150, 112}, {150, 150}, {152, 152},
-        {154, 116}, {151, 151}, {157, 107}, {150, 150}, {157, 107}, {158, 106},
-        {219, 215}, {221, 224}, {221, 221}, {215, 214}, {221, 219}, {223, 223},
-        {223, 220}, {221, 219}, {221, 219}, {216, 223}, {216, 216}, {214, 216},
-    }};
-    return sizes.at(static_cast<size_t>(plateNumber - 1));
+QSize ExpectedPlateSize(int plateNumber) {
+    const auto size = PlateSizeOf(plateNumber);
+    return {size.width, size.height};
 }
 
 QImage PatternPicture(QSize size) {
@@ -32,9 +25,9 @@ FixturePlates::FixturePlates() {
     if (!dir_.isValid()) {
         throw std::runtime_error("no temporary folder for the stand-in plates");
     }
-    for (int n = 1; n <= 36; ++n) {
+    for (int n = 1; n <= kPlateCount; ++n) {
         const QString file = Root() + "JPGIMAGE_" + QString::number(n);
-        if (!PatternPicture(PlateSize(n)).save(file, "JPEG", 95)) {
+        if (!PatternPicture(ExpectedPlateSize(n)).save(file, "JPEG", 95)) {
             throw std::runtime_error("cannot write a stand-in plate");
         }
     }

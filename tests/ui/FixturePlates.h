@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 // The pixel size every plate of the program has, by plate number 1 to 36.
-QSize PlateSize(int plateNumber);
+QSize ExpectedPlateSize(int plateNumber);
 
 // A picture whose every pixel differs from its neighbours, so a drawn part can be located.
 QImage PatternPicture(QSize size);

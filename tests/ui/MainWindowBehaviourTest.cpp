@@ -23,7 +23,7 @@ TEST_F(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
     auto* pages = Find<QTabWidget>("PageControl1");
     EXPECT_EQ(pages->currentWidget(), Find<QWidget>("TabSheet1"));
     EXPECT_EQ(pages->tabText(0), "Quenvoria");
-    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), PlateSize(1));
+    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), kFirstOptions);
     EXPECT_EQ(PanelText(0), "当前为第1题");
     EXPECT_EQ(PanelText(1), "当前共有36条答题");
@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_FALSE(AnyOptionSelected());
     EXPECT_EQ(PanelText(0), "当前为第2题");
-    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), PlateSize(2));
+    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(2));
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}),
               (QStringList{"888", "628", "608"}));
 
@@ -101,7 +101,7 @@ TEST_P(PlayThroughTest, EndsWithTheMessagesAndTheFinishedPhase) {
     EXPECT_FALSE(OptionEnabled(1) || OptionEnabled(2) || OptionEnabled(3));
     EXPECT_FALSE(AnyOptionSelected());
     EXPECT_EQ(PanelText(0), "当前为第36题");
-    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), PlateSize(36));
+    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(36));
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>("Button_result")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>("Button_RQ")->isEnabled());
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, RestartReturnsToQuestionOne) {
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), kFirstOptions);
     EXPECT_TRUE(OptionEnabled(1) && OptionEnabled(2) && OptionEnabled(3));
     EXPECT_FALSE(AnyOptionSelected());
-    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), PlateSize(1));
+    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ(PanelText(0), "当前为第1题");
     EXPECT_EQ(PanelText(1), "当前共有36条答题");
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
@@ -158,7 +158,7 @@ TEST_P(PlatePlacementTest, DrawsThePlateCentredAndCut) {
     auto* box = Find<PlateBox>("Image1");
     form->LoadPlate(GetParam().plate);
     const QImage plate = box->Picture();
-    ASSERT_EQ(plate.size(), PlateSize(GetParam().plate));
+    ASSERT_EQ(plate.size(), ExpectedPlateSize(GetParam().plate));
     EXPECT_EQ(box->PictureOffset(), GetParam().offset);
 
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, LoadingTheSamePlateTwiceShowsItUnchanged) {
     const QImage first = box->Picture();
     form->LoadPlate(3);
     EXPECT_EQ(box->Picture(), first);
-    EXPECT_EQ(box->Picture().size(), PlateSize(3));
+    EXPECT_EQ(box->Picture().size(), ExpectedPlateSize(3));
 }
 
 TEST_F(MainWindowTest, WebButtonsOpenTheAddressesAndLeaveTheTestAlone) {
@@ -275,7 +275,7 @@ TEST(MainWindowErrorTest, MissingPlateAbandonsTheAdvanceAndIsReported) {
     EXPECT_EQ(form.Flow().QuestionIndex(), 1);
     EXPECT_EQ(form.findChild<QLabel*>("StatusPanel0")->text(), "当前为第2题");
     // Plate 1 and the options of question 1 stay: the captions were to follow the plate.
-    EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), PlateSize(1));
+    EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ(first->text(), "22");
     EXPECT_FALSE(next->isEnabled());
 }
@@ -300,7 +300,7 @@ TEST(MainWindowErrorTest, ProgramWindowOpensWithItsOwnPlates) {
     TForm1 form;
     if (ProgramHasPlates()) {
         EXPECT_TRUE(recorder.errors.isEmpty());
-        EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), PlateSize(1));
+        EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), ExpectedPlateSize(1));
     } else {
         EXPECT_EQ(recorder.errors, QStringList{"Resource JpgImage_1 not found."});
     }

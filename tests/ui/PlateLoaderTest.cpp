@@ -40,7 +40,7 @@ TEST(PlateLoaderTest, DecodesEachPlateAtItsNaturalSize) {
     const PlateLoader loader(plates.Root());
     for (int n : {1, 26, 30, 36}) {
         const QImage plate = loader.Load(n);
-        EXPECT_EQ(plate.size(), PlateSize(n)) << "plate " << n;
+        EXPECT_EQ(plate.size(), ExpectedPlateSize(n)) << "plate " << n;
     }
 }
 
@@ -76,7 +76,7 @@ TEST(BuiltInPlatesTest, EveryPlateDecodesToItsListedSize) {
     }
     const PlateLoader loader(ResourcePaths::PlateRoot);
     for (int n = 1; n <= 36; ++n) {
-        EXPECT_EQ(loader.Load(n).size(), PlateSize(n)) << "plate " << n;
+        EXPECT_EQ(loader.Load(n).size(), ExpectedPlateSize(n)) << "plate " << n;
     }
     EXPECT_THROW(loader.Load(37), ResourceNotFoundError);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Number of plates and the pixel size of each; plate numbers run from 1.
+// Number of test plates and the pixel size of each; plate numbers run from 1.
 constexpr int kPlateCount = 36;
 
 struct PlateSize {

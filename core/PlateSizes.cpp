@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 PlateSize PlateSizeOf(int plateNumber) {
     static constexpr std::array<PlateSize, kPlateCount> sizes{{
