@@ -69,7 +69,7 @@ QLabel* AddWrappedLabel(QWidget* parent, const char* name, QRect geometry, const
     label->setFont(SongFont(kLargeFontPixels));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    FitLabelToWrappedText(*label, geometry.width());
+    FitLabelToWrappedTextWhenShown(*label, geometry.width());
     return label;
 }
 

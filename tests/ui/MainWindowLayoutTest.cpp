@@ -226,6 +226,8 @@ TEST_F(MainWindowLayoutTest, ExplanationIsTwoIndentedParagraphsWrappedToItsWidth
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
     }
 
+    // The label is fitted to its text when its page is first shown.
+    ShowPage("TabSheet3");
     auto* label = Find<QLabel>("Label2");
     EXPECT_EQ(label->text(), QString(text).replace('\r', '\n'));
     EXPECT_EQ(label->pos(), QPoint(23, 16));
@@ -238,6 +240,7 @@ TEST_F(MainWindowLayoutTest, ExplanationIsTwoIndentedParagraphsWrappedToItsWidth
 }
 
 TEST_F(MainWindowLayoutTest, AboutPageShowsTheSiteHostOnOneLine) {
+    ShowPage("TabSheet2");
     auto* label = Find<QLabel>("Label1");
     EXPECT_EQ(label->text(), SiteHostName(SiteBaseAddress()));
     EXPECT_EQ(label->pos(), QPoint(184, 152));

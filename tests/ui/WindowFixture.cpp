@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "WebLinks.h"
@@ -77,4 +78,8 @@ bool WindowFixture::AnyOptionSelected() const {
 
 QString WindowFixture::PanelText(int panel) const {
     return Find<QLabel>(panel == 0 ? "StatusPanel0" : "StatusPanel1")->text();
+}
+
+void WindowFixture::ShowPage(const char* name) const {
+    Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>(name));
 }

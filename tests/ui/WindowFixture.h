@@ -40,6 +40,8 @@ class WindowFixture : public testing::Test {
     bool OptionEnabled(int k) const;
     bool AnyOptionSelected() const;
     QString PanelText(int panel) const;
+    // Brings the page (a tab sheet's name) to the front, as clicking its tab does.
+    void ShowPage(const char* name) const;
 
     RecordingMessages recorder;
     QStringList openedAddresses;

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include "WrappedLabel.h"
+
+namespace {
+
+// Three short paragraphs, wrapped at 120 pixels: several lines, none as wide as the
+// label's first guess of 300 × 20.
+const QString kText =
+    QStringLiteral("第一段文字比较长一些，需要折行。\n第二段。\n第三段也会折行显示出来。");
+const QRect kFirstGuess(10, 20, 300, 20);
+constexpr int kWrapWidth = 120;
+
+QLabel* AddLabel(QWidget& parent) {
+    auto* label = new QLabel(kText, &parent);
+    label->setGeometry(kFirstGuess);
+    return label;
+}
+
+TEST(WrappedLabelTest, FitsAtOnceToTheWrappedTextKeepingItsCorner) {
+    QWidget window;
+    QLabel* label = AddLabel(window);
+    FitLabelToWrappedText(*label, kWrapWidth);
+    EXPECT_EQ(label->pos(), kFirstGuess.topLeft());
+    EXPECT_LE(label->width(), kWrapWidth);
+    EXPECT_GE(label->height(), 4 * label->fontMetrics().lineSpacing());
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+}
+
+TEST(WrappedLabelTest, FitsWhenFirstShownExactlyAsAtOnceAndNotBefore) {
+    QWidget reference;
+    QLabel* fittedAtOnce = AddLabel(reference);
+    FitLabelToWrappedText(*fittedAtOnce, kWrapWidth);
+
+    QWidget window;
+    QLabel* label = AddLabel(window);
+    FitLabelToWrappedTextWhenShown(*label, kWrapWidth);
+    // Wrapping is on from the start; only the measuring waits.
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(label->geometry(), kFirstGuess);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(label->geometry(), fittedAtOnce->geometry());
+
+    // Later shows leave a size set since alone.
+    label->resize(50, 50);
+    label->hide();
+    label->show();
+    EXPECT_EQ(label->size(), QSize(50, 50));
+}
+
+}  // namespace
