@@ -10,6 +10,7 @@
 
 #include "BuiltInBank.h"
 #include "ExplanationText.h"
+#include "FirstShow.h"
 #include "PlateBox.h"
 #include "ResourcePaths.h"
 #include "TextConversion.h"
@@ -57,10 +58,13 @@ QRadioButton* AddOption(QWidget* parent, const char* name, int left, const QStri
     return option;
 }
 
-QLabel* AddPicture(QWidget* parent, const char* name, QRect geometry, const char* resource) {
+// The picture is decoded when the label is first shown: it sits on a page that is not on
+// show when the window opens.
+QLabel* AddPictureDecodedWhenShown(QWidget* parent, const char* name, QRect geometry,
+                                   const char* resource) {
     auto* picture = Create<QLabel>(parent, name, geometry);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(resource));
+    RunOnFirstShow(*picture, [picture, resource] { picture->setPixmap(QPixmap(resource)); });
     return picture;
 }
 
@@ -109,7 +113,8 @@ void BuildTestPage(QTabWidget& pages, MainWindowControls& c) {
 void BuildMobilePage(QTabWidget& pages, MainWindowControls& c) {
     c.TabSheet4 = AddPage(pages, "TabSheet4", "手机版");
     c.GroupBox3 = AddFillingGroupBox(c.TabSheet4, "GroupBox3", "手机扫一扫即可.");
-    c.Image3 = AddPicture(c.GroupBox3, "Image3", QRect(96, 32, 281, 289), ResourcePaths::QrCode);
+    c.Image3 = AddPictureDecodedWhenShown(c.GroupBox3, "Image3", QRect(96, 32, 281, 289),
+                                          ResourcePaths::QrCode);
     c.Image3->setAccessibleName(QStringLiteral("手机版二维码"));
 }
 

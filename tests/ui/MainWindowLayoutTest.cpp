@@ -254,6 +254,8 @@ TEST_F(MainWindowLayoutTest, BannerAndQrCodeAreDrawnAtNaturalSizeWhenBuiltIn) {
         const char* resource;
         QSize size;
     };
+    // The QR code is decoded when its page is first shown.
+    ShowPage("TabSheet4");
     int checked = 0;
     for (PictureCase c : {PictureCase{"Image2", ResourcePaths::Banner, {506, 81}},
                           PictureCase{"Image3", ResourcePaths::QrCode, {280, 280}}}) {
