@@ -22,6 +22,9 @@ QImage PlateLoader::Load(int plateNumber) const {
     QByteArray data = resource.readAll();
     QBuffer stream(&data);
     QImageReader reader(&stream, "jpeg");
+    // JPEG only: data of another kind is no plate. Without guessing the kind from the content,
+    // Qt also goes straight to its JPEG decoder instead of loading every image plugin first.
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     QImage plate = reader.read();
     if (plate.isNull()) {

@@ -68,6 +68,22 @@ TEST(PlateLoaderTest, UndecodableDataRaisesAnErrorNamingTheResource) {
     EXPECT_NO_THROW(loader.Load(6));
 }
 
+TEST(PlateLoaderTest, APictureOfAnotherKindIsNoPlate) {
+    QFile banner(ResourcePaths::Banner);
+    if (!banner.open(QIODevice::ReadOnly)) {
+        GTEST_SKIP() << "the banner is not built in yet";
+    }
+    // A GIF picture, which Qt reads when it guesses the kind from the data.
+    FixturePlates plates;
+    QFile plate7(plates.Root() + "JPGIMAGE_7");
+    ASSERT_TRUE(plate7.open(QIODevice::WriteOnly));
+    plate7.write(banner.readAll());
+    plate7.close();
+    ASSERT_FALSE(QImage(plate7.fileName()).isNull());
+    const PlateLoader loader(plates.Root());
+    EXPECT_THROW(loader.Load(7), PictureDataError);
+}
+
 // The plates built into the program, once they are there: every one is found by its built
 // name and decodes to its listed size.
 TEST(BuiltInPlatesTest, EveryPlateDecodesToItsListedSize) {
