@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -176,19 +177,18 @@ TEST_F(MainWindowLayoutTest, WindowOpensInTheMiddleOfTheScreen) {
         << windowCentre.x() << "," << windowCentre.y();
 }
 
+// Under the window's style sheet too, which replaces the font of every widget a rule of it
+// names unless the widget has a font of its own.
 TEST_F(MainWindowLayoutTest, FontsAreSongStyleExceptTheStatusBars) {
     const QStringList songFamilies = {"宋体", "SimSun", "AR PL UMing CN"};
-    struct FontCase {
-        const char* name;
-        int pixels;
-    };
-    for (FontCase c : {FontCase{"Form1", 12}, FontCase{"Button1", 12}, FontCase{"Button_NextQ", 12},
-                       FontCase{"RadioButton1", 16}, FontCase{"RadioButton3", 16},
-                       FontCase{"Label1", 16}, FontCase{"Label2", 16}}) {
-        SCOPED_TRACE(c.name);
-        const QWidget* control =
-            c.name == std::string("Form1") ? form.get() : Find<QWidget>(c.name);
-        EXPECT_EQ(control->font().pixelSize(), c.pixels);
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(form->font().pixelSize(), 12);
+    for (const form::Control& defined : form::Controls()) {
+        if (defined.Font == form::FontRole::StatusBar) continue;
+        SCOPED_TRACE(defined.Name);
+        const QWidget* control = Find<QWidget>(defined.Name);
+        const int pixels = defined.Font == form::FontRole::Large ? 16 : 12;
+        EXPECT_EQ(control->font().pixelSize(), pixels);
         EXPECT_TRUE(songFamilies.contains(QFontInfo(control->font()).family()))
             << QFontInfo(control->font()).family().toStdString();
     }

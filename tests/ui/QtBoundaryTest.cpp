@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +65,8 @@ struct SeenBox {
     int buttonCount = 0;
     bool okIsDefault = false;
     bool closedByKey = false;
+    int width = 0;
+    int captionWidth = 0;  // the caption's width in a bold title font
 };
 
 // Shows a real box and answers it with `key` from a timer; returns what the box showed. A
@@ -82,6 +85,10 @@ SeenBox ShowRealBox(bool error, const QString& text, Qt::Key key) {
         seen.buttonCount = static_cast<int>(box->buttons().size());
         auto* ok = qobject_cast<QPushButton*>(box->button(QMessageBox::Ok));
         seen.okIsDefault = ok != nullptr && box->defaultButton() == ok && box->escapeButton() == ok;
+        seen.width = box->width();
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        seen.captionWidth = QFontMetrics(titleFont).horizontalAdvance(seen.title);
         QTest::keyClick(box, key);
         seen.closedByKey = !box->isVisible();
     });
@@ -124,6 +131,16 @@ TEST_P(RealBoxTest, ErrorHasTheCriticalIconAndOneOkButton) {
     EXPECT_EQ(seen.buttonCount, 1);
     EXPECT_TRUE(seen.okIsDefault);
     EXPECT_TRUE(seen.closedByKey);
+}
+
+// A window manager's title bar shows the icon, the caption and three buttons; a box as narrow
+// as its shortest message would have its caption cut.
+TEST(RealBoxWidthTest, ShortMessagesMakeBoxesWideEnoughForTheWholeCaption) {
+    for (const char* text : {"您是色盲或色弱患者.", "答题完毕.", "x"}) {
+        const SeenBox seen = ShowRealBox(false, QString::fromUtf8(text), Qt::Key_Return);
+        ASSERT_TRUE(seen.found);
+        EXPECT_GE(seen.width, seen.captionWidth + 4 * 30) << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DismissKeys, RealBoxTest,

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 
 #include "QtBoundary.h"
+#include "ResourcePaths.h"
 
 namespace {
 
@@ -21,6 +23,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // The window is tested in the look the program gives it.
+    QFile luna(QString(ResourcePaths::StyleRoot) + "luna.qss");
+    if (!luna.open(QIODevice::ReadOnly)) {
+        qFatal("the Luna style sheet is not built in");
+    }
+    app.setStyleSheet(QString::fromUtf8(luna.readAll()));
     NoBrowserDesktop noBrowser;
     InstallDesktop(&noBrowser);
     testing::InitGoogleTest(&argc, argv);

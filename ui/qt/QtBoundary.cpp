@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 #include <exception>
 
@@ -19,9 +22,27 @@ Desktop* installedDesktop = nullptr;
 int raisedClickDepth = 0;
 std::exception_ptr raisedClickError;
 
+// Room a window manager's title bar takes beside the caption: the window icon and the
+// buttons to minimise, maximise and close.
+constexpr int TitleBarButtonsRoom = 160;
+
+// A short message makes a narrow box, whose caption the window manager then cuts: keep the
+// box wide enough for the whole caption in a bold title font.
+void KeepCaptionWhole(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int needed =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarButtonsRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 void RunBox(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, QString::fromUtf8(BuildInfo::ApplicationTitle), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    KeepCaptionWhole(box);
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     // Enter and Esc both dismiss the box.
     box.setDefaultButton(qobject_cast<QPushButton*>(ok));

@@ -1,11 +1,13 @@
 #include "Unit1.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "BuildInfo.h"
 #include "FormDefinition.h"
@@ -20,13 +22,6 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
 
-// Connects `signal` of `sender` to `handler` of `form`, run through the error guard.
-template <typename Sender, typename Signal>
-void Bind(Sender* sender, Signal signal, TForm1* form, void (TForm1::*handler)()) {
-    QObject::connect(sender, signal, form,
-                     [form, handler] { RunHandler([&] { (form->*handler)(); }); });
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm1(ResourcePaths::PlateRoot, parent) {}
@@ -36,10 +31,12 @@ TForm1::TForm1(const QString& plateRoot, QWidget* parent)
     setObjectName(form::WindowName);
     setFont(SongFont(form::WindowFontPixels));
     setFixedSize(form::ClientWidth, form::ClientHeight);
+    setWindowIcon(QIcon(ResourcePaths::Icon));
     controls_ = BuildMainWindowControls(*this);
     bank_ = std::make_unique<ListBoxBankLines>(*controls_.ListBox_Q, *controls_.ListBox_R);
     requests_ = std::make_unique<WindowRequests>(controls_);
     flow_ = std::make_unique<TestFlow>(*bank_, *requests_);
+    keyboard_ = std::make_unique<WindowKeyboard>(controls_);
     ConnectHandlers();
     PlaceOnScreen();
     RunHandler([this] { FormCreate(); });
@@ -47,44 +44,65 @@ TForm1::TForm1(const QString& plateRoot, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::RunWindowHandler(void (TForm1::*handler)()) {
+    QWidget* focused = QApplication::focusWidget();
+    RunHandler([&] { (this->*handler)(); });
+    keyboard_->KeepFocusInPlace(focused);
+}
+
 void TForm1::ConnectHandlers() {
     const MainWindowControls& c = controls_;
     // An option runs its handler when it becomes selected, by mouse or keyboard; unselecting
     // (toggled to false) is no choice.
     auto onSelected = [this](QRadioButton* option, void (TForm1::*handler)()) {
         connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
-            if (selected) {
-                RunHandler([&] { (this->*handler)(); });
-            }
+            if (selected) RunWindowHandler(handler);
         });
+    };
+    auto onClick = [this](QPushButton* button, void (TForm1::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { RunWindowHandler(handler); });
     };
     onSelected(c.RadioButton1, &TForm1::RadioButton1Click);
     onSelected(c.RadioButton2, &TForm1::RadioButton2Click);
     onSelected(c.RadioButton3, &TForm1::RadioButton3Click);
-    Bind(c.Button_NextQ, &QPushButton::clicked, this, &TForm1::Button_NextQClick);
-    Bind(c.Button_RQ, &QPushButton::clicked, this, &TForm1::Button_RQClick);
-    Bind(c.Button_result, &QPushButton::clicked, this, &TForm1::Button_resultClick);
-    Bind(c.Button_LoadPic, &QPushButton::clicked, this, &TForm1::Button_LoadPicClick);
-    Bind(c.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    Bind(c.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    Bind(c.Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    onClick(c.Button_NextQ, &TForm1::Button_NextQClick);
+    onClick(c.Button_RQ, &TForm1::Button_RQClick);
+    onClick(c.Button_result, &TForm1::Button_resultClick);
+    onClick(c.Button_LoadPic, &TForm1::Button_LoadPicClick);
+    onClick(c.Button1, &TForm1::Button1Click);
+    onClick(c.Button2, &TForm1::Button2Click);
+    onClick(c.Button3, &TForm1::Button3Click);
 }
 
 void TForm1::PlaceOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = QApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
+    const QRect area = screen->availableGeometry();
     QRect placed = frameGeometry();
-    placed.moveCenter(screen->availableGeometry().center());
+    placed.moveCenter(area.center());
+    // A frame larger than the screen (at a large scale factor) keeps its title bar on screen.
+    placed.moveTop(std::max(placed.top(), area.top()));
+    placed.moveLeft(std::max(placed.left(), area.left()));
     move(placed.topLeft());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The frame's size is known only once the window is shown; centre the whole window then.
-    if (!placedWithFrame_) {
-        placedWithFrame_ = true;
+    if (!shown_) {
+        shown_ = true;
+        PlaceOnScreen();
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager frames the window only after it is shown; once the frame's size is
+    // known, the whole frame is centred, once.
+    if (shown_ && !centredWithFrame_ && frameGeometry().size() != size()) {
+        centredWithFrame_ = true;
         PlaceOnScreen();
     }
 }

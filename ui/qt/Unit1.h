@@ -8,6 +8,7 @@
 #include "FormBuilder.h"
 #include "Plates.h"
 #include "TestFlow.h"
+#include "WindowKeyboard.h"
 
 // The program's one window: the banner, the test page and three further pages, the bottom row
 // of buttons and the status bar, built from the window's definition. Each handler is one call
@@ -31,8 +32,11 @@ class TForm1 : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
+    // Runs a handler through the error guard and keeps the focus where the user left it.
+    void RunWindowHandler(void (TForm1::*handler)());
     void ConnectHandlers();
     void PlaceOnScreen();
 
@@ -55,5 +59,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<ListBoxBankLines> bank_;
     std::unique_ptr<WindowRequests> requests_;
     std::unique_ptr<TestFlow> flow_;
-    bool placedWithFrame_ = false;
+    std::unique_ptr<WindowKeyboard> keyboard_;
+    bool shown_ = false;
+    bool centredWithFrame_ = false;
 };
