@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ExpectedTexts.h"
+
 #include <algorithm>
 #include <ostream>
 
@@ -12,10 +14,6 @@
 namespace {
 
 using Log = std::vector<std::string>;
-
-const char* const kFlawless = "您简直是孙悟空在世，火眼金睛呀.";
-const char* const kNormal = "您视力变色能力属于正常.";
-const char* const kColourBlind = "您是色盲或色弱患者.";
 
 // A test flow over some bank, wired to a recording window whose Result press runs the report.
 class FlowFixture : public testing::Test {
@@ -106,15 +104,16 @@ TEST_P(WholeRunTest, CountsRightAnswersAndReportsTheVerdict) {
     AnswerAll(GetParam().right);
     EXPECT_EQ(flow.CorrectCount(), GetParam().right);
     EXPECT_EQ(flow.QuestionIndex(), 36);
-    EXPECT_EQ(window.messages,
-              (Log{"答题完毕.", "总共36个题总共答对" + std::to_string(GetParam().right) + "个题",
-                   GetParam().verdict}));
+    EXPECT_EQ(window.messages, (Log{expected::Finished, expected::Summary(36, GetParam().right),
+                                    GetParam().verdict}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, WholeRunTest,
-                         testing::Values(RunCase{36, kFlawless}, RunCase{35, kNormal},
-                                         RunCase{34, kNormal}, RunCase{33, kColourBlind},
-                                         RunCase{0, kColourBlind}));
+                         testing::Values(RunCase{36, expected::Flawless},
+                                         RunCase{35, expected::Normal},
+                                         RunCase{34, expected::Normal},
+                                         RunCase{33, expected::ColourBlind},
+                                         RunCase{0, expected::ColourBlind}));
 
 TEST_F(FlowFixture, LastAnswerFinishesTheTestInOrderAndKeepsQuestion36Shown) {
     flow.StartTest();
@@ -139,7 +138,7 @@ TEST_F(FlowFixture, ResultPressedAgainRepeatsTheSameTwoMessages) {
     AnswerAll(34);
     window.ClearLog();
     flow.ShowResult();
-    EXPECT_EQ(window.messages, (Log{"总共36个题总共答对34个题", kNormal}));
+    EXPECT_EQ(window.messages, (Log{"总共36个题总共答对34个题", expected::Normal}));
     EXPECT_EQ(flow.CorrectCount(), 34);
     EXPECT_EQ(flow.QuestionIndex(), 36);
 }
@@ -202,13 +201,15 @@ TEST_F(ShortBankFlow, PerfectScoreBelowTheThresholdIsFlawless) {
     flow.StartTest();
     EXPECT_EQ(window.countText, "当前共有3条答题");
     AnswerAll(3);
-    EXPECT_EQ(window.messages, (Log{"答题完毕.", "总共3个题总共答对3个题", kFlawless}));
+    EXPECT_EQ(window.messages,
+              (Log{expected::Finished, "总共3个题总共答对3个题", expected::Flawless}));
 }
 
 TEST_F(ShortBankFlow, AnyOtherScoreIsColourBlind) {
     flow.StartTest();
     AnswerAll(2);
-    EXPECT_EQ(window.messages, (Log{"答题完毕.", "总共3个题总共答对2个题", kColourBlind}));
+    EXPECT_EQ(window.messages,
+              (Log{expected::Finished, "总共3个题总共答对2个题", expected::ColourBlind}));
 }
 
 class BrokenAnswerFlow : public FlowFixture {

@@ -3,6 +3,8 @@
 // its desktop entry. The program is started as a process and looked at with the X utilities.
 #include <gtest/gtest.h>
 
+#include "ExpectedTexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,7 +18,7 @@ namespace {
 
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
-const QString WindowTitle = "Quenvoria1.0.20160127";
+const QString WindowTitle = expected::WindowCaption;
 
 QString RunTool(const QString& display, const QString& program, const QStringList& arguments) {
     QProcess tool;

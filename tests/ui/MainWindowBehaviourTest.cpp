@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "BuildInfo.h"
+#include "ExpectedTexts.h"
 #include "Plates.h"
 #include "WindowFixture.h"
 
@@ -21,12 +22,12 @@ using MainWindowTest = WindowFixture;
 const QStringList kFirstOptions = {"22", "27", "17"};
 
 TEST_F(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
-    EXPECT_EQ(form->windowTitle(), "Quenvoria1.0.20160127");
-    EXPECT_EQ(form->AppId(), "Orlavinta");
-    EXPECT_EQ(form->AppTitle(), "Quenvoria");
+    EXPECT_EQ(form->windowTitle(), expected::WindowCaption);
+    EXPECT_EQ(form->AppId(), expected::AppId);
+    EXPECT_EQ(form->AppTitle(), expected::Title);
     auto* pages = Find<QTabWidget>("PageControl1");
     EXPECT_EQ(pages->currentWidget(), Find<QWidget>("TabSheet1"));
-    EXPECT_EQ(pages->tabText(0), "Quenvoria");
+    EXPECT_EQ(pages->tabText(0), expected::Title);
     EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), kFirstOptions);
     EXPECT_EQ(PanelText(0), "当前为第1题");
@@ -83,7 +84,7 @@ TEST_F(MainWindowTest, KeyboardSelectionIsAChoiceToo) {
 
 struct PlayThrough {
     int wrongAnswers;  // the first questions are answered wrong, the rest right
-    const char* summary;
+    std::string summary;
     const char* verdict;
 };
 
@@ -95,7 +96,8 @@ TEST_P(PlayThroughTest, EndsWithTheMessagesAndTheFinishedPhase) {
         Answer(question < GetParam().wrongAnswers ? right % 3 + 1 : right);
     }
     EXPECT_EQ(recorder.messages,
-              (QStringList{"答题完毕.", GetParam().summary, GetParam().verdict}));
+              (QStringList{expected::Finished, QString::fromStdString(GetParam().summary),
+                           GetParam().verdict}));
     EXPECT_TRUE(recorder.errors.isEmpty());
     EXPECT_EQ(form->Flow().CorrectCount(), 36 - GetParam().wrongAnswers);
     EXPECT_EQ(form->Flow().QuestionIndex(), 36);
@@ -113,10 +115,10 @@ TEST_P(PlayThroughTest, EndsWithTheMessagesAndTheFinishedPhase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scores, PlayThroughTest,
-    testing::Values(PlayThrough{0, "总共36个题总共答对36个题", "您简直是孙悟空在世，火眼金睛呀."},
-                    PlayThrough{2, "总共36个题总共答对34个题", "您视力变色能力属于正常."},
-                    PlayThrough{3, "总共36个题总共答对33个题", "您是色盲或色弱患者."},
-                    PlayThrough{36, "总共36个题总共答对0个题", "您是色盲或色弱患者."}));
+    testing::Values(PlayThrough{0, expected::Summary(36, 36), expected::Flawless},
+                    PlayThrough{2, expected::Summary(36, 34), expected::Normal},
+                    PlayThrough{3, expected::Summary(36, 33), expected::ColourBlind},
+                    PlayThrough{36, expected::Summary(36, 0), expected::ColourBlind}));
 
 TEST_F(MainWindowTest, ResultPressedAgainRepeatsTheReport) {
     FinishTest();
@@ -205,8 +207,9 @@ TEST_F(MainWindowTest, WebButtonsOpenTheAddressesAndLeaveTheTestAlone) {
     Click("RadioButton2");
     Click("Button2");
     Click("Button3");
-    EXPECT_EQ(recorder.addresses, (QStringList{SiteRoot() + "?v=Orlavinta1.0.20160127",
-                                               SiteRoot() + "ChaXun/Orlavinta/"}));
+    EXPECT_EQ(recorder.addresses,
+              (QStringList{SiteRoot() + "?v=" + expected::AppId + expected::Version,
+                           SiteRoot() + expected::OnlineTestPath}));
     EXPECT_EQ(form->Flow().ChosenAnswer(), "27");
     EXPECT_EQ(form->Flow().QuestionIndex(), 0);
     EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
@@ -217,13 +220,13 @@ TEST_F(MainWindowTest, WebButtonsOpenTheAddressesAndLeaveTheTestAlone) {
 TEST_F(MainWindowTest, UpdateAddressReadsTheVersionBoxEachTime) {
     Find<QLineEdit>("Edit_SoftVer")->setText("2.0");
     Click("Button2");
-    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + "?v=Orlavinta2.0"});
+    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + "?v=" + expected::AppId + "2.0"});
 }
 
 TEST_F(MainWindowTest, WebButtonsWorkAfterTheTestHasFinished) {
     FinishTest();
     Click("Button3");
-    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + "ChaXun/Orlavinta/"});
+    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + expected::OnlineTestPath});
 }
 
 TEST_F(MainWindowTest, SwitchingPagesLeavesTheTestAlone) {
@@ -294,7 +297,7 @@ TEST(MainWindowErrorTest, BadPlateDataIsReportedNamingThePlate) {
         << recorder.errors.first().toStdString();
     // Creation stopped at the plate, before the options of question 1 were set.
     EXPECT_EQ(form.findChild<QRadioButton*>("RadioButton1")->text(), "");
-    EXPECT_EQ(form.windowTitle(), "Quenvoria1.0.20160127");
+    EXPECT_EQ(form.windowTitle(), expected::WindowCaption);
 }
 
 // The window made as the program makes it opens on plate 1 without an error.
@@ -303,7 +306,7 @@ TEST(MainWindowErrorTest, ProgramWindowOpensWithItsOwnPlates) {
     TForm1 form;
     EXPECT_TRUE(recorder.errors.isEmpty());
     EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), ExpectedPlateSize(1));
-    EXPECT_EQ(form.windowTitle(), "Quenvoria1.0.20160127");
+    EXPECT_EQ(form.windowTitle(), expected::WindowCaption);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "BuildInfo.h"
 #include "BuiltInBank.h"
+#include "ExpectedTexts.h"
 #include "FormDefinition.h"
 #include "Plates.h"
 #include "ResourcePaths.h"
@@ -117,7 +118,7 @@ TEST_F(MainWindowLayoutTest, PagesComeInTabOrderWithTheirCaptionsAndFill) {
     auto* pages = Find<QTabWidget>("PageControl1");
     ASSERT_EQ(pages->count(), 4);
     const char* pageNames[] = {"TabSheet1", "TabSheet4", "TabSheet3", "TabSheet2"};
-    const QStringList captions = {"Quenvoria", "手机版", "色盲色弱说明", "关于"};
+    const QStringList captions = {expected::Title, "手机版", "色盲色弱说明", "关于"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(pages->widget(i)->objectName(), pageNames[i]);
         EXPECT_EQ(pages->tabText(i), captions[i]);
@@ -319,7 +320,7 @@ TEST_F(MainWindowLayoutTest, ControlsAPersonUsesHaveAccessibleNames) {
             tabNames.append(tabs->child(i)->text(QAccessible::Name));
         }
     }
-    EXPECT_EQ(tabNames, (QStringList{"Quenvoria", "手机版", "色盲色弱说明", "关于"}));
+    EXPECT_EQ(tabNames, (QStringList{expected::Title, "手机版", "色盲色弱说明", "关于"}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "ExpectedTexts.h"
 #include "ListIndexError.h"
 #include "QtBoundary.h"
 #include "RecordingDesktop.h"
@@ -46,9 +47,9 @@ TEST(DesktopTest, InstalledDesktopReceivesMessagesAndAddressesUntilRemoved) {
     Desktop* before = &CurrentDesktop();
     {
         RecordingDesktop recorder;
-        CurrentDesktop().ShowMessage("答题完毕.");
+        CurrentDesktop().ShowMessage(expected::Finished);
         CurrentDesktop().ShowError("broken.");
-        EXPECT_EQ(recorder.messages, QStringList{"答题完毕."});
+        EXPECT_EQ(recorder.messages, QStringList{expected::Finished});
         EXPECT_EQ(recorder.errors, QStringList{"broken."});
         CurrentDesktop().OpenAddress("http://quenvoria.example/x");
         EXPECT_EQ(recorder.addresses, QStringList{"http://quenvoria.example/x"});
@@ -112,10 +113,10 @@ SeenBox ShowRealBox(bool error, const QString& text, Qt::Key key) {
 class RealBoxTest : public testing::TestWithParam<Qt::Key> {};
 
 TEST_P(RealBoxTest, MessageHasOneOkButtonNoIconAndTheTitle) {
-    const SeenBox seen = ShowRealBox(false, "答题完毕.", GetParam());
+    const SeenBox seen = ShowRealBox(false, expected::Finished, GetParam());
     ASSERT_TRUE(seen.found);
-    EXPECT_EQ(seen.title, "Quenvoria");
-    EXPECT_EQ(seen.text, "答题完毕.");
+    EXPECT_EQ(seen.title, expected::Title);
+    EXPECT_EQ(seen.text, expected::Finished);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttonCount, 1);
     EXPECT_TRUE(seen.okIsDefault);
@@ -125,7 +126,7 @@ TEST_P(RealBoxTest, MessageHasOneOkButtonNoIconAndTheTitle) {
 TEST_P(RealBoxTest, ErrorHasTheCriticalIconAndOneOkButton) {
     const SeenBox seen = ShowRealBox(true, "Resource JpgImage_37 not found.", GetParam());
     ASSERT_TRUE(seen.found);
-    EXPECT_EQ(seen.title, "Quenvoria");
+    EXPECT_EQ(seen.title, expected::Title);
     EXPECT_EQ(seen.text, "Resource JpgImage_37 not found.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttonCount, 1);
@@ -136,7 +137,7 @@ TEST_P(RealBoxTest, ErrorHasTheCriticalIconAndOneOkButton) {
 // A window manager's title bar shows the icon, the caption and three buttons; a box as narrow
 // as its shortest message would have its caption cut.
 TEST(RealBoxWidthTest, ShortMessagesMakeBoxesWideEnoughForTheWholeCaption) {
-    for (const char* text : {"您是色盲或色弱患者.", "答题完毕.", "x"}) {
+    for (const char* text : {expected::ColourBlind, expected::Finished, "x"}) {
         const SeenBox seen = ShowRealBox(false, QString::fromUtf8(text), Qt::Key_Return);
         ASSERT_TRUE(seen.found);
         EXPECT_GE(seen.width, seen.captionWidth + 4 * 30) << text;

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BuildInfo.h"
+#include "ExpectedTexts.h"
+
+namespace {
+
+// The one home of the program's names holds what the program must show and send.
+TEST(BuildInfoTest, HoldsTheProgramsNamesAndVersion) {
+    EXPECT_STREQ(BuildInfo::ApplicationTitle, expected::Title);
+    EXPECT_STREQ(BuildInfo::VersionText, expected::Version);
+    EXPECT_STREQ(BuildInfo::ApplicationId, expected::AppId);
+    EXPECT_STREQ(BuildInfo::OnlineTestPath, expected::OnlineTestPath);
+    EXPECT_STREQ(BuildInfo::PlateResourcePrefix, expected::PlatePrefix);
+    EXPECT_STREQ(BuildInfo::SingleInstanceName, "Drelmocast");
+    EXPECT_STREQ(BuildInfo::VisualStyleName, "Luna");
+}
+
+}  // namespace
