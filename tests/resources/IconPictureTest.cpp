@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
 #include <optional>
@@ -89,6 +91,50 @@ TEST(CommittedIconPng, BandsAreQuarterCirclesAroundTheLowerLeftCorner) {
         consistent += OneBandAtRadius(icon, corner, radius);
     }
     EXPECT_GE(consistent, radii * 85 / 100);
+}
+
+// Mean difference of the premultiplied colour and alpha channels, 0 to 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum / (4.0 * left.width() * left.height());
+}
+
+// The desktop's other sizes show the same picture as the 128-pixel icon.
+TEST(CommittedIconSizes, The48PixelIconIsTheSamePictureSmaller) {
+    const QImage small = QImage::fromData(ReadCommittedPicture("icons/quenvoria-48.png"), "PNG");
+    ASSERT_EQ(small.size(), QSize(48, 48));
+    EXPECT_TRUE(small.hasAlphaChannel());
+    const QImage reference =
+        CommittedIconPng().scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(MeanDifference(small, reference), 6.0);
+}
+
+TEST(CommittedIconSizes, TheScalableIconDrawsLikeThePng) {
+    QSvgRenderer svg(ReadCommittedPicture("icons/quenvoria.svg"));
+    ASSERT_TRUE(svg.isValid());
+    QImage drawn(128, 128, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    EXPECT_LT(MeanDifference(drawn, CommittedIconPng()), 4.0);
+    // Rendered larger it stays sharp: the tile's corner stays transparent, its middle opaque.
+    QImage large(512, 512, QImage::Format_ARGB32_Premultiplied);
+    large.fill(Qt::transparent);
+    QPainter largePainter(&large);
+    svg.render(&largePainter);
+    largePainter.end();
+    EXPECT_EQ(qAlpha(large.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(large.pixel(256, 256)), 255);
 }
 
 }  // namespace

@@ -7,15 +7,15 @@
 #include <QImage>
 #include <string>
 
-#ifdef QUENVORIA_EMBEDDED_PICTURES
+#include "BuildInfo.h"
 #include "ResourcePaths.h"
-#endif
+#include "WebAddresses.h"
 
 namespace {
 
 // The online test page as the build setting makes it; the QR code must lead there.
 std::string ConfiguredOnlineTestAddress() {
-    return std::string(QUENVORIA_SITE_BASE_ADDRESS) + "ChaXun/Orlavinta/";
+    return form::OnlineTestAddress(BuildInfo::SiteBaseAddress);
 }
 
 QImage CommittedQrCode() {
@@ -30,13 +30,11 @@ TEST(CommittedQrCode, DecodesToTheConfiguredOnlineTestAddress) {
            "target";
 }
 
-#ifdef QUENVORIA_EMBEDDED_PICTURES
 TEST(CommittedQrCode, TheCopyEmbeddedInTheProgramDecodesToTheSameAddress) {
     const QImage picture(ResourcePaths::QrCode);
     ASSERT_FALSE(picture.isNull()) << "the program carries no QR code picture";
     EXPECT_EQ(DecodeQrCodes(picture), std::vector<std::string>{ConfiguredOnlineTestAddress()});
 }
-#endif
 
 TEST(CommittedQrCode, IsA280PixelSquareEightBitRgbPng) {
     const PngHeader header = ReadPngHeader(ReadCommittedPicture("images/qrcode.png"));

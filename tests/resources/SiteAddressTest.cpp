@@ -26,9 +26,4 @@ INSTANTIATE_TEST_SUITE_P(Addresses, SiteBaseAddressCheck,
                                          AddressCase{"quenvoria.example/", false},
                                          AddressCase{"http:///", false}, AddressCase{"", false}));
 
-TEST(OnlineTestAddress, AppendsTheTestPagePathToTheSiteRoot) {
-    EXPECT_EQ(picturegen::OnlineTestAddress("http://a.example/"),
-              "http://a.example/ChaXun/Orlavinta/");
-}
-
 }  // namespace

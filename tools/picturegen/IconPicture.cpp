@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextStream>
 #include <numbers>
 
 namespace picturegen {
@@ -33,11 +34,12 @@ void PaintBands(QPainter& painter, const QRectF& tile) {
 
 }  // namespace
 
-QImage PaintIcon() {
-    QImage icon(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied);
+QImage PaintIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / qreal(IconSize), size / qreal(IconSize));
 
     const QRectF tile = TileRect();
     QPainterPath tileShape;
@@ -50,6 +52,60 @@ QImage PaintIcon() {
     painter.strokePath(tileShape, QPen(TileOutline, 1.0));
     painter.end();
     return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+namespace {
+
+// SVG path data of a path made of lines and cubic curves, as QPainterPath keeps them.
+QString SvgPathData(const QPainterPath& path) {
+    QString data;
+    QTextStream out(&data);
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo()) {
+            out << "M" << element.x << " " << element.y << " ";
+        } else if (element.isLineTo()) {
+            out << "L" << element.x << " " << element.y << " ";
+        } else if (element.isCurveTo()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            out << "C" << element.x << " " << element.y << " " << c2.x << " " << c2.y << " "
+                << end.x << " " << end.y << " ";
+            i += 2;
+        }
+    }
+    out << "Z";
+    return data;
+}
+
+}  // namespace
+
+QString IconSvg() {
+    // Every band is written already cut to the tile, since not every SVG renderer clips.
+    const QRectF tile = TileRect();
+    QPainterPath tileShape;
+    tileShape.addRoundedRect(tile, TileCornerRadius, TileCornerRadius);
+    const QPointF corner = tile.bottomLeft();
+    const qreal cornerCut = TileCornerRadius * (std::numbers::sqrt2 - 1);
+    const qreal bandWidth = (tile.width() - cornerCut) / static_cast<qreal>(IconBandColours.size());
+    QString svg;
+    QTextStream out(&svg);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << IconSize << "\" height=\""
+        << IconSize << "\" viewBox=\"0 0 " << IconSize << " " << IconSize << "\">\n"
+        << "  <path fill=\"" << TileGround.name() << "\" d=\"" << SvgPathData(tileShape)
+        << "\"/>\n";
+    for (std::size_t band = IconBandColours.size(); band-- > 0;) {
+        const qreal radius = cornerCut + bandWidth * static_cast<qreal>(band + 1);
+        QPainterPath circle;
+        circle.addEllipse(corner, radius, radius);
+        out << "  <path fill=\"" << IconBandColours[band].name() << "\" d=\""
+            << SvgPathData(circle.intersected(tileShape)) << "\"/>\n";
+    }
+    out << "  <path fill=\"none\" stroke=\"#000000\" stroke-opacity=\"" << TileOutline.alphaF()
+        << "\" d=\"" << SvgPathData(tileShape) << "\"/>\n"
+        << "</svg>\n";
+    return svg;
 }
 
 }  // namespace picturegen

@@ -18,9 +18,13 @@ inline const std::array<QColor, 6> IconBandColours{
     QColor(0xe0, 0x3c, 0x31),  // red
 };
 
-// The program's icon, IconSize pixels square with straight (not premultiplied) alpha: a
+// The program's icon, `size` pixels square with straight (not premultiplied) alpha: a
 // rounded square tile with concentric quarter-circle bands spreading from its lower-left
-// corner; outside the tile it is transparent.
-QImage PaintIcon();
+// corner; outside the tile it is transparent. Drawn at IconSize and scaled as a whole, so
+// every size shows the same picture.
+QImage PaintIcon(int size = IconSize);
+
+// The same picture as a scalable SVG document of IconSize units square.
+QString IconSvg();
 
 }  // namespace picturegen

@@ -8,8 +8,4 @@ bool IsSiteBaseAddress(const std::string& address) {
            address.ends_with('/');
 }
 
-std::string OnlineTestAddress(const std::string& siteBase) {
-    return siteBase + "ChaXun/Orlavinta/";
-}
-
 }  // namespace picturegen

@@ -1,7 +1,8 @@
 // picturegen <resources-dir> <site-base-address> [title-font-file]
 //
-// Draws images/banner.gif, images/qrcode.png, icons/quenvoria.png and icons/quenvoria.ico
-// under <resources-dir>. The QR code encodes the online test page of <site-base-address>.
+// Draws images/banner.gif, images/qrcode.png and the icon (icons/quenvoria.png, 128 pixels;
+// quenvoria-48.png; quenvoria.svg; quenvoria.ico) under <resources-dir>. The QR code encodes the
+// online test page of <site-base-address>.
 
 #include "BannerPicture.h"
 #include "GifWriter.h"
@@ -10,6 +11,7 @@
 #include "PaletteReduction.h"
 #include "QrPicture.h"
 #include "SiteAddress.h"
+#include "WebAddresses.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,10 +60,11 @@ void DrawAll(const QString& resources, const std::string& siteBase, const QStrin
     const QString family = LoadFontFamily(fontFile);
     Save(images + "banner.gif",
          picturegen::EncodeGif(picturegen::ReduceToPalette(picturegen::PaintBanner(family))));
-    SavePng(images + "qrcode.png",
-            picturegen::PaintQrCode(picturegen::OnlineTestAddress(siteBase)));
+    SavePng(images + "qrcode.png", picturegen::PaintQrCode(form::OnlineTestAddress(siteBase)));
     const QImage icon = picturegen::PaintIcon();
     SavePng(icons + "quenvoria.png", icon);
+    SavePng(icons + "quenvoria-48.png", picturegen::PaintIcon(48));
+    Save(icons + "quenvoria.svg", picturegen::IconSvg().toUtf8());
     Save(icons + "quenvoria.ico", picturegen::EncodeIco(icon));
 }
 
