@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "PlateDesign.h"
+
 std::string PlateTableHeader() {
     std::string header = "plate  dots(f/g)   dE*ab";
     for (VisionModel model : AllVisionModels()) {
@@ -22,5 +24,26 @@ std::string PlateTableRow(int plateNumber, const PlateSeparation& separation) {
         std::snprintf(column, sizeof column, "  %8.3f", separation.accuracy.at(model));
         row += column;
     }
+    return row;
+}
+
+std::string SeverityText(int severityTenths) {
+    if (severityTenths > SeverityTenths) return "never";
+    char text[8];
+    std::snprintf(text, sizeof text, "%.1f", severityTenths / 10.0);
+    return text;
+}
+
+std::string ContrastTableHeader() {
+    return "plate  kind         normal  protan  deutan  tritan  protan-V  deutan-V";
+}
+
+std::string ContrastTableRow(int plateNumber, const PlateContrasts& contrast) {
+    char row[128];
+    std::snprintf(row, sizeof row, "%5d  %-11s  %6.1f  %6s  %6s  %6.1f  %8.1f  %8.1f", plateNumber,
+                  KindName(DesignOfPlate(plateNumber).kind).c_str(), contrast.normal,
+                  SeverityText(VanishingSeverity(contrast.protan)).c_str(),
+                  SeverityText(VanishingSeverity(contrast.deutan)).c_str(), contrast.tritan,
+                  contrast.protanVienot, contrast.deutanVienot);
     return row;
 }
