@@ -35,13 +35,15 @@ std::string SeverityText(int severityTenths) {
 }
 
 std::string ContrastTableHeader() {
-    return "plate  kind         normal  protan  deutan  tritan  protan-V  deutan-V";
+    return "plate  kind         grade  normal  protan  deutan  tritan  protan-V  deutan-V";
 }
 
 std::string ContrastTableRow(int plateNumber, const PlateContrasts& contrast) {
+    const PlateDesign design = DesignOfPlate(plateNumber);
+    const std::string grade = design.grade > 0 ? std::to_string(design.grade) : "-";
     char row[128];
-    std::snprintf(row, sizeof row, "%5d  %-11s  %6.1f  %6s  %6s  %6.1f  %8.1f  %8.1f", plateNumber,
-                  KindName(DesignOfPlate(plateNumber).kind).c_str(), contrast.normal,
+    std::snprintf(row, sizeof row, "%5d  %-11s  %5s  %6.1f  %6s  %6s  %6.1f  %8.1f  %8.1f",
+                  plateNumber, KindName(design.kind).c_str(), grade.c_str(), contrast.normal,
                   SeverityText(VanishingSeverity(contrast.protan)).c_str(),
                   SeverityText(VanishingSeverity(contrast.deutan)).c_str(), contrast.tritan,
                   contrast.protanVienot, contrast.deutanVienot);

@@ -10,8 +10,8 @@
 std::string PlateTableHeader();
 std::string PlateTableRow(int plateNumber, const PlateSeparation& separation);
 
-// Kind, normal contrast, the severity at which the figure vanishes for protans and deutans,
-// and the contrast left for a tritanope and the two Viénot dichromats.
+// Kind, grade, normal contrast (ΔE*ab), the severity at which the figure vanishes for protans and
+// deutans, and the contrast left for a tritanope and the two Viénot dichromats.
 std::string ContrastTableHeader();
 std::string ContrastTableRow(int plateNumber, const PlateContrasts& contrast);
 

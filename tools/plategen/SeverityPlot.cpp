@@ -5,13 +5,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <cstdio>
 
 namespace {
 
 constexpr int Width = 640;
 constexpr int Height = 420;
 constexpr int Left = 56;
-constexpr int Right = 150;
+constexpr int Right = 180;
 constexpr int Top = 20;
 constexpr int Bottom = 48;
 
@@ -123,4 +124,30 @@ QImage DrawSeverityPlot(const std::vector<PlateContrasts>& plates) {
     DrawLegendEntry(painter, 3, deutanSeen, "deutan: not vanished");
     DrawLegendEntry(painter, 4, QPen(QColor(120, 120, 120), 1, Qt::DotLine), "36 and 34 right");
     return image;
+}
+
+std::string SeverityBandTable(const std::vector<PlateContrasts>& plates) {
+    std::string table =
+        "severity  type    readable  uncertain  vanished  expected score  likely verdict\n";
+    const int count = static_cast<int>(plates.size());
+    for (int tenths = 0; tenths <= SeverityTenths; ++tenths) {
+        for (RedGreenType type : {RedGreenType::Protan, RedGreenType::Deutan}) {
+            const int readable = PlatesAtLeast(plates, type, tenths, ReadableFrom);
+            const int seen = PlatesAtLeast(plates, type, tenths, VanishesBelow);
+            const int uncertain = seen - readable;
+            const int vanished = count - seen;
+            // A plate in the uncertain band is read about half the time; a vanished plate is
+            // answered by a guess among three readings.
+            const double expected = readable + uncertain / 2.0 + vanished / 3.0;
+            const char* verdict = expected >= count ? "flawless"
+                                  : expected >= 34  ? "normal"
+                                                    : "colour-weak";
+            char row[128];
+            std::snprintf(row, sizeof row, "%8.1f  %-6s  %8d  %9d  %8d  %14.1f  %s\n",
+                          tenths / 10.0, type == RedGreenType::Protan ? "protan" : "deutan",
+                          readable, uncertain, vanished, expected, verdict);
+            table += row;
+        }
+    }
+    return table;
 }

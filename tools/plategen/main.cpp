@@ -6,7 +6,8 @@
 //                                       contact sheet of the plates as the plate box shows
 //                                       them, as `observer` sees them (default normal),
 //                                       `zoom` times their natural size (default 1)
-//   plategen --plot <folder> <out.png>  plates readable against red-green severity
+//   plategen --plot <folder> <out.png>  plates readable against red-green severity, and the
+//                                       table of what each severity scores
 //
 // Observers: normal, protan-V, deutan-V (Vienot), protan-M, deutan-M, tritan-M (Machado,
 // severity 1.0), protan-0.1 ... protan-0.9 and deutan-0.1 ... deutan-0.9 (Machado), L*
@@ -93,6 +94,10 @@ Observer ObserverNamed(const std::string& name) {
     throw std::invalid_argument("unknown observer " + name);
 }
 
+// An 8-bit palette keeps a sheet's file a third of its full-colour size. Fewer colours lose
+// the faint hue steps that decide whether a figure is still there for an anomalous observer.
+constexpr int SheetColours = 256;
+
 int WriteSheet(const std::string& folder, const std::string& out, const std::string& observer,
                int zoom) {
     std::vector<RgbImage> plates;
@@ -103,9 +108,9 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
         }
         plates.push_back(plate);
     }
-    // 16 colours keep the file small and still show every figure; zoomed pixels are copied,
-    // which costs a PNG file little.
-    const QImage sheet = ReduceColours(RenderContactSheet(plates, 6, ObserverNamed(observer)), 16);
+    // Zoomed pixels are copied, which costs a PNG file little.
+    const QImage sheet =
+        ReduceColours(RenderContactSheet(plates, 6, ObserverNamed(observer)), SheetColours);
     const QImage zoomed =
         sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     constexpr int smallestFile = 0;
@@ -117,6 +122,7 @@ int WritePlot(const std::string& folder, const std::string& out) {
     for (int n = 1; n <= kPlateCount; ++n) {
         contrasts.push_back(AnalysePlate(ReadPlate(folder, n), ReadManifest(folder, n)).contrast);
     }
+    std::fputs(SeverityBandTable(contrasts).c_str(), stdout);
     constexpr int smallestFile = 0;
     return DrawSeverityPlot(contrasts).save(QString::fromStdString(out), "PNG", smallestFile) ? 0
                                                                                               : 1;
