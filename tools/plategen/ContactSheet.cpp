@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ImageConversion.h"
 #include "PlateBox.h"
 
 namespace {
@@ -69,11 +70,5 @@ RgbImage DrawDotClasses(int width, int height, const std::vector<Dot>& dots) {
         painter.drawEllipse(QPointF(dot.x, dot.y), dot.radius, dot.radius);
     }
     painter.end();
-    RgbImage out{width, height,
-                 std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(canvas.constScanLine(y), width * 3,
-                    out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 3);
-    }
-    return out;
+    return ToRgbImage(canvas);
 }

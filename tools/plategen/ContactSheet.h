@@ -4,7 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "DotLayout.h"
+#include "ColourScience.h"
+#include "DotPacking.h"
 #include "RgbImage.h"
 
 // What an observer makes of one sRGB colour (components in [0, 1]).

@@ -81,7 +81,7 @@ DotPalette DotPalette::ForPlate(int plateNumber, double stepShare) {
                            stepShare);
 }
 
-Vec3 DotPalette::DrawDotColour(bool figure, PlateRandom& random) const {
+Vec3 DotPalette::DrawDotColour(bool figure, SeededRandom& random) const {
     // Flat distributions: for the same spread they hide a small shift of the mean better
     // than bell-shaped ones, whose crowded middle lets a threshold pick the shift up.
     const double shift = random.Uniform(-noiseSpread, noiseSpread);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ColourScience.h"
-#include "PlateRandom.h"
+#include "SeededRandom.h"
 
 // The colours of a plate's dots. Figure and ground means differ along one direction of linear
 // RGB that a normal eye sees clearly and the observers the plate is meant to defeat hardly see
@@ -22,7 +22,7 @@ struct DotPalette {
     static DotPalette ForPlate(int plateNumber, double stepShare);
 
     // A random dot colour of the given class, in sRGB [0, 1], inside the gamut.
-    Vec3 DrawDotColour(bool figure, PlateRandom& random) const;
+    Vec3 DrawDotColour(bool figure, SeededRandom& random) const;
 };
 
 // How much of the full noise a red-green plate gets with `stepShare` of the full step: a small

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "DotLayout.h"
+#include "DotPacking.h"
 #include "PlateFigures.h"
 
 // Draws a plate's figure as a mask over the plate, 8-bit grey: 255 inside the figure, 0 outside,

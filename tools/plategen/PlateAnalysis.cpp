@@ -52,6 +52,5 @@ PlateSeparation AnalysePlate(const RgbImage& image, const std::vector<Dot>& dots
         result.accuracy[model] = FisherBalancedAccuracy(figure, ground);
     }
     result.contrast = MeasureContrasts(colours);
-    result.meanDeltaE = result.contrast.normal;
     return result;
 }

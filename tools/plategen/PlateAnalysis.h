@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "DotLayout.h"
+#include "DotPacking.h"
 #include "PlateContrast.h"
 #include "RgbImage.h"
 #include "VisionModels.h"
@@ -18,7 +18,6 @@ DotColours CollectDotColours(const RgbImage& image, const std::vector<Dot>& dots
 
 struct PlateSeparation {
     std::map<VisionModel, double> accuracy;  // balanced accuracy per way of seeing
-    double meanDeltaE = 0;                   // normal vision, between class mean colours
     PlateContrasts contrast;                 // between class mean colours, per observer
     int figureDots = 0;
     int groundDots = 0;

@@ -21,7 +21,7 @@ std::uint32_t SeedOf(int plateNumber) {
 // with the same draws) and encodes the result.
 std::vector<std::uint8_t> PaintAndEncode(int plateNumber, const PlateSize& size,
                                          const std::vector<Dot>& dots, double stepShare,
-                                         PlateRandom colourRandom) {
+                                         SeededRandom colourRandom) {
     return EncodePlateJpeg(PaintPlate(size.width, size.height, dots,
                                       DotPalette::ForPlate(plateNumber, stepShare), colourRandom));
 }
@@ -36,7 +36,7 @@ GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
     const PlateSize size = PlateSizeOf(plateNumber);
     const DotField field = DotField::ForPlate(size.width, size.height);
     const DotSizes sizes = DotSizes::ForPlate(size.width, size.height);
-    PlateRandom random(SeedOf(plateNumber));
+    SeededRandom random(SeedOf(plateNumber));
 
     GeneratedPlate plate;
     plate.number = plateNumber;

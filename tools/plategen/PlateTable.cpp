@@ -17,7 +17,7 @@ std::string PlateTableHeader() {
 std::string PlateTableRow(int plateNumber, const PlateSeparation& separation) {
     char start[48];
     std::snprintf(start, sizeof start, "%5d  %4d/%-5d  %6.1f", plateNumber, separation.figureDots,
-                  separation.groundDots, separation.meanDeltaE);
+                  separation.groundDots, separation.contrast.normal);
     std::string row = start;
     for (VisionModel model : AllVisionModels()) {
         char column[16];

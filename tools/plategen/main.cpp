@@ -13,7 +13,6 @@
 // severity 1.0), protan-0.1 ... protan-0.9 and deutan-0.1 ... deutan-0.9 (Machado), L*
 // (lightness alone), or classes (figure dots black, ground dots grey).
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
@@ -23,13 +22,14 @@
 
 #include "ContactSheet.h"
 #include "DotManifest.h"
+#include "FontLoading.h"
+#include "ImageConversion.h"
 #include "JpegCodec.h"
 #include "PlateAnalysis.h"
 #include "PlateGenerator.h"
 #include "PlateSizes.h"
 #include "PlateTable.h"
 #include "SeverityPlot.h"
-#include "SheetPalette.h"
 
 namespace {
 
@@ -94,10 +94,6 @@ Observer ObserverNamed(const std::string& name) {
     throw std::invalid_argument("unknown observer " + name);
 }
 
-// An 8-bit palette keeps a sheet's file a third of its full-colour size. Fewer colours lose
-// the faint hue steps that decide whether a figure is still there for an anomalous observer.
-constexpr int SheetColours = 256;
-
 int WriteSheet(const std::string& folder, const std::string& out, const std::string& observer,
                int zoom) {
     std::vector<RgbImage> plates;
@@ -108,9 +104,11 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
         }
         plates.push_back(plate);
     }
-    // Zoomed pixels are copied, which costs a PNG file little.
+    // An 8-bit palette keeps a sheet's file a third of its full-colour size; fewer colours
+    // would lose the faint hue steps that decide whether a figure is still there for an
+    // anomalous observer. Zoomed pixels are copied, which costs a PNG file little.
     const QImage sheet =
-        ReduceColours(RenderContactSheet(plates, 6, ObserverNamed(observer)), SheetColours);
+        ToIndexedImage(ReduceToPalette(RenderContactSheet(plates, 6, ObserverNamed(observer))));
     const QImage zoomed =
         sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     constexpr int smallestFile = 0;
@@ -136,9 +134,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 1) {
-            const int font = QFontDatabase::addApplicationFont(PLATE_FONT_FILE);
-            if (font < 0) throw std::runtime_error("cannot load the font " PLATE_FONT_FILE);
-            return WritePlates(args[0], QFontDatabase::applicationFontFamilies(font).front());
+            return WritePlates(args[0], LoadFontFamily(PLATE_FONT_FILE));
         }
         if (args.size() >= 3 && args.size() <= 5 && args[0] == "--sheet") {
             return WriteSheet(args[1], args[2], args.size() >= 4 ? args[3] : "normal",
