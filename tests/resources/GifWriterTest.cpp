@@ -8,7 +8,6 @@
 namespace {
 
 using picturegen::EncodeGif;
-using picturegen::PalettedImage;
 
 // A picture using `colours` distinct palette entries, spread over its pixels in a pattern
 // that is not a simple run so the LZW stream gets some work.

@@ -8,9 +8,6 @@
 
 namespace {
 
-using picturegen::PalettedImage;
-using picturegen::ReduceToPalette;
-
 QRgb ColourAt(const PalettedImage& image, int x, int y) {
     return image.palette.at(image.indices.at(static_cast<std::size_t>(y * image.width + x)));
 }

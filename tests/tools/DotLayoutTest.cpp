@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "DotLayout.h"
 #include "DotManifest.h"
+#include "DotPacking.h"
 #include "PlateSizes.h"
 
 namespace {
@@ -14,7 +14,7 @@ TEST_P(PackedPlate, DotsStayApartInsideTheFieldAndCoverMuchOfIt) {
     const PlateSize size = PlateSizeOf(GetParam());
     const DotField field = DotField::ForPlate(size.width, size.height);
     const DotSizes sizes = DotSizes::ForPlate(size.width, size.height);
-    PlateRandom random(5);
+    SeededRandom random(5);
     const std::vector<Dot> dots = PackDots(field, sizes, random);
     double covered = 0;
     for (std::size_t i = 0; i < dots.size(); ++i) {
@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(SmallestAndLargest, PackedPlate, ::testing::Values(8, 1
 TEST(PackDots, SameSeedSameLayout) {
     const DotField field = DotField::ForPlate(150, 112);
     const DotSizes sizes = DotSizes::ForPlate(150, 112);
-    PlateRandom first(9);
-    PlateRandom second(9);
+    SeededRandom first(9);
+    SeededRandom second(9);
     EXPECT_EQ(FormatDotManifest(PackDots(field, sizes, first)),
               FormatDotManifest(PackDots(field, sizes, second)));
 }

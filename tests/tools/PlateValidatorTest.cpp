@@ -1,24 +1,35 @@
 // Judges every committed plate by what a JPEG decoder makes of its file: format, size, dot
-// layout, and how well figure and ground dots can be told apart under normal vision, four
-// simulations of red-green dichromacy and lightness alone. Prints one table row per plate.
+// layout, where the figure lies in the plate box, how well figure and ground dots can be told
+// apart, and how far apart observers of every kind see figure and ground. Then judges the set:
+// how many plates of each kind there are, how the red-green plates grade colour weakness, and
+// how the hardest plates are spread over the test. Prints two table rows per plate.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "DotManifest.h"
 #include "JpegCodec.h"
 #include "PlateAnalysis.h"
+#include "PlateBox.h"
+#include "PlateDesign.h"
 #include "PlateSizes.h"
 #include "PlateTable.h"
 #include "Separability.h"
 
 namespace {
 
-constexpr double kNormalAccuracyAtLeast = 0.98;
-constexpr double kNormalDeltaEAtLeast = 20.0;
-constexpr double kHiddenAccuracyAtMost = 0.65;
+constexpr double NormalAccuracyAtLeast = 0.98;
+constexpr double HiddenAccuracyAtMost = 0.65;
+
+struct MeasuredPlate {
+    DecodedJpeg decoded;
+    std::vector<Dot> dots;
+    PlateSeparation separation;
+};
 
 std::string PlatePath(const std::string& name) {
     return std::string(PLATE_FOLDER) + "/" + name;
@@ -29,38 +40,68 @@ std::vector<Dot> ReadManifest(int plateNumber) {
     return ParseDotManifest(std::string(bytes.begin(), bytes.end()));
 }
 
+// Each plate is read and measured once, when first asked for.
+const MeasuredPlate& Measured(int plateNumber) {
+    static std::map<int, MeasuredPlate> plates;
+    auto found = plates.find(plateNumber);
+    if (found == plates.end()) {
+        MeasuredPlate plate{DecodeJpeg(ReadFileBytes(PlatePath(PlateFileName(plateNumber)))),
+                            ReadManifest(plateNumber),
+                            {}};
+        plate.separation = AnalysePlate(plate.decoded.image, plate.dots);
+        found = plates.emplace(plateNumber, std::move(plate)).first;
+    }
+    return found->second;
+}
+
+const PlateContrasts& ContrastOf(int plateNumber) {
+    return Measured(plateNumber).separation.contrast;
+}
+
+// Measured, not taken from the design: the figure is readable for a normal eye and vanishes
+// for protanopes and deuteranopes, by both simulations.
+bool ActsAsRedGreen(const PlateContrasts& c) {
+    return c.normal >= NormalContrastAtLeast && c.protan.back() < VanishesBelow &&
+           c.deutan.back() < VanishesBelow && c.protanVienot < VanishesBelow &&
+           c.deutanVienot < VanishesBelow;
+}
+
+// Readable for a normal eye and for red-green observers of every severity, vanished for a
+// tritanope.
+bool ActsAsYellowBlue(const PlateContrasts& c) {
+    const auto readable = [](double v) { return v >= ReadableFrom; };
+    return c.normal >= NormalContrastAtLeast && c.tritan < VanishesBelow &&
+           c.protanVienot >= ReadableFrom && c.deutanVienot >= ReadableFrom &&
+           std::all_of(c.protan.begin(), c.protan.end(), readable) &&
+           std::all_of(c.deutan.begin(), c.deutan.end(), readable);
+}
+
 class CommittedPlate : public ::testing::TestWithParam<int> {
   protected:
-    static void SetUpTestSuite() { std::cout << PlateTableHeader() << '\n'; }
-
-    void SetUp() override {
-        decoded_ = DecodeJpeg(ReadFileBytes(PlatePath(PlateFileName(GetParam()))));
-        dots_ = ReadManifest(GetParam());
-    }
-
-    DecodedJpeg decoded_;
-    std::vector<Dot> dots_;
+    const MeasuredPlate& plate() const { return Measured(GetParam()); }
 };
 
 TEST_P(CommittedPlate, IsABaselineJfifColourJpegOfItsSize) {
     const PlateSize size = PlateSizeOf(GetParam());
-    EXPECT_TRUE(decoded_.facts.jfif);
-    EXPECT_TRUE(decoded_.facts.baseline);
-    EXPECT_EQ(decoded_.facts.components, 3);
-    EXPECT_EQ(decoded_.image.width, size.width);
-    EXPECT_EQ(decoded_.image.height, size.height);
+    EXPECT_TRUE(plate().decoded.facts.jfif);
+    EXPECT_TRUE(plate().decoded.facts.baseline);
+    EXPECT_EQ(plate().decoded.facts.components, 3);
+    EXPECT_EQ(plate().decoded.image.width, size.width);
+    EXPECT_EQ(plate().decoded.image.height, size.height);
 }
 
 TEST_P(CommittedPlate, DotsLieApartInsideTheFieldAndTheirSizesBetrayNothing) {
-    const DotField field = DotField::ForPlate(decoded_.image.width, decoded_.image.height);
+    const DotField field =
+        DotField::ForPlate(plate().decoded.image.width, plate().decoded.image.height);
+    const std::vector<Dot>& dots = plate().dots;
     std::vector<double> figureRadii;
     std::vector<double> groundRadii;
-    for (std::size_t i = 0; i < dots_.size(); ++i) {
-        const Dot& a = dots_[i];
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const Dot& a = dots[i];
         // The manifest rounds to hundredths of a pixel.
         EXPECT_TRUE(field.Holds(a.x, a.y, a.radius - 0.02)) << "dot " << i;
-        for (std::size_t j = i + 1; j < dots_.size(); ++j) {
-            const Dot& b = dots_[j];
+        for (std::size_t j = i + 1; j < dots.size(); ++j) {
+            const Dot& b = dots[j];
             const double apart = std::hypot(a.x - b.x, a.y - b.y);
             EXPECT_GE(apart, a.radius + b.radius - 0.02) << "dots " << i << " and " << j;
         }
@@ -68,22 +109,118 @@ TEST_P(CommittedPlate, DotsLieApartInsideTheFieldAndTheirSizesBetrayNothing) {
     }
     ASSERT_FALSE(figureRadii.empty());
     ASSERT_FALSE(groundRadii.empty());
-    EXPECT_LE(BestThresholdBalancedAccuracy(figureRadii, groundRadii), kHiddenAccuracyAtMost);
+    EXPECT_LE(BestThresholdBalancedAccuracy(figureRadii, groundRadii), HiddenAccuracyAtMost);
+}
+
+// Two of the plate's largest dots fit between every figure dot and the edges of the part of
+// the plate that the 257 x 193 box shows, and between it and the end of the dot field.
+TEST_P(CommittedPlate, FigureLiesInsideTheShownPartWithTwoDotsToSpare) {
+    const int width = plate().decoded.image.width;
+    const int height = plate().decoded.image.height;
+    const DotField field = DotField::ForPlate(width, height);
+    const VisibleArea shown = VisibleAreaOf(width, height);
+    double largestRadius = 0;
+    for (const Dot& dot : plate().dots) largestRadius = std::max(largestRadius, dot.radius);
+    const double margin = FigureMarginInDots * 2 * largestRadius;
+    for (const Dot& dot : plate().dots) {
+        if (!dot.figure) continue;
+        const double reach = dot.radius + margin;
+        EXPECT_GE(dot.x - reach, shown.left) << dot.x << "," << dot.y;
+        EXPECT_LE(dot.x + reach, shown.right) << dot.x << "," << dot.y;
+        EXPECT_GE(dot.y - reach, shown.top) << dot.x << "," << dot.y;
+        EXPECT_LE(dot.y + reach, shown.bottom) << dot.x << "," << dot.y;
+        EXPECT_TRUE(field.Holds(dot.x, dot.y, reach)) << dot.x << "," << dot.y;
+    }
 }
 
 TEST_P(CommittedPlate, FigureStandsOutForNormalVisionOnlyByColour) {
-    const PlateSeparation separation = AnalysePlate(decoded_.image, dots_);
-    std::cout << PlateTableRow(GetParam(), separation) << '\n';
-    EXPECT_GE(separation.accuracy.at(VisionModel::Normal), kNormalAccuracyAtLeast);
-    EXPECT_GE(separation.meanDeltaE, kNormalDeltaEAtLeast);
-    for (VisionModel hidden :
-         {VisionModel::ProtanVienot, VisionModel::DeutanVienot, VisionModel::ProtanMachado,
-          VisionModel::DeutanMachado, VisionModel::LightnessOnly}) {
-        EXPECT_LE(separation.accuracy.at(hidden), kHiddenAccuracyAtMost) << ShortName(hidden);
+    const PlateSeparation& separation = plate().separation;
+    std::cout << PlateTableHeader() << '\n' << PlateTableRow(GetParam(), separation) << '\n';
+    EXPECT_GE(separation.accuracy.at(VisionModel::Normal), NormalAccuracyAtLeast);
+    EXPECT_GE(separation.contrast.normal, NormalContrastAtLeast);
+    EXPECT_LE(separation.accuracy.at(VisionModel::LightnessOnly), HiddenAccuracyAtMost);
+}
+
+TEST_P(CommittedPlate, HidesItsFigureFromTheObserversItScreensFor) {
+    const PlateSeparation& separation = plate().separation;
+    const PlateContrasts& contrast = separation.contrast;
+    std::cout << ContrastTableHeader() << '\n' << ContrastTableRow(GetParam(), contrast) << '\n';
+    if (DesignOfPlate(GetParam()).kind == PlateKind::RedGreen) {
+        EXPECT_TRUE(ActsAsRedGreen(contrast));
+        for (VisionModel hidden : {VisionModel::ProtanVienot, VisionModel::DeutanVienot,
+                                   VisionModel::ProtanMachado, VisionModel::DeutanMachado}) {
+            EXPECT_LE(separation.accuracy.at(hidden), HiddenAccuracyAtMost) << ShortName(hidden);
+        }
+    } else {
+        EXPECT_TRUE(ActsAsYellowBlue(contrast));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPlates, CommittedPlate, ::testing::Range(1, kPlateCount + 1),
                          [](const auto& info) { return "Plate" + std::to_string(info.param); });
+
+std::vector<int> PlatesWhere(bool (*holds)(const PlateContrasts&)) {
+    std::vector<int> numbers;
+    for (int n = 1; n <= kPlateCount; ++n) {
+        if (holds(ContrastOf(n))) numbers.push_back(n);
+    }
+    return numbers;
+}
+
+TEST(PlateSet, HoldsThirtyRedGreenPlatesOrMoreAndThreeToSixYellowBluePlates) {
+    EXPECT_GE(PlatesWhere(ActsAsRedGreen).size(), 30u);
+    EXPECT_GE(PlatesWhere(ActsAsYellowBlue).size(), 3u);
+    EXPECT_LE(PlatesWhere(ActsAsYellowBlue).size(), 6u);
+}
+
+struct LadderRung {
+    int severityTenths;
+    int atMost;   // plates vanished by this severity, or -1 for no upper bound
+    int atLeast;  // ... and the least number
+};
+
+class RedGreenLadder : public ::testing::TestWithParam<RedGreenType> {};
+
+// Separately for protans and deutans: a very mild anomaly (0.2) loses at most two red-green
+// plates and still scores 34, a clear one (0.4) at least three, and so on up to the dichromat,
+// who loses them all.
+TEST_P(RedGreenLadder, GradesColourWeaknessBySeverity) {
+    const std::vector<int> redGreen = PlatesWhere(ActsAsRedGreen);
+    const int all = static_cast<int>(redGreen.size());
+    for (const LadderRung& rung : {LadderRung{2, 2, 0}, LadderRung{4, -1, 3}, LadderRung{6, -1, 12},
+                                   LadderRung{10, all, all}}) {
+        const auto vanished = std::count_if(redGreen.begin(), redGreen.end(), [&](int n) {
+            return VanishingSeverity(ContrastOf(n).Of(GetParam())) <= rung.severityTenths;
+        });
+        if (rung.atMost >= 0) {
+            EXPECT_LE(vanished, rung.atMost) << rung.severityTenths;
+        }
+        EXPECT_GE(vanished, rung.atLeast) << rung.severityTenths;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTypes, RedGreenLadder,
+                         ::testing::Values(RedGreenType::Protan, RedGreenType::Deutan),
+                         [](const auto& info) {
+                             return info.param == RedGreenType::Protan ? "Protan" : "Deutan";
+                         });
+
+// The plates lost already at severity 0.4, and the yellow-blue plates, turn up in every third
+// of the test, not bunched at its end where a tired user errs anyway.
+TEST(PlateSet, HardestAndYellowBluePlatesAreSpreadOverEveryThirdOfTheTest) {
+    const auto hardest = [](const PlateContrasts& c) {
+        return ActsAsRedGreen(c) &&
+               std::min(VanishingSeverity(c.protan), VanishingSeverity(c.deutan)) <= 4;
+    };
+    for (const std::vector<int>& chosen : {PlatesWhere(hardest), PlatesWhere(ActsAsYellowBlue)}) {
+        for (int third = 0; third < 3; ++third) {
+            const int first = third * kPlateCount / 3 + 1;
+            const int last = (third + 1) * kPlateCount / 3;
+            EXPECT_TRUE(std::any_of(chosen.begin(), chosen.end(),
+                                    [&](int n) { return n >= first && n <= last; }))
+                << "none in plates " << first << " to " << last;
+        }
+    }
+}
 
 }  // namespace

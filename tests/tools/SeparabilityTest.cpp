@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlateRandom.h"
+#include "SeededRandom.h"
 #include "Separability.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST(BestThreshold, ScoresCleanSplitsOverlapAndTies) {
     }
 }
 
-FeatureRows GaussianCloud(PlateRandom& random, int count, std::vector<double> centre) {
+FeatureRows GaussianCloud(SeededRandom& random, int count, std::vector<double> centre) {
     FeatureRows rows;
     for (int i = 0; i < count; ++i) {
         std::vector<double> row = centre;
@@ -36,7 +36,7 @@ FeatureRows GaussianCloud(PlateRandom& random, int count, std::vector<double> ce
 // Two clouds apart along a direction that no single feature shows well: the discriminant has to
 // combine the features, and its accuracy must follow the clouds' distance.
 TEST(FisherDiscriminant, FindsAnObliqueDifferenceAndIgnoresNone) {
-    PlateRandom random(7);
+    SeededRandom random(7);
     const FeatureRows farFigure = GaussianCloud(random, 400, {3, 3, 0});
     const FeatureRows farGround = GaussianCloud(random, 400, {0, 0, 0});
     EXPECT_GT(FisherBalancedAccuracy(farFigure, farGround), 0.97);
@@ -49,7 +49,7 @@ TEST(FisherDiscriminant, FindsAnObliqueDifferenceAndIgnoresNone) {
 // Correlated noise: the difference lies across the long axis of the noise, where plain
 // distance between means would be fooled. Fisher's weighting by the scatter sees it.
 TEST(FisherDiscriminant, WeighsFeaturesByTheirNoise) {
-    PlateRandom random(11);
+    SeededRandom random(11);
     auto stretched = [&](double shift) {
         FeatureRows rows;
         for (int i = 0; i < 500; ++i) {
@@ -62,9 +62,9 @@ TEST(FisherDiscriminant, WeighsFeaturesByTheirNoise) {
     EXPECT_GT(FisherBalancedAccuracy(stretched(1.0), stretched(0.0)), 0.95);
 }
 
-TEST(PlateRandom, SameSeedSameNumbersInRange) {
-    PlateRandom a(42);
-    PlateRandom b(42);
+TEST(SeededRandom, SameSeedSameNumbersInRange) {
+    SeededRandom a(42);
+    SeededRandom b(42);
     double sum = 0;
     for (int i = 0; i < 10000; ++i) {
         const double u = a.Unit();
@@ -74,7 +74,7 @@ TEST(PlateRandom, SameSeedSameNumbersInRange) {
         sum += u;
     }
     EXPECT_NEAR(sum / 10000, 0.5, 0.01);
-    EXPECT_NE(PlateRandom(1).Unit(), PlateRandom(2).Unit());
+    EXPECT_NE(SeededRandom(1).Unit(), SeededRandom(2).Unit());
 }
 
 }  // namespace

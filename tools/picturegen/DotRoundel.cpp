@@ -1,45 +1,19 @@
 #include "DotRoundel.h"
 
+#include "SeededRandom.h"
+
 #include <QColor>
 #include <QPainter>
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <random>
 
 namespace picturegen {
 namespace {
 
-// Uniform numbers in [0, 1) straight from mt19937, whose output the standard fixes, so the
-// pictures come out the same with every standard library.
-class UnitRandom {
-  public:
-    explicit UnitRandom(std::uint32_t seed) : engine_(seed) {}
-    qreal Next() { return static_cast<qreal>(engine_()) / 4294967296.0; }
-    qreal Between(qreal low, qreal high) { return low + (high - low) * Next(); }
-    template <typename Array>
-    const auto& PickFrom(const Array& items) {
-        return items[static_cast<std::size_t>(Next() * static_cast<qreal>(items.size()))];
-    }
-
-  private:
-    std::mt19937 engine_;
-};
-
-bool Overlaps(const std::vector<Dot>& dots, const Dot& candidate, qreal gap) {
-    for (const Dot& dot : dots) {
-        const qreal reach = dot.radius + candidate.radius + gap;
-        const QPointF delta = dot.centre - candidate.centre;
-        if (QPointF::dotProduct(delta, delta) < reach * reach) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QPointF RandomPointInDisc(UnitRandom& random, const QPointF& centre, qreal radius) {
-    const qreal distance = radius * std::sqrt(random.Next());
-    const qreal angle = 2 * std::numbers::pi * random.Next();
+QPointF RandomPointInDisc(SeededRandom& random, const QPointF& centre, qreal radius) {
+    const qreal distance = radius * std::sqrt(random.CoarseUnit());
+    const qreal angle = 2 * std::numbers::pi * random.CoarseUnit();
     return centre + QPointF(distance * std::cos(angle), distance * std::sin(angle));
 }
 
@@ -54,29 +28,32 @@ const std::array<QColor, 5> FigureColours{
 
 // Slightly lighter or darker than the base tone, so neighbouring dots differ in lightness
 // and the figure cannot be picked out by brightness alone.
-QColor VaryLightness(const QColor& base, UnitRandom& random) {
-    const int factor = static_cast<int>(random.Between(88, 114));
+QColor VaryLightness(const QColor& base, SeededRandom& random) {
+    const int factor = static_cast<int>(random.CoarseUniform(88, 114));
     return factor >= 100 ? base.lighter(factor) : base.darker(200 - factor);
 }
 
 }  // namespace
 
 std::vector<Dot> PackDotsInDisc(const QPointF& centre, qreal radius, std::uint32_t seed) {
-    UnitRandom random(seed);
+    SeededRandom random(seed);
     const qreal largest = radius * 0.08;
     const qreal smallest = radius * 0.03;
     const qreal gap = radius * 0.01;
     const int sizeSteps = 8;
     const int attemptsPerStep = 4000;
+    const qreal widestReach = 2 * largest * 1.1 + gap;
+    DotOverlapIndex index({centre.x(), centre.y(), radius, radius}, widestReach);
 
     std::vector<Dot> dots;
     for (int step = 0; step < sizeSteps; ++step) {
         const qreal stepRadius = largest - (largest - smallest) * step / (sizeSteps - 1);
         for (int attempt = 0; attempt < attemptsPerStep; ++attempt) {
-            const qreal dotRadius = stepRadius * random.Between(0.9, 1.1);
-            const Dot candidate{RandomPointInDisc(random, centre, radius - dotRadius), dotRadius};
-            if (!Overlaps(dots, candidate, gap)) {
-                dots.push_back(candidate);
+            const qreal dotRadius = stepRadius * random.CoarseUniform(0.9, 1.1);
+            const QPointF at = RandomPointInDisc(random, centre, radius - dotRadius);
+            if (!index.Overlaps(dots, at.x(), at.y(), dotRadius, gap)) {
+                index.Add(static_cast<int>(dots.size()), at.x(), at.y());
+                dots.push_back({at.x(), at.y(), dotRadius, false});
             }
         }
     }
@@ -85,16 +62,16 @@ std::vector<Dot> PackDotsInDisc(const QPointF& centre, qreal radius, std::uint32
 
 void PaintDotRoundel(QPainter& painter, const QPointF& centre, qreal radius,
                      const QPainterPath& figure, std::uint32_t seed) {
-    UnitRandom colourRandom(seed ^ 0x9e3779b9u);
+    SeededRandom colourRandom(seed ^ 0x9e3779b9u);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (const Dot& dot : PackDotsInDisc(centre, radius, seed)) {
-        const bool inFigure = figure.contains(dot.centre);
-        const QColor& base =
-            inFigure ? colourRandom.PickFrom(FigureColours) : colourRandom.PickFrom(GroundColours);
+        const QPointF at(dot.x, dot.y);
+        const QColor& base = figure.contains(at) ? colourRandom.CoarsePick(FigureColours)
+                                                 : colourRandom.CoarsePick(GroundColours);
         painter.setBrush(VaryLightness(base, colourRandom));
-        painter.drawEllipse(dot.centre, dot.radius, dot.radius);
+        painter.drawEllipse(at, dot.radius, dot.radius);
     }
     painter.restore();
 }

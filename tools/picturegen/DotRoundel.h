@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "DotPacking.h"
+
 class QPainter;
 
 namespace picturegen {
-
-struct Dot {
-    QPointF centre;
-    qreal radius = 0;
-};
 
 // Fills a disc with non-overlapping dots of assorted sizes, biggest first, the way the dots
 // of a pseudo-isochromatic plate are packed. The same seed always gives the same dots.

@@ -5,6 +5,7 @@
 // online test page of <site-base-address>.
 
 #include "BannerPicture.h"
+#include "FontLoading.h"
 #include "GifWriter.h"
 #include "IcoWriter.h"
 #include "IconPicture.h"
@@ -15,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 #include <stdexcept>
@@ -38,15 +38,6 @@ void SavePng(const QString& path, const QImage& image) {
     }
 }
 
-QString LoadFontFamily(const QString& fontFile) {
-    const int id = QFontDatabase::addApplicationFont(fontFile);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
-        throw std::runtime_error("cannot load the title font " + fontFile.toStdString());
-    }
-    return families.first();
-}
-
 QString MakeFolder(const QString& resources, const QString& name) {
     if (!QDir(resources).mkpath(name)) {
         throw std::runtime_error("cannot create " + name.toStdString());
@@ -59,7 +50,7 @@ void DrawAll(const QString& resources, const std::string& siteBase, const QStrin
     const QString icons = MakeFolder(resources, "icons");
     const QString family = LoadFontFamily(fontFile);
     Save(images + "banner.gif",
-         picturegen::EncodeGif(picturegen::ReduceToPalette(picturegen::PaintBanner(family))));
+         picturegen::EncodeGif(ReduceToPalette(picturegen::PaintBanner(family))));
     SavePng(images + "qrcode.png", picturegen::PaintQrCode(form::OnlineTestAddress(siteBase)));
     const QImage icon = picturegen::PaintIcon();
     SavePng(icons + "quenvoria.png", icon);

@@ -6,24 +6,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ImageConversion.h"
+#include "PlateBox.h"
+
 namespace {
 
-constexpr int kCell = 230;
-constexpr int kLabel = 16;
+constexpr int LabelHeight = 16;
 
 int ToByte(double unit) {
     return static_cast<int>(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
 }
 
-QImage AsSeenBy(const RgbImage& plate, VisionModel model) {
-    QImage out(plate.width, plate.height, QImage::Format_RGB32);
-    for (int y = 0; y < plate.height; ++y) {
-        for (int x = 0; x < plate.width; ++x) {
-            Vec3 srgb = LinearToSrgb(SimulateLinear(model, SrgbToLinear(plate.SrgbAt(x, y))));
-            if (model == VisionModel::LightnessOnly) {
-                const double l = LinearRgbToLab(SrgbToLinear(plate.SrgbAt(x, y)))[0] / 100.0;
-                srgb = {l, l, l};
-            }
+// The part of the plate that the box shows, as the observer sees it.
+QImage ShownAsSeenBy(const RgbImage& plate, const Observer& observer) {
+    const VisibleArea shown = VisibleAreaOf(plate.width, plate.height);
+    const int left = static_cast<int>(shown.left);
+    const int top = static_cast<int>(shown.top);
+    QImage out(static_cast<int>(shown.right) - left, static_cast<int>(shown.bottom) - top,
+               QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            const Vec3 srgb = observer(plate.SrgbAt(left + x, top + y));
             out.setPixel(x, y, qRgb(ToByte(srgb[0]), ToByte(srgb[1]), ToByte(srgb[2])));
         }
     }
@@ -32,22 +35,26 @@ QImage AsSeenBy(const RgbImage& plate, VisionModel model) {
 
 }  // namespace
 
-QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns, VisionModel model) {
+QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
+                          const Observer& observer) {
+    // One cell per plate, the size of the plate box, so every plate appears as the box shows
+    // it: whole when it is smaller, cut at top and bottom when it is taller.
     const int rows = (static_cast<int>(plates.size()) + columns - 1) / columns;
-    QImage sheet(columns * kCell, rows * (kCell + kLabel), QImage::Format_RGB32);
+    QImage sheet(columns * PlateBoxWidth, rows * (PlateBoxHeight + LabelHeight),
+                 QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     QFont font = painter.font();
     font.setPixelSize(12);
     painter.setFont(font);
     for (std::size_t i = 0; i < plates.size(); ++i) {
-        const int left = static_cast<int>(i) % columns * kCell;
-        const int top = static_cast<int>(i) / columns * (kCell + kLabel);
-        const QImage plate = AsSeenBy(plates[i], model);
-        painter.drawImage(left + (kCell - plate.width()) / 2, top + (kCell - plate.height()) / 2,
-                          plate);
-        painter.drawText(QRect(left, top + kCell, kCell, kLabel), Qt::AlignCenter,
-                         QString::number(i + 1));
+        const int left = static_cast<int>(i) % columns * PlateBoxWidth;
+        const int top = static_cast<int>(i) / columns * (PlateBoxHeight + LabelHeight);
+        const QImage plate = ShownAsSeenBy(plates[i], observer);
+        painter.drawImage(left + (PlateBoxWidth - plate.width()) / 2,
+                          top + (PlateBoxHeight - plate.height()) / 2, plate);
+        painter.drawText(QRect(left, top + PlateBoxHeight, PlateBoxWidth, LabelHeight),
+                         Qt::AlignCenter, QString::number(i + 1));
     }
     return sheet;
 }
@@ -63,11 +70,5 @@ RgbImage DrawDotClasses(int width, int height, const std::vector<Dot>& dots) {
         painter.drawEllipse(QPointF(dot.x, dot.y), dot.radius, dot.radius);
     }
     painter.end();
-    RgbImage out{width, height,
-                 std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(canvas.constScanLine(y), width * 3,
-                    out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 3);
-    }
-    return out;
+    return ToRgbImage(canvas);
 }

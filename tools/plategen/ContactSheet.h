@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <vector>
 
-#include "DotLayout.h"
+#include "ColourScience.h"
+#include "DotPacking.h"
 #include "RgbImage.h"
-#include "VisionModels.h"
 
-// All plates side by side in rows of `columns`, numbered, each as `model` would see it.
-QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns, VisionModel model);
+// What an observer makes of one sRGB colour (components in [0, 1]).
+using Observer = std::function<Vec3(const Vec3& srgb)>;
+
+// All plates side by side in rows of `columns`, numbered, each as `observer` would see it and
+// cut to the part that the window's plate box shows.
+QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
+                          const Observer& observer);
 
 // A plate redrawn from its manifest alone: figure dots black, ground dots light grey. Shows
 // what the dot layout makes of the figure, whatever the colours.

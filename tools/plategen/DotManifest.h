@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "DotLayout.h"
+#include "DotPacking.h"
 
 // The text file written next to each plate: one line per dot, "x y r f" for a figure dot and
 // "x y r g" for a ground dot, in pixels with two decimals; lines starting with '#' are notes.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
+
+#include "PlateDesign.h"
 
 namespace {
 
@@ -10,42 +13,80 @@ namespace {
 // lines of linear RGB (about -0.13 and -0.41 green per unit of red). A search over the green
 // and blue parts of this step, scoring the worst of the four dichromat simulations against
 // the colour difference a normal eye sees, found nothing better by more than a few per cent.
-constexpr Vec3 kRedGreenStep{1.0, -0.26, 0.0};
+constexpr Vec3 RedGreenStep{1.0, -0.26, 0.0};
+constexpr double FullRedGreenStep = 0.23;
 // More blue, less red and green, at constant luminance.
-constexpr Vec3 kYellowBlueStep{-0.0778, -0.0778, 1.0};
+constexpr Vec3 YellowBlueNoise{-0.0778, -0.0778, 1.0};
+// More red, less green, at constant luminance.
+constexpr Vec3 RedGreenNoise{1.0, -0.2973, 0.0};
+// Along a tritan confusion line through a tan ground: mostly blue, a little less green. A
+// search over directions found this one keeps 12 % of the normal eye's colour difference for
+// the tritan simulation and about 90 % for both red-green dichromat simulations.
+constexpr Vec3 TritanStep{0.11, -0.17, 0.98};
+
+// What a dichromat still sees of the red-green step is mostly a lightness change (darker
+// figure for a protan, lighter for a deutan), which random lightness hides. With almost no
+// blue in the means that residue runs along each dot's own lightness ray, so the least
+// lightness noise hides it, and a normal eye is left a clearer hue step; a little yellow-blue
+// noise covers the rest.
+constexpr double FullLightnessSpread = 0.78;
+constexpr double FullYellowBlueSpread = 0.06;
+
+constexpr std::array<Vec3, 3> Greens{{
+    {0.06, 0.23, 0.03},  // ochre on grass green
+    {0.07, 0.22, 0.04},  // tan on leaf green
+    {0.05, 0.22, 0.03},  // orange-brown on bright green
+}};
+
+constexpr std::array<Vec3, 2> Tans{{
+    {0.20, 0.18, 0.06},  // lilac on sand
+    {0.22, 0.17, 0.06},  // lavender on light brown
+}};
+constexpr double FullYellowBlueStep = 0.09;
+// Lightness noise hides the step's small lightness change; red-green noise keeps the plate
+// looking like the others.
+constexpr double YellowBlueLightnessSpread = 0.45;
+constexpr double YellowBlueRedGreenSpread = 0.03;
 
 Vec3 Along(const Vec3& base, const Vec3& step, double amount) {
     return {base[0] + amount * step[0], base[1] + amount * step[1], base[2] + amount * step[2]};
 }
 
-DotPalette MakePalette(const Vec3& green, double redGreenStep) {
-    // What a dichromat still sees of the step is mostly a lightness change (darker figure for
-    // a protan, lighter for a deutan), which random lightness hides. With almost no blue in
-    // the means that residue runs along each dot's own lightness ray, so the least lightness
-    // noise hides it, and a normal eye is left a clearer hue step; a little yellow-blue noise
-    // covers the rest.
-    constexpr double lightnessSpread = 0.78;
-    constexpr double yellowBlueSpread = 0.06;
-    return {green, Along(green, kRedGreenStep, redGreenStep), lightnessSpread, yellowBlueSpread};
+DotPalette RedGreenPalette(const Vec3& green, double stepShare) {
+    const double noise = NoiseShare(stepShare);
+    return {green, Along(green, RedGreenStep, FullRedGreenStep * stepShare),
+            FullLightnessSpread * noise, YellowBlueNoise, FullYellowBlueSpread * noise};
+}
+
+DotPalette YellowBluePalette(const Vec3& tan, double stepShare) {
+    return {tan, Along(tan, TritanStep, FullYellowBlueStep * stepShare), YellowBlueLightnessSpread,
+            RedGreenNoise, YellowBlueRedGreenSpread};
 }
 
 }  // namespace
 
-DotPalette DotPalette::ForPlate(int plateNumber) {
-    static const std::array<DotPalette, 3> palettes{
-        MakePalette({0.06, 0.23, 0.03}, 0.23),  // ochre on grass green
-        MakePalette({0.07, 0.22, 0.04}, 0.23),  // tan on leaf green
-        MakePalette({0.05, 0.22, 0.03}, 0.23),  // orange-brown on bright green
-    };
-    return palettes[static_cast<std::size_t>(plateNumber) % palettes.size()];
+double NoiseShare(double stepShare) {
+    // Measured: 45 % of the full step with 60 % of the full noise keeps the normal eye's
+    // dot-by-dot separation at 0.99 and the dichromats' at 0.61 or less, where the step alone
+    // would drop the normal eye's to 0.84. The noise shrinks as the step's 0.64th power.
+    return std::pow(stepShare, 0.64);
 }
 
-Vec3 DotPalette::DrawDotColour(bool figure, PlateRandom& random) const {
+DotPalette DotPalette::ForPlate(int plateNumber, double stepShare) {
+    if (DesignOfPlate(plateNumber).kind == PlateKind::YellowBlue) {
+        return YellowBluePalette(Tans[static_cast<std::size_t>(plateNumber) % Tans.size()],
+                                 stepShare);
+    }
+    return RedGreenPalette(Greens[static_cast<std::size_t>(plateNumber) % Greens.size()],
+                           stepShare);
+}
+
+Vec3 DotPalette::DrawDotColour(bool figure, SeededRandom& random) const {
     // Flat distributions: for the same spread they hide a small shift of the mean better
     // than bell-shaped ones, whose crowded middle lets a threshold pick the shift up.
-    const double yellowBlue = random.Uniform(-yellowBlueSpread, yellowBlueSpread);
+    const double shift = random.Uniform(-noiseSpread, noiseSpread);
     const double lightness = std::exp(random.Uniform(-lightnessSpread, lightnessSpread));
-    const Vec3 shifted = Along(figure ? figureMean : groundMean, kYellowBlueStep, yellowBlue);
+    const Vec3 shifted = Along(figure ? figureMean : groundMean, noiseAxis, shift);
     const Vec3 linear{shifted[0] * lightness, shifted[1] * lightness, shifted[2] * lightness};
     return LinearToSrgb(ClipToUnit(linear));
 }

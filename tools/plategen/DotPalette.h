@@ -1,22 +1,31 @@
 #pragma once
 
 #include "ColourScience.h"
-#include "PlateRandom.h"
+#include "SeededRandom.h"
 
-// The colours of a plate's dots. Figure and ground means differ along a red-green direction
-// of linear RGB chosen between the protan and deutan confusion directions, so what a normal
-// eye sees as a clear hue step is nearly invisible to both kinds of red-green dichromat.
-// Every dot, figure or ground alike, then gets its own random lightness and yellow-blue
-// shift: what little of the step a dichromat can still see drowns in that variation.
+// The colours of a plate's dots. Figure and ground means differ along one direction of linear
+// RGB that a normal eye sees clearly and the observers the plate is meant to defeat hardly see
+// at all: red against green, between the protan and deutan confusion lines, on red-green
+// plates; blue against yellow, along a tritan confusion line, on yellow-blue plates. Every
+// dot, figure or ground alike, then gets its own random lightness and its own random shift
+// along a second colour direction (yellow-blue on red-green plates, red-green on yellow-blue
+// ones): what little of the step those observers still see drowns in that variation.
 struct DotPalette {
-    Vec3 groundMean;          // linear RGB
-    Vec3 figureMean;          // linear RGB
-    double lightnessSpread;   // dot colour is scaled by exp(u), u uniform in [-spread, spread]
-    double yellowBlueSpread;  // largest step along the constant-luminance blue axis
+    Vec3 groundMean;         // linear RGB
+    Vec3 figureMean;         // linear RGB
+    double lightnessSpread;  // dot colour is scaled by exp(u), u uniform in [-spread, spread]
+    Vec3 noiseAxis;          // the second colour direction, at constant luminance
+    double noiseSpread;      // largest step along noiseAxis
 
-    // One of a few validated palettes, chosen by plate number for variety.
-    static DotPalette ForPlate(int plateNumber);
+    // The palette of the plate's kind, in one of a few hues chosen by plate number for
+    // variety, with `stepShare` of the kind's full figure/ground step.
+    static DotPalette ForPlate(int plateNumber, double stepShare);
 
     // A random dot colour of the given class, in sRGB [0, 1], inside the gamut.
-    Vec3 DrawDotColour(bool figure, PlateRandom& random) const;
+    Vec3 DrawDotColour(bool figure, SeededRandom& random) const;
 };
+
+// How much of the full noise a red-green plate gets with `stepShare` of the full step: a small
+// step leaves a small residue to hide, so its noise shrinks with it, and the normal eye keeps
+// seeing the figure dot by dot.
+double NoiseShare(double stepShare);

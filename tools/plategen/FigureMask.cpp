@@ -9,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "PlateBox.h"
+
 namespace {
 
 // The largest rectangle of the given width/height ratio inside the field's ellipse, scaled by
@@ -77,14 +79,27 @@ QImage RenderAtFill(const PlateFigure& figure, QSize plateSize, const DotField& 
     return canvas.convertToFormat(QImage::Format_Grayscale8);
 }
 
-// True when some of the figure lies outside the field, less a rim of `margin` pixels.
-bool SpillsOutOfField(const QImage& mask, const DotField& field, double margin) {
-    const DotField inner{field.centreX, field.centreY, field.semiAxisX - margin,
-                         field.semiAxisY - margin};
+// The part of the plate a figure may cover: the dot field and the part of the plate the box
+// shows, both less a rim of `margin` pixels.
+struct FigureRoom {
+    DotField field;
+    VisibleArea area;
+    double margin = 0;
+
+    bool Holds(double x, double y) const {
+        const DotField inner{field.centreX, field.centreY, field.semiAxisX - margin,
+                             field.semiAxisY - margin};
+        return inner.Holds(x, y, 0.0) && x >= area.left + margin && x <= area.right - margin &&
+               y >= area.top + margin && y <= area.bottom - margin;
+    }
+};
+
+// True when some of the figure lies outside its room.
+bool SpillsOutOfRoom(const QImage& mask, const FigureRoom& room) {
     for (int y = 0; y < mask.height(); ++y) {
         const uchar* row = mask.constScanLine(y);
         for (int x = 0; x < mask.width(); ++x) {
-            if (row[x] >= 64 && !inner.Holds(x + 0.5, y + 0.5, 0.0)) return true;
+            if (row[x] >= 64 && !room.Holds(x + 0.5, y + 0.5)) return true;
         }
     }
     return false;
@@ -93,13 +108,16 @@ bool SpillsOutOfField(const QImage& mask, const DotField& field, double margin) 
 }  // namespace
 
 QImage RenderFigureMask(const PlateFigure& figure, QSize plateSize, const DotField& field,
-                        const QString& fontFamily) {
+                        const DotSizes& sizes, const QString& fontFamily) {
+    // A dot belongs to the figure by its centre, so its rim may reach one radius beyond the
+    // mask; half a pixel more covers the step from pixel centres to dot centres.
+    const double margin = FigureMarginInDots * 2 * sizes.maxRadius + sizes.maxRadius + 0.5;
+    const FigureRoom room{field, VisibleAreaOf(plateSize.width(), plateSize.height()), margin};
     // Outlines rarely fill the corners of their bounding box, so start well beyond the box
     // that fits the field and shrink until the figure itself stays inside.
-    constexpr double margin = 3.0;
     for (double fill = 1.5; fill > 0.5; fill -= 0.02) {
         QImage mask = RenderAtFill(figure, plateSize, field, fontFamily, fill);
-        if (!SpillsOutOfField(mask, field, margin)) return mask;
+        if (!SpillsOutOfRoom(mask, room)) return mask;
     }
     throw std::runtime_error("figure does not fit its plate: " + figure.answer);
 }

@@ -31,26 +31,26 @@ Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot) {
     return {sum[0] / count, sum[1] / count, sum[2] / count};
 }
 
-PlateSeparation AnalysePlate(const RgbImage& image, const std::vector<Dot>& dots) {
-    std::vector<Vec3> figureColours;
-    std::vector<Vec3> groundColours;
+DotColours CollectDotColours(const RgbImage& image, const std::vector<Dot>& dots) {
+    DotColours colours;
     for (const Dot& dot : dots) {
-        (dot.figure ? figureColours : groundColours).push_back(DotInteriorMean(image, dot));
+        (dot.figure ? colours.figure : colours.ground).push_back(DotInteriorMean(image, dot));
     }
+    return colours;
+}
+
+PlateSeparation AnalysePlate(const RgbImage& image, const std::vector<Dot>& dots) {
+    const DotColours colours = CollectDotColours(image, dots);
     PlateSeparation result;
-    result.figureDots = static_cast<int>(figureColours.size());
-    result.groundDots = static_cast<int>(groundColours.size());
+    result.figureDots = static_cast<int>(colours.figure.size());
+    result.groundDots = static_cast<int>(colours.ground.size());
     for (VisionModel model : AllVisionModels()) {
         FeatureRows figure;
         FeatureRows ground;
-        for (const Vec3& c : figureColours) figure.push_back(PerceivedFeatures(model, c));
-        for (const Vec3& c : groundColours) ground.push_back(PerceivedFeatures(model, c));
+        for (const Vec3& c : colours.figure) figure.push_back(PerceivedFeatures(model, c));
+        for (const Vec3& c : colours.ground) ground.push_back(PerceivedFeatures(model, c));
         result.accuracy[model] = FisherBalancedAccuracy(figure, ground);
-        if (model == VisionModel::Normal) {
-            const std::vector<double> a = MeanOf(figure);
-            const std::vector<double> b = MeanOf(ground);
-            result.meanDeltaE = DeltaEab({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
-        }
     }
+    result.contrast = MeasureContrasts(colours);
     return result;
 }

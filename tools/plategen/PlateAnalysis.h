@@ -3,7 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "DotLayout.h"
+#include "DotPacking.h"
+#include "PlateContrast.h"
 #include "RgbImage.h"
 #include "VisionModels.h"
 
@@ -12,9 +13,12 @@
 // that is read at the pixel under its centre.
 Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot);
 
+// The interior colours of all dots, by class.
+DotColours CollectDotColours(const RgbImage& image, const std::vector<Dot>& dots);
+
 struct PlateSeparation {
     std::map<VisionModel, double> accuracy;  // balanced accuracy per way of seeing
-    double meanDeltaE = 0;                   // normal vision, between class mean colours
+    PlateContrasts contrast;                 // between class mean colours, per observer
     int figureDots = 0;
     int groundDots = 0;
 };

@@ -5,6 +5,8 @@
 #include "DotPalette.h"
 #include "FigureMask.h"
 #include "JpegCodec.h"
+#include "PlateAnalysis.h"
+#include "PlateDesign.h"
 #include "PlateFigures.h"
 #include "PlatePainter.h"
 #include "PlateSizes.h"
@@ -15,22 +17,45 @@ std::uint32_t SeedOf(int plateNumber) {
     return 20160127u + static_cast<std::uint32_t>(plateNumber) * 7919u;
 }
 
+// Paints the plate's dots with colours drawn from `colourRandom` (a copy: every try paints
+// with the same draws) and encodes the result.
+std::vector<std::uint8_t> PaintAndEncode(int plateNumber, const PlateSize& size,
+                                         const std::vector<Dot>& dots, double stepShare,
+                                         SeededRandom colourRandom) {
+    return EncodePlateJpeg(PaintPlate(size.width, size.height, dots,
+                                      DotPalette::ForPlate(plateNumber, stepShare), colourRandom));
+}
+
+double NormalContrastOf(const std::vector<std::uint8_t>& jpeg, const std::vector<Dot>& dots) {
+    return ContrastUnder(VisionModel::Normal, CollectDotColours(DecodeJpeg(jpeg).image, dots));
+}
+
 }  // namespace
 
 GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
     const PlateSize size = PlateSizeOf(plateNumber);
     const DotField field = DotField::ForPlate(size.width, size.height);
-    PlateRandom random(SeedOf(plateNumber));
+    const DotSizes sizes = DotSizes::ForPlate(size.width, size.height);
+    SeededRandom random(SeedOf(plateNumber));
 
     GeneratedPlate plate;
     plate.number = plateNumber;
-    plate.dots = PackDots(field, DotSizes::ForPlate(size.width, size.height), random);
+    plate.dots = PackDots(field, sizes, random);
     const QImage mask = RenderFigureMask(FigureForAnswer(AnswerOfPlate(plateNumber)),
-                                         QSize(size.width, size.height), field, fontFamily);
+                                         QSize(size.width, size.height), field, sizes, fontFamily);
     for (Dot& dot : plate.dots) dot.figure = CentreInFigure(mask, dot);
 
-    const RgbImage image =
-        PaintPlate(size.width, size.height, plate.dots, DotPalette::ForPlate(plateNumber), random);
-    plate.jpeg = EncodePlateJpeg(image);
+    // How much colour difference survives in the file depends on the dot sizes and the
+    // figure's shape, so the step is set by measuring: paint, read the file back, scale the
+    // step by how far the contrast missed its target, and paint again. The contrast grows
+    // almost in proportion to the step, so two corrections land within a few hundredths.
+    constexpr int Corrections = 2;
+    const double target = TargetNormalContrast(DesignOfPlate(plateNumber));
+    double share = 1.0;
+    plate.jpeg = PaintAndEncode(plateNumber, size, plate.dots, share, random);
+    for (int round = 0; round < Corrections; ++round) {
+        share *= target / NormalContrastOf(plate.jpeg, plate.dots);
+        plate.jpeg = PaintAndEncode(plateNumber, size, plate.dots, share, random);
+    }
     return plate;
 }

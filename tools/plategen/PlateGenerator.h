@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "DotLayout.h"
+#include "DotPacking.h"
 #include "RgbImage.h"
 
 struct GeneratedPlate {

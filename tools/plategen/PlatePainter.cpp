@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <cstring>
+
+#include "ImageConversion.h"
 
 namespace {
 
@@ -12,21 +13,10 @@ int ToByte(double unit) {
     return static_cast<int>(std::lround(unit * 255.0));
 }
 
-RgbImage ToRgbImage(const QImage& image) {
-    RgbImage out{image.width(), image.height(), {}};
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 3;
-    out.pixels.resize(rowBytes * static_cast<std::size_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y) {
-        std::memcpy(out.pixels.data() + rowBytes * static_cast<std::size_t>(y),
-                    image.constScanLine(y), rowBytes);
-    }
-    return out;
-}
-
 }  // namespace
 
 RgbImage PaintPlate(int width, int height, const std::vector<Dot>& dots, const DotPalette& palette,
-                    PlateRandom& random) {
+                    SeededRandom& random) {
     QImage canvas(width, height, QImage::Format_RGB888);
     canvas.fill(QColor(238, 234, 224));
     QPainter painter(&canvas);

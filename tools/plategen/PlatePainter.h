@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "DotLayout.h"
+#include "DotPacking.h"
 #include "DotPalette.h"
 #include "RgbImage.h"
 
 // Paints the dots on a pale paper ground, anti-aliased, each in a colour drawn from the
 // palette for its class, in the order given.
 RgbImage PaintPlate(int width, int height, const std::vector<Dot>& dots, const DotPalette& palette,
-                    PlateRandom& random);
+                    SeededRandom& random);

@@ -1,26 +1,21 @@
 #include "VisionModels.h"
 
+#include "AnomalousVision.h"
+
 namespace {
 
 // Vienot, Brettel & Mollon (1999) in linear sRGB with Smith & Pokorny fundamentals.
-const Mat3 kProtanVienot{
+const Mat3 ProtanopiaVienot{
     {{0.11238, 0.88762, 0.00000}, {0.11238, 0.88762, 0.00000}, {0.00401, -0.00401, 1.00000}}};
-const Mat3 kDeutanVienot{
+const Mat3 DeuteranopiaVienot{
     {{0.29275, 0.70725, 0.00000}, {0.29275, 0.70725, 0.00000}, {-0.02234, 0.02234, 1.00000}}};
-// Machado, Oliveira & Fernandes (2009) at severity 1.0.
-const Mat3 kProtanMachado{{{0.152286, 1.052583, -0.204868},
-                           {0.114503, 0.786281, 0.099216},
-                           {-0.003882, -0.048116, 1.051998}}};
-const Mat3 kDeutanMachado{{{0.367322, 0.860646, -0.227968},
-                           {0.280085, 0.672501, 0.047413},
-                           {-0.011820, 0.042940, 0.968881}}};
-
 }  // namespace
 
 const std::vector<VisionModel>& AllVisionModels() {
     static const std::vector<VisionModel> models{
         VisionModel::Normal,        VisionModel::ProtanVienot,  VisionModel::DeutanVienot,
-        VisionModel::ProtanMachado, VisionModel::DeutanMachado, VisionModel::LightnessOnly};
+        VisionModel::ProtanMachado, VisionModel::DeutanMachado, VisionModel::TritanMachado,
+        VisionModel::LightnessOnly};
     return models;
 }
 
@@ -36,6 +31,8 @@ std::string ShortName(VisionModel model) {
             return "protan-M";
         case VisionModel::DeutanMachado:
             return "deutan-M";
+        case VisionModel::TritanMachado:
+            return "tritan-M";
         case VisionModel::LightnessOnly:
             return "L*";
     }
@@ -45,13 +42,15 @@ std::string ShortName(VisionModel model) {
 Vec3 SimulateLinear(VisionModel model, const Vec3& linearRgb) {
     switch (model) {
         case VisionModel::ProtanVienot:
-            return ClipToUnit(Multiply(kProtanVienot, linearRgb));
+            return ClipToUnit(Multiply(ProtanopiaVienot, linearRgb));
         case VisionModel::DeutanVienot:
-            return ClipToUnit(Multiply(kDeutanVienot, linearRgb));
+            return ClipToUnit(Multiply(DeuteranopiaVienot, linearRgb));
         case VisionModel::ProtanMachado:
-            return ClipToUnit(Multiply(kProtanMachado, linearRgb));
+            return SeenThrough(AnomalousMatrix(RedGreenType::Protan, SeverityTenths), linearRgb);
         case VisionModel::DeutanMachado:
-            return ClipToUnit(Multiply(kDeutanMachado, linearRgb));
+            return SeenThrough(AnomalousMatrix(RedGreenType::Deutan, SeverityTenths), linearRgb);
+        case VisionModel::TritanMachado:
+            return SeenThrough(TritanopiaMachado, linearRgb);
         case VisionModel::Normal:
         case VisionModel::LightnessOnly:
             break;

@@ -5,14 +5,15 @@
 
 #include "ColourScience.h"
 
-// The ways of seeing a plate is judged under: normal trichromacy, four simulations of
-// red-green dichromacy, and lightness alone.
+// The ways of seeing a plate's dots are judged under: normal trichromacy, four simulations of
+// red-green dichromacy, one of tritanopia, and lightness alone.
 enum class VisionModel {
     Normal,
     ProtanVienot,
     DeutanVienot,
     ProtanMachado,
     DeutanMachado,
+    TritanMachado,
     LightnessOnly,
 };
 

@@ -1,25 +1,35 @@
-// plategen: writes the 36 test plates and their dot manifests into a folder, or draws a
-// contact sheet of the plates found in a folder.
+// plategen: writes the 36 test plates and their dot manifests into a folder, or draws pictures
+// of the plates found in a folder.
 //
-//   plategen <folder>                             write JpgImage_<n>.jpg and JpgImage_<n>.dots
-//   plategen --sheet <folder> <out.png> [model]   contact sheet, optionally as a dichromat sees
-//                                                 it, or "classes": figure dots black
+//   plategen <folder>                   write JpgImage_<n>.jpg and JpgImage_<n>.dots
+//   plategen --sheet <folder> <out.png> [observer [zoom]]
+//                                       contact sheet of the plates as the plate box shows
+//                                       them, as `observer` sees them (default normal),
+//                                       `zoom` times their natural size (default 1)
+//   plategen --plot <folder> <out.png>  plates readable against red-green severity, and the
+//                                       table of what each severity scores
+//
+// Observers: normal, protan-V, deutan-V (Vienot), protan-M, deutan-M, tritan-M (Machado,
+// severity 1.0), protan-0.1 ... protan-0.9 and deutan-0.1 ... deutan-0.9 (Machado), L*
+// (lightness alone), or classes (figure dots black, ground dots grey).
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ContactSheet.h"
 #include "DotManifest.h"
+#include "FontLoading.h"
+#include "ImageConversion.h"
 #include "JpegCodec.h"
 #include "PlateAnalysis.h"
 #include "PlateGenerator.h"
 #include "PlateSizes.h"
 #include "PlateTable.h"
-#include "SheetPalette.h"
+#include "SeverityPlot.h"
 
 namespace {
 
@@ -27,8 +37,19 @@ std::string InFolder(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
+std::vector<Dot> ReadManifest(const std::string& folder, int plateNumber) {
+    const std::vector<std::uint8_t> text =
+        ReadFileBytes(InFolder(folder, ManifestFileName(plateNumber)));
+    return ParseDotManifest(std::string(text.begin(), text.end()));
+}
+
+RgbImage ReadPlate(const std::string& folder, int plateNumber) {
+    return DecodeJpeg(ReadFileBytes(InFolder(folder, PlateFileName(plateNumber)))).image;
+}
+
 int WritePlates(const std::string& folder, const QString& fontFamily) {
     std::puts(PlateTableHeader().c_str());
+    std::vector<PlateContrasts> contrasts;
     for (int n = 1; n <= kPlateCount; ++n) {
         const GeneratedPlate plate = GeneratePlate(n, fontFamily);
         WriteFileBytes(InFolder(folder, PlateFileName(n)), plate.jpeg);
@@ -36,38 +57,73 @@ int WritePlates(const std::string& folder, const QString& fontFamily) {
         WriteFileBytes(InFolder(folder, ManifestFileName(n)), {manifest.begin(), manifest.end()});
         const PlateSeparation separation = AnalysePlate(DecodeJpeg(plate.jpeg).image, plate.dots);
         std::printf("%s  %zu bytes\n", PlateTableRow(n, separation).c_str(), plate.jpeg.size());
+        contrasts.push_back(separation.contrast);
+    }
+    std::printf("\n%s\n", ContrastTableHeader().c_str());
+    for (int n = 1; n <= kPlateCount; ++n) {
+        std::puts(ContrastTableRow(n, contrasts[static_cast<std::size_t>(n - 1)]).c_str());
     }
     return 0;
 }
 
-VisionModel ModelNamed(const std::string& name) {
-    for (VisionModel model : AllVisionModels()) {
-        if (ShortName(model) == name) return model;
-    }
-    throw std::invalid_argument("unknown vision model " + name);
+Observer LinearObserver(std::function<Vec3(const Vec3&)> seeLinear) {
+    return [seeLinear](const Vec3& srgb) { return LinearToSrgb(seeLinear(SrgbToLinear(srgb))); };
 }
 
-int WriteSheet(const std::string& folder, const std::string& out, const std::string& model) {
+Observer ObserverNamed(const std::string& name) {
+    if (name == "normal" || name == "classes") return [](const Vec3& srgb) { return srgb; };
+    if (name == "L*") {
+        return [](const Vec3& srgb) {
+            const double l = LinearRgbToLab(SrgbToLinear(srgb))[0] / 100.0;
+            return Vec3{l, l, l};
+        };
+    }
+    for (VisionModel model : AllVisionModels()) {
+        if (ShortName(model) == name) {
+            return LinearObserver([model](const Vec3& c) { return SimulateLinear(model, c); });
+        }
+    }
+    for (RedGreenType type : {RedGreenType::Protan, RedGreenType::Deutan}) {
+        const std::string prefix = type == RedGreenType::Protan ? "protan-0." : "deutan-0.";
+        if (name.size() == prefix.size() + 1 && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.back() >= '1' && name.back() <= '9') {
+            const Mat3& matrix = AnomalousMatrix(type, name.back() - '0');
+            return LinearObserver([&matrix](const Vec3& c) { return SeenThrough(matrix, c); });
+        }
+    }
+    throw std::invalid_argument("unknown observer " + name);
+}
+
+int WriteSheet(const std::string& folder, const std::string& out, const std::string& observer,
+               int zoom) {
     std::vector<RgbImage> plates;
     for (int n = 1; n <= kPlateCount; ++n) {
-        RgbImage plate = DecodeJpeg(ReadFileBytes(InFolder(folder, PlateFileName(n)))).image;
-        if (model == "classes") {
-            const std::vector<std::uint8_t> text =
-                ReadFileBytes(InFolder(folder, ManifestFileName(n)));
-            plate = DrawDotClasses(plate.width, plate.height,
-                                   ParseDotManifest(std::string(text.begin(), text.end())));
+        RgbImage plate = ReadPlate(folder, n);
+        if (observer == "classes") {
+            plate = DrawDotClasses(plate.width, plate.height, ReadManifest(folder, n));
         }
         plates.push_back(plate);
     }
-    const VisionModel seenBy = model == "classes" ? VisionModel::Normal : ModelNamed(model);
-    const QImage sheet = ReduceColours(RenderContactSheet(plates, 6, seenBy), 16);
-    // Shown at twice their size, pixel for pixel, so that a reader can judge single dots;
-    // doubled pixels cost the PNG file little.
-    constexpr int zoom = 2;
+    // An 8-bit palette keeps a sheet's file a third of its full-colour size; fewer colours
+    // would lose the faint hue steps that decide whether a figure is still there for an
+    // anomalous observer. Zoomed pixels are copied, which costs a PNG file little.
+    const QImage sheet =
+        ToIndexedImage(ReduceToPalette(RenderContactSheet(plates, 6, ObserverNamed(observer))));
     const QImage zoomed =
         sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     constexpr int smallestFile = 0;
     return zoomed.save(QString::fromStdString(out), "PNG", smallestFile) ? 0 : 1;
+}
+
+int WritePlot(const std::string& folder, const std::string& out) {
+    std::vector<PlateContrasts> contrasts;
+    for (int n = 1; n <= kPlateCount; ++n) {
+        contrasts.push_back(AnalysePlate(ReadPlate(folder, n), ReadManifest(folder, n)).contrast);
+    }
+    std::fputs(SeverityBandTable(contrasts).c_str(), stdout);
+    constexpr int smallestFile = 0;
+    return DrawSeverityPlot(contrasts).save(QString::fromStdString(out), "PNG", smallestFile) ? 0
+                                                                                              : 1;
 }
 
 }  // namespace
@@ -78,17 +134,20 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 1) {
-            const int font = QFontDatabase::addApplicationFont(PLATE_FONT_FILE);
-            if (font < 0) throw std::runtime_error("cannot load the font " PLATE_FONT_FILE);
-            return WritePlates(args[0], QFontDatabase::applicationFontFamilies(font).front());
+            return WritePlates(args[0], LoadFontFamily(PLATE_FONT_FILE));
         }
-        if ((args.size() == 3 || args.size() == 4) && args[0] == "--sheet") {
-            return WriteSheet(args[1], args[2], args.size() == 4 ? args[3] : "normal");
+        if (args.size() >= 3 && args.size() <= 5 && args[0] == "--sheet") {
+            return WriteSheet(args[1], args[2], args.size() >= 4 ? args[3] : "normal",
+                              args.size() == 5 ? std::stoi(args[4]) : 1);
         }
+        if (args.size() == 3 && args[0] == "--plot") return WritePlot(args[1], args[2]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "plategen: %s\n", error.what());
         return 1;
     }
-    std::fputs("usage: plategen <folder> | plategen --sheet <folder> <out.png> [model]\n", stderr);
+    std::fputs(
+        "usage: plategen <folder> | plategen --sheet <folder> <out.png> [observer [zoom]] |"
+        " plategen --plot <folder> <out.png>\n",
+        stderr);
     return 2;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <unordered_map>
 
-namespace picturegen {
 namespace {
 
 struct ColourCount {
@@ -211,5 +210,3 @@ PalettedImage ReduceToPalette(const QImage& image) {
     }
     return result;
 }
-
-}  // namespace picturegen

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "PlateRandom.h"
+#include "SeededRandom.h"
 
 // One dot of a plate: centre and radius in pixels, and whether it belongs to the figure.
 struct Dot {
@@ -34,7 +34,30 @@ struct DotSizes {
     static DotSizes ForPlate(int width, int height);
 };
 
+// Buckets of dot indices over a square grid covering the field, so that a trial dot is only
+// checked against its neighbours. `cellSize` must be at least the largest dot's diameter plus
+// the gap.
+class DotOverlapIndex {
+  public:
+    DotOverlapIndex(const DotField& field, double cellSize);
+
+    // True when a dot of radius r at (x, y) comes closer than `gap` to one of the indexed dots.
+    bool Overlaps(const std::vector<Dot>& dots, double x, double y, double r, double gap) const;
+    void Add(int index, double x, double y);
+
+  private:
+    int Column(double x) const;
+    int Row(double y) const;
+
+    double cell_;
+    double left_;
+    double top_;
+    int columns_;
+    int rows_;
+    std::vector<std::vector<int>> buckets_;
+};
+
 // Packs dots without overlap over the field by random trials. Each trial draws a radius and a
 // centre independently of any figure, so every part of the field gets the same mix of sizes.
 // All returned dots have figure == false.
-std::vector<Dot> PackDots(const DotField& field, const DotSizes& sizes, PlateRandom& random);
+std::vector<Dot> PackDots(const DotField& field, const DotSizes& sizes, SeededRandom& random);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+#include "PaletteReduction.h"
+#include "RgbImage.h"
+
+// Between Qt's images and the generators' own forms of a picture.
+
+// Any QImage, as 8-bit sRGB pixels (alpha dropped).
+RgbImage ToRgbImage(const QImage& image);
+
+// A colour table and indices, as an 8-bit indexed QImage (what a PNG file stores as a palette).
+QImage ToIndexedImage(const PalettedImage& image);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "ColourScience.h"
+
+// Anomalous trichromacy after Machado, Oliveira & Fernandes (2009): one matrix on linear RGB
+// per severity, from 0.1 (a slight shift of the anomalous cone) to 1.0 (the dichromat).
+// Severity 0 is normal vision, the identity.
+
+enum class RedGreenType { Protan, Deutan };
+
+// Severities are counted in tenths: 1 stands for 0.1, SeverityTenths for 1.0.
+constexpr int SeverityTenths = 10;
+
+using SeverityLadder = std::array<Mat3, SeverityTenths>;  // [0] is severity 0.1
+
+extern const SeverityLadder ProtanomalyBySeverity;
+extern const SeverityLadder DeuteranomalyBySeverity;
+// Tritanopia, severity 1.0: the S cones are missing.
+extern const Mat3 TritanopiaMachado;
+
+// Throws std::out_of_range for a severity outside 1..SeverityTenths.
+const Mat3& AnomalousMatrix(RedGreenType type, int severityTenths);
+
+// What an observer with the given matrix perceives, in linear RGB clipped to [0, 1].
+Vec3 SeenThrough(const Mat3& observer, const Vec3& linearRgb);

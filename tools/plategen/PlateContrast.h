@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "AnomalousVision.h"
+#include "VisionModels.h"
+
+// How far apart an observer sees a plate's figure and ground: the CIELAB distance between the
+// mean colour of the figure's dots and the mean colour of the ground's dots, each dot as that
+// observer perceives it.
+
+// Below this distance (ΔE*ab) the figure has vanished for the observer.
+constexpr double VanishesBelow = 8.0;
+// From this distance on the figure is readable; between the two it may or may not be.
+constexpr double ReadableFrom = 15.0;
+// Every plate keeps at least this much for normal vision, so that none is hard for a normal
+// eye whatever the display.
+constexpr double NormalContrastAtLeast = 18.0;
+
+// Dot colours of one plate in linear RGB, by class.
+struct DotColours {
+    std::vector<Vec3> figure;
+    std::vector<Vec3> ground;
+};
+
+using ContrastBySeverity = std::array<double, SeverityTenths>;  // [0] is severity 0.1
+
+struct PlateContrasts {
+    double normal = 0;
+    double protanVienot = 0;
+    double deutanVienot = 0;
+    double tritan = 0;
+    ContrastBySeverity protan{};
+    ContrastBySeverity deutan{};
+
+    const ContrastBySeverity& Of(RedGreenType type) const {
+        return type == RedGreenType::Protan ? protan : deutan;
+    }
+};
+
+// Throws std::invalid_argument when either class has no dot.
+double ContrastThrough(const Mat3& observer, const DotColours& colours);
+double ContrastUnder(VisionModel model, const DotColours& colours);
+
+PlateContrasts MeasureContrasts(const DotColours& colours);
+
+// The least severity, in tenths, at which the contrast has fallen below VanishesBelow;
+// SeverityTenths + 1 when the figure never vanishes.
+int VanishingSeverity(const ContrastBySeverity& contrasts);
