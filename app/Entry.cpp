@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTranslator>
 
+#ifndef _WIN32
+#include "AccessibilityBus.h"
+#endif
+
 #include "QtCommandLine.h"
 #include "QtTranslation.h"
 #include "ResourcePaths.h"
@@ -20,6 +24,9 @@ int RunEntry(int& argc, char** argv, const MainWindowProbe& probe) {
 
     QtCommandLine qtCommandLine(argc, argv);
     QApplication app(qtCommandLine.Count(), qtCommandLine.Arguments());
+#ifndef _WIN32
+    ReachAccessibilityWithoutStartingABus();
+#endif
     // Before the first box can appear: the style error box below already needs it.
     QTranslator qtTexts;
     InstallQtChineseTranslation(qtTexts);

@@ -17,7 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 // Replaces the child's image; only async-signal-safe work between fork and exec.
 [[noreturn]] void ExecChild(const Arguments& arguments, const Environment& extraEnvironment) {
-    for (const auto& [name, value] : extraEnvironment) setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& [name, value] : extraEnvironment)
+        value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

@@ -18,6 +18,8 @@ struct CommandResult {
     std::string output;  // standard output and standard error, interleaved
 };
 
+// An environment entry with an empty value removes that variable for the command.
+
 // Runs `arguments` (looked up on PATH) with `extraEnvironment` added, waits at most `timeout`
 // and kills it after that. Never throws for a failing command: the caller judges the result.
 CommandResult RunCommand(const Arguments& arguments, std::chrono::seconds timeout,

@@ -1,0 +1,92 @@
+// The program on a private X server, as a user meets it: played through once (under the
+// sanitizers in the sanitizer build), and started without a session bus.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Command.h"
+#include "TemporaryFolder.h"
+#include "VirtualDisplay.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(ProgramOnX, PlaysThroughOnceWithoutAFaultAndIgnoresQtsOwnOptions) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+    TemporaryFolder runtime;
+    const Arguments play{PLAY_THROUGH_PROBE, "-reverse",         "-qwindowtitle",
+                         "Hijacked",         "-qwindowgeometry", "300x200+7+9"};
+    const CommandResult result = RunCommand(play, std::chrono::seconds(600),
+                                            {{"QT_QPA_PLATFORM", "xcb"},
+                                             {"DISPLAY", display.Name()},
+                                             {"XDG_RUNTIME_DIR", runtime.Path()}});
+
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
+        EXPECT_FALSE(Contains(result.output, report)) << result.output;
+}
+
+// Processes whose environment names `displayName`: the ones the program (or something it
+// started) left on that display.
+std::vector<pid_t> ProcessesOnDisplay(const std::string& displayName) {
+    const std::string wanted = "DISPLAY=" + displayName;
+    std::vector<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream environ(entry.path() / "environ", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(environ)),
+                               std::istreambuf_iterator<char>());
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\0', start)) != std::string::npos;
+             start = end + 1) {
+            if (text.compare(start, end - start, wanted) == 0) {
+                found.push_back(static_cast<pid_t>(std::stol(name)));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+TEST(ProgramOnX, LeavesNoBusDaemonBehindWhereThereIsNoSessionBus) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+    TemporaryFolder runtime;  // holds no "bus" socket
+    {
+        BackgroundProcess program({QUENVORIA_PROGRAM}, {{"QT_QPA_PLATFORM", "xcb"},
+                                                        {"DISPLAY", display.Name()},
+                                                        {"XDG_RUNTIME_DIR", runtime.Path()},
+                                                        {"DBUS_SESSION_BUS_ADDRESS", ""}});
+        ASSERT_TRUE(program.Started());
+        EXPECT_TRUE(display.WaitForWindowTitled(QUENVORIA_CAPTION, std::chrono::seconds(60)));
+        program.Stop(std::chrono::seconds(10));
+    }
+    std::this_thread::sleep_for(500ms);
+    const std::vector<pid_t> left = ProcessesOnDisplay(display.Name());
+    for (const pid_t pid : left) {
+        std::ifstream commandLine("/proc/" + std::to_string(pid) + "/cmdline");
+        std::string name;
+        std::getline(commandLine, name, '\0');
+        ADD_FAILURE() << "left running: " << pid << " " << name;
+        kill(pid, SIGKILL);
+    }
+}
+
+}  // namespace
