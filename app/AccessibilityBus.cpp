@@ -43,9 +43,11 @@ XcbReply<Reply> Owned(Reply* reply) {
 // The accessibility bus's address as the X display announces it on the root window of its
 // first screen; empty on other platforms or when nothing is announced.
 QByteArray AccessibilityBusOfTheDisplay() {
+    // Other platforms may offer the interface too (offscreen does), without a connection.
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return {};
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) return {};
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) return {};
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (screen == nullptr) return {};
 
