@@ -132,21 +132,18 @@ class Player : public QObject {
     QTimer timer_;
 };
 
-// What Qt's own options would have changed, had the program handed them on.
-void CheckQtOptionsIgnored(QWidget& window) {
+// What Qt's -reverse would have changed, had the program handed it on; the caption and the
+// place are checked from outside, as the X server sees them.
+void CheckNotMirrored() {
     Check(QApplication::layoutDirection() == Qt::LeftToRight,
           QStringLiteral("-reverse mirrored the window"));
-    Check(window.windowTitle() != QStringLiteral("Hijacked"),
-          QStringLiteral("-qwindowtitle replaced the caption"));
-    Check(window.frameGeometry().topLeft() != QPoint(7, 9),
-          QStringLiteral("-qwindowgeometry moved the window"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     RunEntry(argc, argv, [](QWidget& window) {
-        CheckQtOptionsIgnored(window);
+        CheckNotMirrored();
         new Player(window);
     });
     return failures == 0 ? 0 : 1;

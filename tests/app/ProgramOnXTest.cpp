@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,7 +26,7 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(ProgramOnX, PlaysThroughOnceWithoutAFaultAndIgnoresQtsOwnOptions) {
+TEST(ProgramOnX, PlaysThroughOnceWithoutAFault) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Started()) << "Xvfb did not start";
     TemporaryFolder runtime;
@@ -40,6 +41,35 @@ TEST(ProgramOnX, PlaysThroughOnceWithoutAFaultAndIgnoresQtsOwnOptions) {
     EXPECT_EQ(result.exitCode, 0) << result.output;
     for (const char* report : {"AddressSanitizer", "LeakSanitizer", "runtime error:"})
         EXPECT_FALSE(Contains(result.output, report)) << result.output;
+}
+
+// The line xwininfo gives for the window titled `title`: id "title": (class) geometry...
+std::string WindowLine(const VirtualDisplay& display, const std::string& title) {
+    const CommandResult tree =
+        RunCommand({"xwininfo", "-display", display.Name(), "-root", "-tree"}, 10s);
+    std::istringstream lines(tree.output);
+    for (std::string line; std::getline(lines, line);)
+        if (Contains(line, " \"" + title + "\": ")) return line;
+    return {};
+}
+
+// -qwindowtitle would replace the caption the X server shows, -qwindowgeometry would move the
+// window there.
+TEST(ProgramOnX, QtsOwnOptionsChangeNeitherCaptionNorPlace) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+    TemporaryFolder runtime;
+    BackgroundProcess program(
+        {QUENVORIA_PROGRAM, "-qwindowtitle", "Hijacked", "-qwindowgeometry", "300x200+7+9"},
+        {{"QT_QPA_PLATFORM", "xcb"},
+         {"DISPLAY", display.Name()},
+         {"XDG_RUNTIME_DIR", runtime.Path()}});
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(display.WaitForWindowTitled(QUENVORIA_CAPTION, std::chrono::seconds(60)))
+        << "no window titled " << QUENVORIA_CAPTION << ":\n"
+        << WindowLine(display, "Hijacked");
+    const std::string line = WindowLine(display, QUENVORIA_CAPTION);
+    EXPECT_FALSE(Contains(line, "+7+9")) << line;
 }
 
 // Processes whose environment names `displayName`: the ones the program (or something it
