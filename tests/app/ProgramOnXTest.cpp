@@ -119,4 +119,50 @@ TEST(ProgramOnX, LeavesNoBusDaemonBehindWhereThereIsNoSessionBus) {
     }
 }
 
+// Unique connection names (":1.n") on the bus at `address`, the asking one included.
+int ConnectionsOnBus(const std::string& address) {
+    const CommandResult names =
+        RunCommand({"dbus-send", "--bus=" + address, "--print-reply", "--dest=org.freedesktop.DBus",
+                    "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"},
+                   10s);
+    int count = 0;
+    for (std::size_t at = 0; (at = names.output.find("\":1.", at)) != std::string::npos; ++at)
+        ++count;
+    return count;
+}
+
+// Without a session bus, the accessibility bus the display announces is still reached: a
+// screen reader keeps seeing the program.
+TEST(ProgramOnX, ReachesTheAccessibilityBusTheDisplayAnnouncesWithoutASessionBus) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Started()) << "Xvfb did not start";
+    TemporaryFolder folder;
+    const std::string socket = folder.Child("a11y");
+    const std::string address = "unix:path=" + socket;
+    BackgroundProcess accessibilityBus(
+        {"dbus-daemon", "--session", "--nofork", "--address=" + address}, {});
+    for (int tries = 0; tries < 200 && !fs::exists(socket); ++tries)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(fs::exists(socket)) << "the accessibility bus did not start";
+    const CommandResult announced =
+        RunCommand({"xprop", "-display", display.Name(), "-root", "-format", "AT_SPI_BUS", "8s",
+                    "-set", "AT_SPI_BUS", address},
+                   10s);
+    ASSERT_EQ(announced.exitCode, 0) << announced.output;
+    const int before = ConnectionsOnBus(address);
+
+    BackgroundProcess program({QUENVORIA_PROGRAM}, {{"QT_QPA_PLATFORM", "xcb"},
+                                                    {"DISPLAY", display.Name()},
+                                                    {"XDG_RUNTIME_DIR", folder.Path()},
+                                                    {"DBUS_SESSION_BUS_ADDRESS", ""},
+                                                    {"AT_SPI_BUS_ADDRESS", ""}});
+    ASSERT_TRUE(display.WaitForWindowTitled(QUENVORIA_CAPTION, std::chrono::seconds(60)));
+    int during = before;
+    for (int tries = 0; tries < 100 && during <= before; ++tries) {
+        std::this_thread::sleep_for(100ms);
+        during = ConnectionsOnBus(address);
+    }
+    EXPECT_GT(during, before) << "the program did not connect to the accessibility bus";
+}
+
 }  // namespace
