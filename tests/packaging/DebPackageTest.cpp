@@ -106,12 +106,15 @@ class DebianPackage : public ::testing::Test {
         const Arguments cpack{config::kCPack, "-G", "DEB",          "--config",
                               cpackConfig,    "-B", folder_->Path()};
         const CommandResult result = RunCommand(cpack, seconds(600));
-        ASSERT_EQ(result.exitCode, 0) << Describe(cpack) << "\n" << result.output;
         for (const auto& entry : fs::directory_iterator(folder_->Path()))
             if (entry.path().extension() == ".deb") deb_ = entry.path().string();
-        ASSERT_FALSE(deb_.empty()) << "cpack made no .deb:\n" << result.output;
+        if (result.exitCode != 0 || deb_.empty())
+            packFailure_ = Describe(cpack) + "\n" + result.output;
     }
     static void TearDownTestSuite() { folder_.reset(); }
+
+    // A failure in SetUpTestSuite would only skip the tests; each test fails instead.
+    void SetUp() override { ASSERT_EQ(packFailure_, "") << "cpack made no package"; }
 
     // The package's files, unpacked once into the suite's folder.
     static std::string Unpacked() {
@@ -132,6 +135,7 @@ class DebianPackage : public ::testing::Test {
 
     static inline std::unique_ptr<TemporaryFolder> folder_;
     static inline std::string deb_;
+    static inline std::string packFailure_;
 };
 
 TEST_F(DebianPackage, ControlDataNamesTheProgramItsVersionAndSection) {
