@@ -2,7 +2,14 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
+#ifndef _WIN32
+#include "AccessibilityBus.h"
+#endif
+
+#include "QtCommandLine.h"
+#include "QtTranslation.h"
 #include "ResourcePaths.h"
 #include "SingleInstanceGuard.h"
 #include "StartupNames.h"
@@ -11,10 +18,18 @@
 
 int RunEntry(int& argc, char** argv, const MainWindowProbe& probe) {
     // Before anything of Qt exists, so a second copy creates nothing, prints nothing and
-    // leaves the running copy alone. A claim that cannot be made ends the program the same way.
-    if (ClaimSingleInstance(SingleInstanceName) != InstanceClaim::First) return 0;
+    // leaves the running copy alone. Only a copy already running ends the program: where no
+    // lock can be placed, a second copy is less harm than no program at all.
+    if (ClaimSingleInstance(SingleInstanceName) == InstanceClaim::AlreadyRunning) return 0;
 
-    QApplication app(argc, argv);
+    QtCommandLine qtCommandLine(argc, argv);
+    QApplication app(qtCommandLine.Count(), qtCommandLine.Arguments());
+#ifndef _WIN32
+    ReachAccessibilityWithoutStartingABus();
+#endif
+    // Before the first box can appear: the style error box below already needs it.
+    QTranslator qtTexts;
+    InstallQtChineseTranslation(qtTexts);
     ActivateVisualStyle(app, QString::fromUtf8(VisualStyleName),
                         QString::fromUtf8(ResourcePaths::StyleRoot), ShowStyleErrorBox);
     // The application name, not the display name: Qt would append a display name to the

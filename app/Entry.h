@@ -9,5 +9,6 @@ class QWidget;
 using MainWindowProbe = std::function<void(QWidget& mainWindow)>;
 
 // The whole run of the program: single-instance guard, application object, visual style,
-// title, main window and event loop. Returns the process's exit code, always 0.
+// title, main window and event loop. Of the command line only the program's name is used.
+// Returns the process's exit code, always 0.
 int RunEntry(int& argc, char** argv, const MainWindowProbe& probe = {});

@@ -24,12 +24,11 @@ bool EnsurePrivateFolder(const std::string& path) {
     return IsPrivateFolder(path);
 }
 
-std::optional<std::string> ChooseLockFolder(const char* runtimeDir, const std::string& fallback) {
-    if (runtimeDir != nullptr && runtimeDir[0] == '/' && IsPrivateFolder(runtimeDir)) {
-        return std::string(runtimeDir);
-    }
-    if (EnsurePrivateFolder(fallback)) return fallback;
-    return std::nullopt;
+std::vector<std::string> LockFolderCandidates(const char* runtimeDir, const std::string& fallback) {
+    std::vector<std::string> folders;
+    if (runtimeDir != nullptr && runtimeDir[0] == '/') folders.emplace_back(runtimeDir);
+    if (!fallback.empty()) folders.push_back(fallback);
+    return folders;
 }
 
 std::string FallbackLockFolder() {
@@ -49,4 +48,16 @@ InstanceClaim LockExclusively(const std::string& path, int& descriptor) {
     }
     descriptor = file;
     return InstanceClaim::First;
+}
+
+InstanceClaim ClaimInFirstUsableFolder(const std::vector<std::string>& folders,
+                                       const std::string& fileName, int& descriptor) {
+    // Every copy of the same user walks the same list and meets the same folders, so the
+    // copies agree on the first one that can hold the lock.
+    for (const std::string& folder : folders) {
+        if (!EnsurePrivateFolder(folder)) continue;
+        const InstanceClaim claim = LockExclusively(folder + "/" + fileName, descriptor);
+        if (claim != InstanceClaim::Failed) return claim;
+    }
+    return InstanceClaim::Failed;
 }

@@ -6,7 +6,7 @@
 enum class InstanceClaim {
     First,           // this copy holds the claim until the process ends
     AlreadyRunning,  // another copy holds it
-    Failed,          // the claim could not be made at all
+    Failed,          // no claim could be made here; the program runs without the guard
 };
 
 // Claims the system-wide single-instance object called `name` for the rest of the process.

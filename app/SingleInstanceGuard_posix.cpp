@@ -1,5 +1,6 @@
 // Single-instance guard on POSIX systems: an exclusive flock() on "<name>.lock" in the
-// user's runtime folder. The kernel drops the lock when the process ends, even on SIGKILL.
+// user's runtime folder, or in a private folder of the system's temporary folder. The kernel
+// drops the lock when the process ends, even on SIGKILL.
 #include <cstdlib>
 
 #include "LockFile.h"
@@ -13,7 +14,6 @@ int instanceLock = -1;
 }  // namespace
 
 InstanceClaim ClaimSingleInstance(const std::string& name) {
-    const auto folder = ChooseLockFolder(std::getenv("XDG_RUNTIME_DIR"), FallbackLockFolder());
-    if (!folder) return InstanceClaim::Failed;
-    return LockExclusively(*folder + "/" + name + ".lock", instanceLock);
+    const auto folders = LockFolderCandidates(std::getenv("XDG_RUNTIME_DIR"), FallbackLockFolder());
+    return ClaimInFirstUsableFolder(folders, name + ".lock", instanceLock);
 }

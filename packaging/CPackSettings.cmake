@@ -23,8 +23,9 @@ normal, or colour-blind or colour-weak. All its text is Simplified Chinese.")
 
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The libraries come from dpkg-shlibdeps; the window draws its Chinese text with this font.
+# The libraries come from dpkg-shlibdeps; the window draws its Chinese text with the font, and
+# Qt's own texts (the buttons of message boxes) come in Chinese from Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, qt6-translations-l10n")
 
 include(CPack)

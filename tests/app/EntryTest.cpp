@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -13,7 +15,7 @@
 
 #include "QtBoundary.h"
 #include "StartupNames.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 #include "Unit1.h"
 #include "VisualStyle.h"
 
@@ -36,18 +38,37 @@ struct SeenAtShow {
     QString objectName;
     QString applicationName;
     QString styleSheet;
+    Qt::LayoutDirection layoutDirection = Qt::LeftToRight;
+    QStringList qtArguments;
+    QString okButtonText;
 };
 
-TEST(Entry, ShowsForm1InTheLunaLookAndEndsWithZeroWhenItCloses) {
+// The text Qt gives the OK button of a message box, as the program's boxes show it.
+QString OkButtonText() {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok);
+    return box.button(QMessageBox::Ok)->text();
+}
+
+// The program reads no command line; Qt's own options would mirror the window, replace its
+// caption and move it.
+TEST(Entry, ShowsForm1InTheLunaLookInChineseWhateverTheCommandLineAndEndsWithZero) {
     // Without the carried style the entry would wait on a real error box; fail at once instead.
     ASSERT_TRUE(QFile::exists(QStringLiteral(":/styles/luna.qss")));
 
-    TempFolder runtime;
+    TemporaryFolder runtime;
     ASSERT_EQ(setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1), 0);
 
     char programName[] = "quenvoria";
-    char* argv[] = {programName, nullptr};
-    int argc = 1;
+    char reverse[] = "-reverse";
+    char titleOption[] = "-qwindowtitle";
+    char title[] = "Hijacked";
+    char geometryOption[] = "-qwindowgeometry";
+    char geometry[] = "300x200+7+9";
+    char ownArgument[] = "--plates=elsewhere";
+    char* argv[] = {programName,    reverse,  titleOption, title,
+                    geometryOption, geometry, ownArgument, nullptr};
+    int argc = 7;
     SeenAtShow seen;
     RecordingMessages messages;
     Desktop* previous = InstallDesktop(&messages);
@@ -58,6 +79,9 @@ TEST(Entry, ShowsForm1InTheLunaLookAndEndsWithZeroWhenItCloses) {
         seen.objectName = window.objectName();
         seen.applicationName = QApplication::applicationName();
         seen.styleSheet = qApp->styleSheet();
+        seen.layoutDirection = QApplication::layoutDirection();
+        seen.qtArguments = QApplication::arguments();
+        seen.okButtonText = OkButtonText();
         // The user closes the window once the loop runs.
         QTimer::singleShot(0, &window, &QWidget::close);
     });
@@ -72,6 +96,10 @@ TEST(Entry, ShowsForm1InTheLunaLookAndEndsWithZeroWhenItCloses) {
     EXPECT_EQ(seen.objectName, QStringLiteral("Form1"));
     EXPECT_EQ(seen.applicationName, QString::fromUtf8(ApplicationTitle));
     EXPECT_EQ(seen.styleSheet, *FindStyleSheet(QStringLiteral("luna"), QStringLiteral(":/styles")));
+    EXPECT_EQ(seen.qtArguments, QStringList{QStringLiteral("quenvoria")});
+    EXPECT_EQ(seen.layoutDirection, Qt::LeftToRight);
+    // The caption and the place show on a real X server only; the play-through checks them.
+    EXPECT_EQ(seen.okButtonText, QStringLiteral("确定"));
 }
 
 }  // namespace

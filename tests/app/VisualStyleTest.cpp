@@ -14,8 +14,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <stdexcept>
 
+#include "QtTranslation.h"
 #include "ResourcePaths.h"
 
 namespace {
@@ -99,9 +101,14 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString closeText;
 };
 
-TEST(StyleErrorBox, IsCaptionedErrorWithTheCriticalIconAndOnlyAClose) {
+// The entry installs Qt's Chinese texts before the style is looked up, so the box's button
+// reads "关闭" like the rest of the program.
+TEST(StyleErrorBox, IsCaptionedErrorWithTheCriticalIconAndOnlyAChineseClose) {
+    QTranslator qtTexts;
+    ASSERT_TRUE(InstallQtChineseTranslation(qtTexts));
     SeenBox seen;
     QTimer closer;
     closer.setInterval(10);
@@ -109,7 +116,9 @@ TEST(StyleErrorBox, IsCaptionedErrorWithTheCriticalIconAndOnlyAClose) {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (!box || !box->isVisible()) continue;
-            seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            const QAbstractButton* close = box->button(QMessageBox::Close);
+            seen = {true,        box->windowTitle(),     box->text(),
+                    box->icon(), box->standardButtons(), close ? close->text() : QString()};
             box->done(0);
         }
     });
@@ -122,6 +131,7 @@ TEST(StyleErrorBox, IsCaptionedErrorWithTheCriticalIconAndOnlyAClose) {
     EXPECT_EQ(seen.text, QStringLiteral("Style 'Luna' not found"));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
+    EXPECT_EQ(seen.closeText, QStringLiteral("关闭"));
 }
 
 // Qt only warns about a style sheet it cannot parse; collect those warnings.

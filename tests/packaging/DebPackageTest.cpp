@@ -106,12 +106,26 @@ class DebianPackage : public ::testing::Test {
         const Arguments cpack{config::kCPack, "-G", "DEB",          "--config",
                               cpackConfig,    "-B", folder_->Path()};
         const CommandResult result = RunCommand(cpack, seconds(600));
-        ASSERT_EQ(result.exitCode, 0) << Describe(cpack) << "\n" << result.output;
         for (const auto& entry : fs::directory_iterator(folder_->Path()))
             if (entry.path().extension() == ".deb") deb_ = entry.path().string();
-        ASSERT_FALSE(deb_.empty()) << "cpack made no .deb:\n" << result.output;
+        if (result.exitCode != 0 || deb_.empty())
+            packFailure_ = Describe(cpack) + "\n" + result.output;
     }
     static void TearDownTestSuite() { folder_.reset(); }
+
+    // A failure in SetUpTestSuite would only skip the tests; each test fails instead.
+    void SetUp() override { ASSERT_EQ(packFailure_, "") << "cpack made no package"; }
+
+    // The package's files, unpacked once into the suite's folder.
+    static std::string Unpacked() {
+        const std::string unpacked = folder_->Path() + "/unpacked";
+        if (!fs::exists(unpacked)) {
+            const CommandResult result =
+                RunCommand({"dpkg-deb", "-x", deb_, unpacked}, seconds(120));
+            EXPECT_EQ(result.exitCode, 0) << result.output;
+        }
+        return unpacked;
+    }
 
     static std::string Field(const std::string& name) {
         const CommandResult result = RunCommand({"dpkg-deb", "-f", deb_, name}, seconds(60));
@@ -121,6 +135,7 @@ class DebianPackage : public ::testing::Test {
 
     static inline std::unique_ptr<TemporaryFolder> folder_;
     static inline std::string deb_;
+    static inline std::string packFailure_;
 };
 
 TEST_F(DebianPackage, ControlDataNamesTheProgramItsVersionAndSection) {
@@ -131,16 +146,14 @@ TEST_F(DebianPackage, ControlDataNamesTheProgramItsVersionAndSection) {
     EXPECT_NE(Field("Maintainer").find("@quenvoria.example>"), std::string::npos);
 }
 
-TEST_F(DebianPackage, DependsOnThePackagesOfEveryLinkedLibraryAndTheChineseFont) {
+TEST_F(DebianPackage, DependsOnEveryLinkedLibraryTheChineseFontAndQtsChineseTexts) {
     ASSERT_FALSE(deb_.empty());
-    const std::string unpacked = folder_->Path() + "/unpacked";
-    ASSERT_EQ(RunCommand({"dpkg-deb", "-x", deb_, unpacked}, seconds(120)).exitCode, 0);
     const CommandResult dynamic =
-        RunCommand({"objdump", "-p", unpacked + "/usr/bin/quenvoria"}, seconds(60));
+        RunCommand({"objdump", "-p", Unpacked() + "/usr/bin/quenvoria"}, seconds(60));
     ASSERT_EQ(dynamic.exitCode, 0) << dynamic.output;
 
     const std::set<std::string> depends = DependedPackages(Field("Depends"));
-    std::set<std::string> needed{"fonts-arphic-uming"};
+    std::set<std::string> needed{"fonts-arphic-uming", "qt6-translations-l10n"};
     for (const auto& line : Lines(dynamic.output)) {
         std::istringstream words(line);
         std::string tag, soname;
@@ -151,10 +164,33 @@ TEST_F(DebianPackage, DependsOnThePackagesOfEveryLinkedLibraryAndTheChineseFont)
         EXPECT_TRUE(depends.contains(package)) << package << " missing from " << Field("Depends");
 }
 
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// What Debian's hardening flags leave in the binary's headers, read back with readelf. The
+// stack protector and fortified calls only show where the code has something to protect;
+// lintian's verdict below covers the latter.
+TEST_F(DebianPackage, ProgramCarriesDebiansHardening) {
+    ASSERT_FALSE(deb_.empty());
+    const std::string program = Unpacked() + "/usr/bin/quenvoria";
+    const CommandResult header = RunCommand({"readelf", "-h", "-l", "-d", program}, seconds(60));
+    ASSERT_EQ(header.exitCode, 0) << header.output;
+
+    EXPECT_TRUE(Contains(header.output, "DYN (Position-Independent Executable file)"))
+        << "not a position-independent executable";
+    EXPECT_TRUE(Contains(header.output, "GNU_RELRO")) << "no read-only relocations";
+    EXPECT_TRUE(Contains(header.output, "BIND_NOW")) << "symbols are bound lazily";
+}
+
 TEST_F(DebianPackage, LintianFindsNoErrors) {
     ASSERT_FALSE(deb_.empty());
     const CommandResult lintian = RunCommand({"lintian", "--allow-root", deb_}, seconds(600));
-    for (const auto& line : Lines(lintian.output)) EXPECT_FALSE(line.starts_with("E:")) << line;
+    for (const auto& line : Lines(lintian.output)) {
+        EXPECT_FALSE(line.starts_with("E:")) << line;
+        // hardening-no-bindnow, hardening-no-fortify-functions, hardening-no-pie, ...
+        EXPECT_EQ(line.find(" hardening-"), std::string::npos) << line;
+    }
     EXPECT_EQ(lintian.exitCode, 0) << lintian.output;
     std::cout << lintian.output;
 }

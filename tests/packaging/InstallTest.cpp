@@ -68,9 +68,12 @@ class Installation : public ::testing::Test {
         const Arguments install{config::kCMake, "--install", config::kBuildDir, "--prefix", "/usr"};
         const CommandResult result =
             RunCommand(install, std::chrono::seconds(120), {{"DESTDIR", folder_->Path()}});
-        ASSERT_EQ(result.exitCode, 0) << Describe(install) << "\n" << result.output;
+        if (result.exitCode != 0) installFailure_ = Describe(install) + "\n" + result.output;
     }
     static void TearDownTestSuite() { folder_.reset(); }
+
+    // A failure in SetUpTestSuite would only skip the tests; each test fails instead.
+    void SetUp() override { ASSERT_EQ(installFailure_, "") << "installation failed"; }
 
     static fs::path Installed(const std::string& relative) {
         return fs::path(folder_->Path()) / "usr" / relative;
@@ -87,6 +90,7 @@ class Installation : public ::testing::Test {
     }
 
     static inline std::unique_ptr<TemporaryFolder> folder_;
+    static inline std::string installFailure_;
 };
 
 TEST_F(Installation, PutsEveryFileInItsStandardFolder) {

@@ -25,8 +25,10 @@ int FreeDisplayNumber() {
 VirtualDisplay::VirtualDisplay() {
     const int number = FreeDisplayNumber();
     name_ = ":" + std::to_string(number);
+    // -noreset: what a test puts on the root window stays when the client that put it leaves.
     server_ = std::make_unique<BackgroundProcess>(
-        Arguments{"Xvfb", name_, "-nolisten", "tcp", "-screen", "0", "1024x768x24"}, Environment{});
+        Arguments{"Xvfb", name_, "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
+        Environment{});
     const auto deadline = Clock::now() + std::chrono::seconds(15);
     while (server_->Running() && !fs::exists(SocketOf(number)) && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

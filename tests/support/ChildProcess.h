@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 
+// The exit code in a status from waitpid(), or -1 when the process did not exit normally.
+int ExitCodeOf(int waitStatus);
+
 // Runs `body` in a forked copy of this process and returns the copy's exit code, or -1 when it
 // did not exit normally. The copy leaves with _exit, so none of the test framework's
 // shutdown runs twice.

@@ -6,13 +6,9 @@
 
 #include <thread>
 
-namespace {
-
-int ExitCodeOf(int status) {
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+int ExitCodeOf(int waitStatus) {
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
 }
-
-}  // namespace
 
 int ExitCodeInForkedChild(const std::function<int()>& body) {
     const pid_t pid = fork();

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "TemporaryFolder.h"
+
 // Running the outside tools the packaging checks rely on (compilers, validators, dpkg).
 using Arguments = std::vector<std::string>;
 using Environment = std::vector<std::pair<std::string, std::string>>;
@@ -15,6 +17,8 @@ struct CommandResult {
     bool timedOut = false;
     std::string output;  // standard output and standard error, interleaved
 };
+
+// An environment entry with an empty value removes that variable for the command.
 
 // Runs `arguments` (looked up on PATH) with `extraEnvironment` added, waits at most `timeout`
 // and kills it after that. Never throws for a failing command: the caller judges the result.
@@ -40,18 +44,4 @@ class BackgroundProcess {
 
   private:
     pid_t pid_ = -1;
-};
-
-// A fresh empty folder under the system's temporary folder, removed with its contents at the end.
-class TemporaryFolder {
-  public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
 };

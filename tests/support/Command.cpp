@@ -1,12 +1,13 @@
 #include "Command.h"
 
+#include "ChildProcess.h"
+
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -16,16 +17,13 @@ using Clock = std::chrono::steady_clock;
 
 // Replaces the child's image; only async-signal-safe work between fork and exec.
 [[noreturn]] void ExecChild(const Arguments& arguments, const Environment& extraEnvironment) {
-    for (const auto& [name, value] : extraEnvironment) setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& [name, value] : extraEnvironment)
+        value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     execvp(argv[0], argv.data());
     _exit(127);
-}
-
-int ExitCodeOf(int status) {
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Collects the child's output until it closes the pipe or the deadline passes.
@@ -111,15 +109,4 @@ void BackgroundProcess::Stop(std::chrono::seconds grace) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
-}
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quenvoria-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
