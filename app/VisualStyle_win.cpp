@@ -10,15 +10,15 @@
 
 namespace {
 
+BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names) {
+    if (!IS_INTRESOURCE(name)) reinterpret_cast<std::vector<std::wstring>*>(names)->push_back(name);
+    return TRUE;
+}
+
 // Names of all resources of `type` in `module`, as the resource compiler stored them.
 std::vector<std::wstring> ResourceNamesOf(const std::wstring& type, HMODULE module) {
     std::vector<std::wstring> names;
-    auto collect = [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
-        if (!IS_INTRESOURCE(name))
-            reinterpret_cast<std::vector<std::wstring>*>(found)->push_back(name);
-        return TRUE;
-    };
-    EnumResourceNamesW(module, type.c_str(), collect, reinterpret_cast<LONG_PTR>(&names));
+    EnumResourceNamesW(module, type.c_str(), CollectName, reinterpret_cast<LONG_PTR>(&names));
     return names;
 }
 
