@@ -3,9 +3,9 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "BuildInfo.h"
 #include "Desktop.h"
 #include "SingleInstanceGuard.h"
-#include "StartupNames.h"
 #include "VisualStyle_win.h"
 
 namespace {
@@ -32,12 +32,12 @@ void RunMessageLoop(HWND mainWindow) {
 
 int RunWindowsEntry(HINSTANCE instance, const MainWindowMaker& makeMainWindow) {
     // Another copy runs, or the guard cannot be made: end at once, no window, no message.
-    if (ClaimSingleInstance(SingleInstanceName) != InstanceClaim::First) return 0;
+    if (ClaimSingleInstance(BuildInfo::SingleInstanceName) != InstanceClaim::First) return 0;
 
     InitialiseCommonControls();
     // The picture decoder is a COM component; the one thread is a single-threaded apartment.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    ActivateVisualStyle(VisualStyleName);
+    ActivateVisualStyle(BuildInfo::VisualStyleName);
 
     HWND mainWindow = makeMainWindow(instance);
     if (mainWindow == nullptr) return 0;

@@ -1,9 +1,13 @@
 #include "TemporaryMainWindow_win.h"
 
+#include <string>
+
+#include "BuildInfo.h"
+#include "FormDefinition.h"
+#include "TextEncoding.h"
+
 namespace {
 
-constexpr int ClientWidth = 506;
-constexpr int ClientHeight = 520;
 constexpr DWORD FrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 LRESULT CALLBACK TemporaryWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -27,12 +31,13 @@ HWND CreateTemporaryMainWindow(HINSTANCE instance) {
     windowClass.lpszClassName = L"QuenvoriaTemporaryMainWindow";
     RegisterClassExW(&windowClass);
 
-    RECT frame{0, 0, ClientWidth, ClientHeight};
+    RECT frame{0, 0, form::ClientWidth, form::ClientHeight};
     AdjustWindowRectEx(&frame, FrameStyle, FALSE, 0);
-    HWND window =
-        CreateWindowExW(0, windowClass.lpszClassName, L"Quenvoria1.0.20160127", FrameStyle,
-                        CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                        frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    const std::wstring caption =
+        Widen(form::WindowCaption(BuildInfo::ApplicationTitle, BuildInfo::VersionText));
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, caption.c_str(), FrameStyle,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                                  frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     if (window != nullptr) ShowWindow(window, SW_SHOWNORMAL);
     return window;
 }

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <chrono>
 
-#include "MessageLayer.h"
+#include "QtBoundary.h"
 #include "ResourcePaths.h"
 #include "Unit1.h"
 #include "VisualStyle.h"
@@ -17,10 +17,11 @@
 namespace {
 
 // The end of the test shows the result report; here it must not wait for a person.
-class SilentMessages : public MessageLayer {
+class SilentDesktop : public Desktop {
   public:
-    void ShowModalMessage(const QString&) override {}
+    void ShowMessage(const QString&) override {}
     void ShowError(const QString&) override {}
+    void OpenAddress(const QString&) override {}
 };
 
 QAbstractButton* Button(const QWidget& window, const char* name) {
@@ -35,8 +36,8 @@ double SecondsOf(Action&& action) {
 }
 
 void BM_AdvanceQuestionAndPaint(benchmark::State& state) {
-    SilentMessages silent;
-    MessageLayer* previous = InstallMessageLayer(&silent);
+    SilentDesktop silent;
+    Desktop* previous = InstallDesktop(&silent);
     TForm1 form;
     form.show();
     QApplication::processEvents();
@@ -45,7 +46,7 @@ void BM_AdvanceQuestionAndPaint(benchmark::State& state) {
     QAbstractButton* restart = Button(form, "Button_RQ");
     if (!option || !next || !restart) {
         state.SkipWithError("the window lacks its option, Next or Restart button");
-        InstallMessageLayer(previous);
+        InstallDesktop(previous);
         return;
     }
     for (auto _ : state) {
@@ -60,7 +61,7 @@ void BM_AdvanceQuestionAndPaint(benchmark::State& state) {
             form.repaint();
         }));
     }
-    InstallMessageLayer(previous);
+    InstallDesktop(previous);
 }
 
 void BM_RepaintQuenvoria(benchmark::State& state) {

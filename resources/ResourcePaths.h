@@ -10,7 +10,4 @@ inline constexpr const char* QrCode = ":/images/qrcode.png";
 inline constexpr const char* Icon = ":/icons/quenvoria.png";
 inline constexpr const char* StyleRoot = ":/styles/";
 
-// True once the embedded resources are linked into the program.
-bool ResourcesLinked();
-
 }  // namespace ResourcePaths

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "MessageLayer.h"
+#include "QtBoundary.h"
 #include "StartupNames.h"
 #include "TempFolder.h"
 #include "Unit1.h"
@@ -21,10 +21,11 @@ namespace {
 
 // Start-up shows no message; should the window report one, it is recorded here instead of
 // waiting in a real box for a person.
-class RecordingMessages : public MessageLayer {
+class RecordingMessages : public Desktop {
   public:
-    void ShowModalMessage(const QString& text) override { shown.append(text); }
+    void ShowMessage(const QString& text) override { shown.append(text); }
     void ShowError(const QString& text) override { shown.append(text); }
+    void OpenAddress(const QString&) override {}
     QStringList shown;
 };
 
@@ -49,7 +50,7 @@ TEST(Entry, ShowsForm1InTheLunaLookAndEndsWithZeroWhenItCloses) {
     int argc = 1;
     SeenAtShow seen;
     RecordingMessages messages;
-    MessageLayer* previous = InstallMessageLayer(&messages);
+    Desktop* previous = InstallDesktop(&messages);
     const int exitCode = RunEntry(argc, argv, [&seen](QWidget& window) {
         seen.called = true;
         seen.isTForm1 = qobject_cast<TForm1*>(&window) != nullptr;
@@ -61,7 +62,7 @@ TEST(Entry, ShowsForm1InTheLunaLookAndEndsWithZeroWhenItCloses) {
         QTimer::singleShot(0, &window, &QWidget::close);
     });
 
-    InstallMessageLayer(previous);
+    InstallDesktop(previous);
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('\n').toStdString();

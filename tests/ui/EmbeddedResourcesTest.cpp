@@ -2,21 +2,13 @@
 
 #include <QFile>
 
-#include "FixturePlates.h"
 #include "ResourcePaths.h"
 
 namespace {
 
 // The resources sit in a static library; they must still reach the program that links it.
-TEST(EmbeddedResourcesTest, ResourcesAreLinkedIn) {
-    EXPECT_TRUE(ResourcePaths::ResourcesLinked());
-}
-
 // Plates are stored under one letter case only, the one the loader asks for.
 TEST(EmbeddedResourcesTest, PlatesAreStoredUnderUpperCaseNames) {
-    if (!ProgramHasPlates()) {
-        GTEST_SKIP() << "the program's plates are not built in yet";
-    }
     const QString root = ResourcePaths::PlateRoot;
     for (int n : {1, 10, 36}) {
         EXPECT_TRUE(QFile::exists(root + "JPGIMAGE_" + QString::number(n))) << n;

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "FirstShow.h"
+#include "FormBuilder.h"
 
 namespace {
 

@@ -44,7 +44,3 @@ void FixturePlates::Damage(int plateNumber) const {
         throw std::runtime_error("cannot damage a stand-in plate");
     }
 }
-
-bool ProgramHasPlates() {
-    return QFile::exists(QString(ResourcePaths::PlateRoot) + "JPGIMAGE_1");
-}

@@ -24,7 +24,3 @@ class FixturePlates {
   private:
     QTemporaryDir dir_;
 };
-
-// Where the window's tests take their plates from: the program's own once they are built in,
-// stand-ins otherwise.
-bool ProgramHasPlates();

@@ -6,11 +6,15 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "PlateBox.h"
-#include "WebLinks.h"
+#include "BuildInfo.h"
+#include "Plates.h"
 #include "WindowFixture.h"
 
 namespace {
+
+QString SiteRoot() {
+    return QString::fromUtf8(BuildInfo::SiteBaseAddress);
+}
 
 using MainWindowTest = WindowFixture;
 
@@ -201,8 +205,8 @@ TEST_F(MainWindowTest, WebButtonsOpenTheAddressesAndLeaveTheTestAlone) {
     Click("RadioButton2");
     Click("Button2");
     Click("Button3");
-    EXPECT_EQ(openedAddresses, (QStringList{SiteBaseAddress() + "?v=Orlavinta1.0.20160127",
-                                            SiteBaseAddress() + "ChaXun/Orlavinta/"}));
+    EXPECT_EQ(recorder.addresses, (QStringList{SiteRoot() + "?v=Orlavinta1.0.20160127",
+                                               SiteRoot() + "ChaXun/Orlavinta/"}));
     EXPECT_EQ(form->Flow().ChosenAnswer(), "27");
     EXPECT_EQ(form->Flow().QuestionIndex(), 0);
     EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
@@ -213,13 +217,13 @@ TEST_F(MainWindowTest, WebButtonsOpenTheAddressesAndLeaveTheTestAlone) {
 TEST_F(MainWindowTest, UpdateAddressReadsTheVersionBoxEachTime) {
     Find<QLineEdit>("Edit_SoftVer")->setText("2.0");
     Click("Button2");
-    EXPECT_EQ(openedAddresses, QStringList{SiteBaseAddress() + "?v=Orlavinta2.0"});
+    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + "?v=Orlavinta2.0"});
 }
 
 TEST_F(MainWindowTest, WebButtonsWorkAfterTheTestHasFinished) {
     FinishTest();
     Click("Button3");
-    EXPECT_EQ(openedAddresses, QStringList{SiteBaseAddress() + "ChaXun/Orlavinta/"});
+    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + "ChaXun/Orlavinta/"});
 }
 
 TEST_F(MainWindowTest, SwitchingPagesLeavesTheTestAlone) {
@@ -262,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, ExitTest,
 // A plate that is missing ends the step that asked for it; what came before stays done and
 // the error is shown once.
 TEST(MainWindowErrorTest, MissingPlateAbandonsTheAdvanceAndIsReported) {
-    RecordingMessages recorder;
+    RecordingDesktop recorder;
     FixturePlates plates;
     QFile::remove(plates.Root() + "JPGIMAGE_2");
     TForm1 form(plates.Root(), nullptr);
@@ -281,7 +285,7 @@ TEST(MainWindowErrorTest, MissingPlateAbandonsTheAdvanceAndIsReported) {
 }
 
 TEST(MainWindowErrorTest, BadPlateDataIsReportedNamingThePlate) {
-    RecordingMessages recorder;
+    RecordingDesktop recorder;
     FixturePlates plates;
     plates.Damage(1);
     TForm1 form(plates.Root(), nullptr);
@@ -293,17 +297,12 @@ TEST(MainWindowErrorTest, BadPlateDataIsReportedNamingThePlate) {
     EXPECT_EQ(form.windowTitle(), "Quenvoria1.0.20160127");
 }
 
-// The window made as the program makes it: with the plates built in it opens on plate 1,
-// without them it reports the missing first plate and still opens.
+// The window made as the program makes it opens on plate 1 without an error.
 TEST(MainWindowErrorTest, ProgramWindowOpensWithItsOwnPlates) {
-    RecordingMessages recorder;
+    RecordingDesktop recorder;
     TForm1 form;
-    if (ProgramHasPlates()) {
-        EXPECT_TRUE(recorder.errors.isEmpty());
-        EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), ExpectedPlateSize(1));
-    } else {
-        EXPECT_EQ(recorder.errors, QStringList{"Resource JpgImage_1 not found."});
-    }
+    EXPECT_TRUE(recorder.errors.isEmpty());
+    EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ(form.windowTitle(), "Quenvoria1.0.20160127");
 }
 

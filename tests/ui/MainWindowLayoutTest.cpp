@@ -11,57 +11,85 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "BuildInfo.h"
 #include "BuiltInBank.h"
-#include "ExplanationText.h"
-#include "PlateBox.h"
+#include "FormDefinition.h"
+#include "Plates.h"
 #include "ResourcePaths.h"
-#include "WebLinks.h"
+#include "WebAddresses.h"
 #include "WindowFixture.h"
 
 namespace {
 
 using MainWindowLayoutTest = WindowFixture;
 
-struct ControlCase {
-    const char* name;
-    const char* className;
-    const char* parent;
-    QRect geometry;
-    bool shown;
-    bool enabled;
-};
+// The Qt class that stands for each kind of control of the window's definition.
+const char* QtClassOf(form::ControlKind kind) {
+    switch (kind) {
+        case form::ControlKind::Picture:
+            return "QLabel";
+        case form::ControlKind::StatusBar:
+            return "QStatusBar";
+        case form::ControlKind::PushButton:
+            return "QPushButton";
+        case form::ControlKind::Edit:
+            return "QLineEdit";
+        case form::ControlKind::PageControl:
+            return "QTabWidget";
+        case form::ControlKind::Page:
+            return "QWidget";
+        case form::ControlKind::GroupBox:
+            return "QGroupBox";
+        case form::ControlKind::PlateBox:
+            return "PlateBox";
+        case form::ControlKind::RadioButton:
+            return "QRadioButton";
+        case form::ControlKind::Label:
+            return "QLabel";
+        case form::ControlKind::ListBox:
+            return "QListWidget";
+    }
+    return "";
+}
 
-const ControlCase kControls[] = {
-    {"Image2", "QLabel", "Form1", {0, 0, 506, 81}, true, true},
-    {"StatusBar1", "QStatusBar", "Form1", {0, 501, 506, 19}, true, true},
-    {"Button1", "QPushButton", "Form1", {415, 471, 75, 25}, true, true},
-    {"Edit_SoftVer", "QLineEdit", "Form1", {27, 471, 121, 20}, false, true},
-    {"Button2", "QPushButton", "Form1", {325, 471, 75, 25}, true, true},
-    {"PageControl1", "QTabWidget", "Form1", {0, 81, 506, 384}, true, true},
-    {"Image1", "PlateBox", "GroupBox1", {112, 16, 257, 193}, true, true},
-    {"Button_NextQ", "QPushButton", "GroupBox1", {194, 306, 75, 25}, true, false},
-    {"RadioButton1", "QRadioButton", "GroupBox1", {93, 253, 113, 17}, true, true},
-    {"RadioButton2", "QRadioButton", "GroupBox1", {212, 253, 113, 17}, true, true},
-    {"RadioButton3", "QRadioButton", "GroupBox1", {331, 253, 113, 17}, true, true},
-    {"Button_result", "QPushButton", "GroupBox1", {325, 306, 75, 25}, true, false},
-    {"Button_RQ", "QPushButton", "GroupBox1", {69, 306, 75, 25}, true, false},
-    {"Button_LoadPic", "QPushButton", "GroupBox1", {400, 128, 75, 25}, false, true},
-    {"Image3", "QLabel", "GroupBox3", {96, 32, 281, 289}, true, true},
-    {"ListBox_Q", "QListWidget", "TabSheet2", {33, 16, 145, 402}, false, true},
-    {"ListBox_R", "QListWidget", "TabSheet2", {201, 16, 136, 402}, false, true},
-    {"Button3", "QPushButton", "Form1", {232, 471, 75, 25}, true, true},
-};
+// The parent a control of `parentName` really sits in: a page's widget sits in the page
+// control's stack of pages.
+QString ParentNameOf(const QWidget& control) {
+    const QWidget* parent = control.parentWidget();
+    if (qobject_cast<const QTabWidget*>(parent->parentWidget()) != nullptr) {
+        parent = parent->parentWidget();
+    }
+    return parent->objectName();
+}
 
-TEST_F(MainWindowLayoutTest, EveryControlHasItsNameKindPlaceAndState) {
-    for (const ControlCase& expected : kControls) {
-        SCOPED_TRACE(expected.name);
-        auto* control = Find<QWidget>(expected.name);
+TEST_F(MainWindowLayoutTest, EveryControlOfTheDefinitionIsBuiltAsDefined) {
+    for (const form::Control& expected : form::Controls()) {
+        SCOPED_TRACE(expected.Name);
+        auto* control = Find<QWidget>(expected.Name);
         ASSERT_NE(control, nullptr);
-        EXPECT_STREQ(control->metaObject()->className(), expected.className);
-        EXPECT_EQ(control->parentWidget()->objectName(), expected.parent);
-        EXPECT_EQ(control->geometry(), expected.geometry);
-        EXPECT_EQ(!control->isHidden(), expected.shown);
-        EXPECT_EQ(control->isEnabled(), expected.enabled);
+        EXPECT_STREQ(control->metaObject()->className(), QtClassOf(expected.Kind));
+        EXPECT_EQ(ParentNameOf(*control), expected.Parent);
+        if (expected.Docking != form::Dock::Fill) {
+            const form::Bounds& b = expected.Place;
+            const QRect defined(b.Left, b.Top, b.Width, b.Height);
+            // Labels fit themselves to their text when first shown; they start where defined.
+            if (expected.Kind == form::ControlKind::Label) {
+                EXPECT_EQ(control->pos(), defined.topLeft());
+            } else {
+                EXPECT_EQ(control->geometry(), defined);
+            }
+        }
+        // Only the page on show is visible; the page control hides the others.
+        if (expected.Kind != form::ControlKind::Page) {
+            EXPECT_EQ(!control->isHidden(), expected.Visible);
+        }
+        EXPECT_EQ(control->isEnabled(), expected.Enabled);
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(expected.Caption));
+        }
+        if (auto* box = qobject_cast<QGroupBox*>(control)) {
+            EXPECT_EQ(box->title(), QString::fromUtf8(expected.Caption));
+        }
     }
 }
 
@@ -210,7 +238,7 @@ TEST_F(MainWindowLayoutTest, ButtonsCarryTheirCaptions) {
 }
 
 TEST_F(MainWindowLayoutTest, ExplanationIsTwoIndentedParagraphsWrappedToItsWidth) {
-    const QString text = ColourBlindnessExplanation();
+    const QString text = QString::fromStdString(form::ColourBlindnessExplanation());
     const QStringList paragraphs = text.split("\r\r");
     ASSERT_EQ(paragraphs.size(), 2);
     for (const QString& paragraph : paragraphs) {
@@ -242,13 +270,13 @@ TEST_F(MainWindowLayoutTest, ExplanationIsTwoIndentedParagraphsWrappedToItsWidth
 TEST_F(MainWindowLayoutTest, AboutPageShowsTheSiteHostOnOneLine) {
     ShowPage("TabSheet2");
     auto* label = Find<QLabel>("Label1");
-    EXPECT_EQ(label->text(), SiteHostName(SiteBaseAddress()));
+    EXPECT_EQ(label->text().toStdString(), form::SiteHostName(BuildInfo::SiteBaseAddress));
     EXPECT_EQ(label->pos(), QPoint(184, 152));
     EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
     EXPECT_EQ(label->height(), label->fontMetrics().height());
 }
 
-TEST_F(MainWindowLayoutTest, BannerAndQrCodeAreDrawnAtNaturalSizeWhenBuiltIn) {
+TEST_F(MainWindowLayoutTest, BannerAndQrCodeAreDrawnAtNaturalSize) {
     struct PictureCase {
         const char* name;
         const char* resource;
@@ -256,20 +284,13 @@ TEST_F(MainWindowLayoutTest, BannerAndQrCodeAreDrawnAtNaturalSizeWhenBuiltIn) {
     };
     // The QR code is decoded when its page is first shown.
     ShowPage("TabSheet4");
-    int checked = 0;
     for (PictureCase c : {PictureCase{"Image2", ResourcePaths::Banner, {506, 81}},
                           PictureCase{"Image3", ResourcePaths::QrCode, {280, 280}}}) {
-        if (!QFile::exists(c.resource)) {
-            continue;
-        }
-        ++checked;
+        ASSERT_TRUE(QFile::exists(c.resource)) << c.resource;
         auto* picture = Find<QLabel>(c.name);
         EXPECT_EQ(picture->pixmap().size(), c.size) << c.name;
         EXPECT_FALSE(picture->hasScaledContents());
         EXPECT_EQ(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    }
-    if (checked == 0) {
-        GTEST_SKIP() << "the banner and the QR code are not built in yet";
     }
 }
 

@@ -5,35 +5,11 @@
 #include <QFile>
 
 #include "FixturePlates.h"
-#include "PlateLoader.h"
+#include "Plates.h"
 #include "ResourceErrors.h"
 #include "ResourcePaths.h"
 
 namespace {
-
-struct OffsetCase {
-    QSize picture;
-    QPoint offset;
-};
-
-class CentredOffsetTest : public testing::TestWithParam<OffsetCase> {};
-
-TEST_P(CentredOffsetTest, HalvesTheDifferenceTruncatingTowardZero) {
-    EXPECT_EQ(CentredOffset(QSize(257, 193), GetParam().picture), GetParam().offset);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PlateSizes, CentredOffsetTest,
-    testing::Values(OffsetCase{{131, 132}, {63, 30}},    // plate 1: odd excess rounds down
-                    OffsetCase{{221, 224}, {18, -15}},   // plate 26: -31 / 2 is -15, not -16
-                    OffsetCase{{223, 223}, {17, -15}},   // plate 30
-                    OffsetCase{{257, 193}, {0, 0}},      // exactly the box
-                    OffsetCase{{259, 196}, {-1, -1}}));  // -3 / 2 is -1
-
-TEST(PlateLoaderTest, BuildsTheResourceNameFromThePlateNumber) {
-    EXPECT_EQ(PlateLoader::ResourceName(1), "JpgImage_1");
-    EXPECT_EQ(PlateLoader::ResourceName(36), "JpgImage_36");
-}
 
 TEST(PlateLoaderTest, DecodesEachPlateAtItsNaturalSize) {
     FixturePlates plates;
@@ -84,12 +60,9 @@ TEST(PlateLoaderTest, APictureOfAnotherKindIsNoPlate) {
     EXPECT_THROW(loader.Load(7), PictureDataError);
 }
 
-// The plates built into the program, once they are there: every one is found by its built
+// The plates built into the program: every one is found by its built
 // name and decodes to its listed size.
 TEST(BuiltInPlatesTest, EveryPlateDecodesToItsListedSize) {
-    if (!ProgramHasPlates()) {
-        GTEST_SKIP() << "the program's plates are not built in yet";
-    }
     const PlateLoader loader(ResourcePaths::PlateRoot);
     for (int n = 1; n <= 36; ++n) {
         EXPECT_EQ(loader.Load(n).size(), ExpectedPlateSize(n)) << "plate " << n;

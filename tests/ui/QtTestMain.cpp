@@ -2,7 +2,17 @@
 
 #include <QApplication>
 
-#include "WebLinks.h"
+#include "QtBoundary.h"
+
+namespace {
+
+// Real boxes, but no browser: no test ever opens a web page.
+class NoBrowserDesktop : public SystemDesktop {
+  public:
+    void OpenAddress(const QString&) override {}
+};
+
+}  // namespace
 
 // Widgets need an application object before they exist. Without a display the tests draw
 // offscreen, also when only their names are listed.
@@ -11,8 +21,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    // No test ever opens a real browser.
-    InstallAddressOpener([](const QString&) {});
+    NoBrowserDesktop noBrowser;
+    InstallDesktop(&noBrowser);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,23 +6,14 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "WebLinks.h"
-
 void WindowFixture::SetUp() {
-    InstallAddressOpener([this](const QString& address) { openedAddresses.append(address); });
-    if (ProgramHasPlates()) {
-        form = std::make_unique<TForm1>();
-    } else {
-        standIns = std::make_unique<FixturePlates>();
-        form = std::make_unique<TForm1>(standIns->Root(), nullptr);
-    }
+    form = std::make_unique<TForm1>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void WindowFixture::TearDown() {
     form.reset();
-    InstallAddressOpener([](const QString&) {});
 }
 
 void WindowFixture::Click(const char* name) const {

@@ -10,12 +10,11 @@
 #include <memory>
 
 #include "FixturePlates.h"
-#include "RecordingMessages.h"
+#include "RecordingDesktop.h"
 #include "Unit1.h"
 
-// A freshly created main window whose boxes are recorded and whose web links are recorded
-// instead of opened. It shows the program's own plates once they are built in, stand-ins of
-// the same sizes until then.
+// A freshly created main window, with the program's own plates, whose boxes and web links are
+// recorded instead of shown or opened.
 class WindowFixture : public testing::Test {
   protected:
     void SetUp() override;
@@ -43,8 +42,6 @@ class WindowFixture : public testing::Test {
     // Brings the page (a tab sheet's name) to the front, as clicking its tab does.
     void ShowPage(const char* name) const;
 
-    RecordingMessages recorder;
-    QStringList openedAddresses;
-    std::unique_ptr<FixturePlates> standIns;
+    RecordingDesktop recorder;
     std::unique_ptr<TForm1> form;
 };

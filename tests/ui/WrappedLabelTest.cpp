@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "WrappedLabel.h"
+#include "FormBuilder.h"
 
 namespace {
 

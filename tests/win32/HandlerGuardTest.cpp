@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "../../ui/ResourceErrors.h"
 #include "RecordingDesktop.h"
+#include "ResourceErrors.h"
 
 namespace {
 

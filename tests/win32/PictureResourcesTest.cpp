@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../../ui/ResourceErrors.h"
 #include "PlateSizes.h"
 #include "ResourceData.h"
+#include "ResourceErrors.h"
 #include "ResourceNames.h"
 
 namespace {
@@ -106,27 +106,6 @@ TEST(LoadPictureResource, BannerAndQrCodeDecodeFromTheirFormats) {
     const Bitmap qrCode = LoadPictureResource(QrCodeResourceName, PictureFormat::Png);
     EXPECT_EQ(qrCode.Width(), qrCode.Height()) << "a QR code is square";
     EXPECT_GT(qrCode.Width(), 20);
-}
-
-struct OffsetCase {
-    SIZE picture;
-    POINT offset;
-};
-
-TEST(CentredOffset, HalfTheDifferenceTruncatedTowardZero) {
-    const SIZE box{257, 193};
-    const OffsetCase cases[] = {
-        {{131, 132}, {63, 30}},   // plate 1 sits in the middle
-        {{223, 223}, {17, -15}},  // plate 30 loses 15 rows at the top and 15 at the bottom
-        {{221, 224}, {18, -15}},  // plate 26 loses 15 at the top, 16 at the bottom
-        {{257, 193}, {0, 0}},
-        {{258, 194}, {0, 0}},  // one too many: the bottom and right edges lose it
-    };
-    for (const OffsetCase& c : cases) {
-        const POINT offset = CentredOffset(box, c.picture);
-        EXPECT_EQ(offset.x, c.offset.x) << c.picture.cx << " x " << c.picture.cy;
-        EXPECT_EQ(offset.y, c.offset.y) << c.picture.cx << " x " << c.picture.cy;
-    }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "../../ui/ResourceErrors.h"
+#include "PlateResources.h"
+#include "ResourceErrors.h"
 #include "ResourceNames.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(LoadRawDataResource, FindsPlatesByNameWhateverTheLetterCase) {
 
 TEST(LoadRawDataResource, EveryPlateIsAWholeJpegFile) {
     for (int plate = 1; plate <= 36; ++plate) {
-        const auto bytes = LoadRawDataResource(PlateResourceName(plate));
+        const auto bytes = LoadRawDataResource(form::PlateResourceName(plate));
         ASSERT_GE(bytes.size(), 1000u) << plate;
         EXPECT_EQ(Text(bytes.first(3)), "\xFF\xD8\xFF") << plate;
         // ... and ends with the end-of-image marker FF D9: nothing was cut off.

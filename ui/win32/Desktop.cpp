@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "ProgramTexts.h"
+#include "BuildInfo.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -12,7 +12,7 @@ Desktop* installedDesktop = nullptr;
 HWND mainWindow = nullptr;
 
 void RunMessageBox(const std::string& text, UINT iconFlags) {
-    const std::wstring caption = Widen(ProgramTexts::ApplicationTitle);
+    const std::wstring caption = Widen(BuildInfo::ApplicationTitle);
     // A box with OK alone takes Enter and Esc for OK.
     MessageBoxW(mainWindow, Widen(text).c_str(), caption.c_str(), MB_OK | iconFlags);
 }

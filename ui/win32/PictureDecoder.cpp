@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "../ResourceErrors.h"
+#include "ResourceErrors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ResourceData.h"
 
-#include "../ResourceErrors.h"
+#include "ResourceErrors.h"
 #include "TextEncoding.h"
 
 namespace {

@@ -1,0 +1,54 @@
+#include "Plates.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <utility>
+
+#include "PlateResources.h"
+#include "ResourceErrors.h"
+
+PlateLoader::PlateLoader(QString root) : root_(std::move(root)) {}
+
+QImage PlateLoader::Load(int plateNumber) const {
+    const std::string name = form::PlateResourceName(plateNumber);
+    QFile resource(root_ + QString::fromStdString(name).toUpper());
+    if (!resource.open(QIODevice::ReadOnly)) {
+        throw ResourceNotFoundError(name);
+    }
+    QByteArray data = resource.readAll();
+    QBuffer stream(&data);
+    QImageReader reader(&stream, "jpeg");
+    // JPEG only: data of another kind is no plate. Without guessing the kind from the content,
+    // Qt also goes straight to its JPEG decoder instead of loading every image plugin first.
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+    QImage plate = reader.read();
+    if (plate.isNull()) {
+        throw PictureDataError(name);
+    }
+    return plate;
+}
+
+PlateBox::PlateBox(QWidget* parent) : QWidget(parent) {}
+
+void PlateBox::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+QPoint PlateBox::PictureOffset() const {
+    const form::Offset offset =
+        form::CentredOffset(width(), height(), picture_.width(), picture_.height());
+    return {offset.X, offset.Y};
+}
+
+void PlateBox::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) {
+        return;
+    }
+    // The painter clips to the box, which cuts off what does not fit.
+    QPainter painter(this);
+    painter.drawImage(PictureOffset(), picture_);
+}
