@@ -59,3 +59,10 @@ void ShowSelectedPage(HWND tabs, const std::vector<HWND>& pages) {
         ShowWindow(pages[index], shown ? SW_SHOWNA : SW_HIDE);
     }
 }
+
+void SelectFocusedTab(HWND tabs, const std::vector<HWND>& pages) {
+    const auto focused = SendMessageW(tabs, TCM_GETCURFOCUS, 0, 0);
+    if (focused < 0 || focused == SendMessageW(tabs, TCM_GETCURSEL, 0, 0)) return;
+    SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(focused), 0);
+    ShowSelectedPage(tabs, pages);
+}

@@ -26,5 +26,9 @@ RECT PageArea(HWND tabs);
 // Lets the tab control paint and take the mouse only above its page area.
 void LimitToTabRow(HWND tabs);
 
+// Selects the tab that has the keyboard focus, as Space presses a button-style tab, and shows
+// its page.
+void SelectFocusedTab(HWND tabs, const std::vector<HWND>& pages);
+
 // Shows the page of the selected tab and hides the others (`pages` in tab order).
 void ShowSelectedPage(HWND tabs, const std::vector<HWND>& pages);

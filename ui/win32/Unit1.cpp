@@ -123,8 +123,11 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header->code == TCN_SELCHANGE && header->hwndFrom == Control("PageControl1")) {
-                ShowSelectedPage(header->hwndFrom, controls_.Pages);
+            // Controls notify while the window is still being built, before they can be
+            // looked up by name; their ids are known from the start.
+            const auto pageControlId = static_cast<UINT_PTR>(ControlId("PageControl1"));
+            if (header->idFrom == pageControlId && !controls_.Pages.empty()) {
+                OnPageControl(*header);
             }
             return 0;
         }
@@ -184,6 +187,15 @@ void TForm1::OnCommand(int id, int code) {
     };
     for (const auto& [button, handler] : ClickHandlers) {
         if (name == button) RunHandler([this, handler] { (this->*handler)(); });
+    }
+}
+
+void TForm1::OnPageControl(const NMHDR& notification) {
+    if (notification.code == TCN_SELCHANGE) {
+        ShowSelectedPage(notification.hwndFrom, controls_.Pages);
+    } else if (notification.code == TCN_KEYDOWN &&
+               reinterpret_cast<const NMTCKEYDOWN&>(notification).wVKey == VK_SPACE) {
+        SelectFocusedTab(notification.hwndFrom, controls_.Pages);
     }
 }
 
