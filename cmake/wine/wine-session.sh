@@ -15,6 +15,10 @@ make_prefix() {
         "$wine_bin/wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
             /v "$font" /t REG_SZ /d 'AR PL UMing CN' /f >>"$state/wineboot.log" 2>&1
     done
+    # No window manager runs on the private X server: windows are left unmanaged, or Wine
+    # waits two seconds for one each time a window is hidden.
+    "$wine_bin/wine64" reg add 'HKCU\Software\Wine\X11 Driver' \
+        /v Managed /t REG_SZ /d N /f >>"$state/wineboot.log" 2>&1
     "$wine_bin/wineserver" -w
     touch "$state/prefix-ready"
 }
