@@ -2,8 +2,8 @@
 #include <windows.h>
 
 #include "Entry_win.h"
-#include "TemporaryMainWindow_win.h"
+#include "Unit1.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    return RunWindowsEntry(instance, CreateTemporaryMainWindow);
+    return RunWindowsEntry(instance, CreateMainWindow);
 }
