@@ -32,6 +32,23 @@ RECT ClientOf(HWND window) {
     return client;
 }
 
+// Where a control goes in its parent: a group box fills its page, the status bar lies along
+// the bottom edge at its own height, the rest at their bounds.
+RECT PlaceOf(const Control& control, HWND parent) {
+    const RECT client = ClientOf(parent);
+    switch (control.Docking) {
+        case form::Dock::Fill:
+            return client;
+        case form::Dock::Bottom:
+            return {0, client.bottom - control.Place.Height, client.right, client.bottom};
+        case form::Dock::Top:
+            return {0, control.Place.Top, client.right, control.Place.Top + control.Place.Height};
+        case form::Dock::None:
+            break;
+    }
+    return RectOf(control.Place);
+}
+
 // What the label shows. Its carriage returns break lines as they stand.
 std::string LabelText(Content shows) {
     if (shows == Content::Explanation) return form::ColourBlindnessExplanation();
@@ -70,8 +87,9 @@ NativeKind NativeKindOf(const Control& control, bool firstOptionOfItsGroup) {
         case ControlKind::PageControl:
             return {WC_TABCONTROLW, TCS_BUTTONS | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS, 0};
         case ControlKind::StatusBar:
-            // No SBARS_SIZEGRIP: the window cannot be resized.
-            return {STATUSCLASSNAMEW, 0, 0};
+            // No SBARS_SIZEGRIP: the window cannot be resized. The bar takes the height the
+            // definition gives it rather than one of its own.
+            return {STATUSCLASSNAMEW, CCS_NORESIZE | CCS_NOPARENTALIGN, 0};
         case ControlKind::Picture:
         case ControlKind::PlateBox:
         case ControlKind::Page:
@@ -119,8 +137,7 @@ class Builder {
         const bool firstOption = control.Kind == ControlKind::RadioButton && !optionSeen_[parent];
         if (control.Kind == ControlKind::RadioButton) optionSeen_[parent] = true;
         const NativeKind native = NativeKindOf(control, firstOption);
-        const RECT place =
-            control.Docking == form::Dock::Fill ? ClientOf(parent) : RectOf(control.Place);
+        const RECT place = PlaceOf(control, parent);
         const DWORD state = (control.Visible ? WS_VISIBLE : 0u) |
                             (control.Enabled ? 0u : static_cast<DWORD>(WS_DISABLED));
         const std::wstring caption =

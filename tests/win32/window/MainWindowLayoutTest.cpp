@@ -101,8 +101,7 @@ TEST_F(MainWindowLayoutTest, EveryControlOfTheDefinitionIsBuiltAsDefined) {
             // Labels fit themselves to their text; they start where defined.
             EXPECT_EQ(place.left, expected.Place.Left);
             EXPECT_EQ(place.top, expected.Place.Top);
-        } else if (expected.Docking != form::Dock::Bottom &&
-                   expected.Kind != form::ControlKind::Page) {
+        } else if (expected.Kind != form::ControlKind::Page) {
             EXPECT_EQ(Describe(place), Describe(RectOf(expected.Place)));
         }
         // Only the page on show is visible; the page control hides the others.
@@ -288,6 +287,7 @@ TEST_F(MainWindowLayoutTest, StatusBarLiesAlongTheBottomWithTwoPanelsAndNoSizeGr
     EXPECT_EQ(place.left, 0);
     EXPECT_EQ(place.right, form::ClientWidth);
     EXPECT_EQ(place.bottom, form::ClientHeight);
+    EXPECT_EQ(place.bottom - place.top, form::ControlNamed("StatusBar1").Place.Height);
     int edges[4] = {};
     ASSERT_EQ(SendMessageW(bar, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(edges)), 2);
     EXPECT_EQ(edges[0], form::ProgressPanelWidth);
