@@ -14,6 +14,7 @@
 #include "BuildInfo.h"
 #include "BuiltInBank.h"
 #include "FormDefinition.h"
+#include "MainWindowCases.h"
 #include "Plates.h"
 #include "ResourcePaths.h"
 #include "WebAddresses.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+namespace cases = window_cases;
 using MainWindowLayoutTest = WindowFixture;
 
 // The Qt class that stands for each kind of control of the window's definition.
@@ -115,11 +117,9 @@ TEST_F(MainWindowLayoutTest, ControlsAreCreatedInTheWindowsOrder) {
 TEST_F(MainWindowLayoutTest, PagesComeInTabOrderWithTheirCaptionsAndFill) {
     auto* pages = Find<QTabWidget>("PageControl1");
     ASSERT_EQ(pages->count(), 4);
-    const char* pageNames[] = {"TabSheet1", "TabSheet4", "TabSheet3", "TabSheet2"};
-    const QStringList captions = {"Quenvoria", "手机版", "色盲色弱说明", "关于"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(pages->widget(i)->objectName(), pageNames[i]);
-        EXPECT_EQ(pages->tabText(i), captions[i]);
+        EXPECT_EQ(pages->widget(i)->objectName(), cases::Pages[i].Name);
+        EXPECT_EQ(pages->tabText(i), cases::Pages[i].Caption);
     }
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(Find<QGroupBox>("GroupBox3")->title(), "手机扫一扫即可.");
@@ -146,9 +146,8 @@ QStringList FocusOrder(QWidget* start, const QStringList& names) {
 }
 
 TEST_F(MainWindowLayoutTest, TabOrderFollowsTheWindowsOrder) {
-    const QStringList order = {"Button1",       "Edit_SoftVer", "Button2",        "PageControl1",
-                               "Button_NextQ",  "RadioButton1", "RadioButton2",   "RadioButton3",
-                               "Button_result", "Button_RQ",    "Button_LoadPic", "Button3"};
+    QStringList order;
+    for (const char* name : cases::TabOrder) order.append(name);
     EXPECT_EQ(FocusOrder(Find<QWidget>("Button1"), order), order);
 
     // The hidden version box is passed over.
@@ -178,17 +177,11 @@ TEST_F(MainWindowLayoutTest, WindowOpensInTheMiddleOfTheScreen) {
 
 TEST_F(MainWindowLayoutTest, FontsAreSongStyleExceptTheStatusBars) {
     const QStringList songFamilies = {"宋体", "SimSun", "AR PL UMing CN"};
-    struct FontCase {
-        const char* name;
-        int pixels;
-    };
-    for (FontCase c : {FontCase{"Form1", 12}, FontCase{"Button1", 12}, FontCase{"Button_NextQ", 12},
-                       FontCase{"RadioButton1", 16}, FontCase{"RadioButton3", 16},
-                       FontCase{"Label1", 16}, FontCase{"Label2", 16}}) {
-        SCOPED_TRACE(c.name);
+    for (const cases::FontCase& c : cases::Fonts) {
+        SCOPED_TRACE(c.Name);
         const QWidget* control =
-            c.name == std::string("Form1") ? form.get() : Find<QWidget>(c.name);
-        EXPECT_EQ(control->font().pixelSize(), c.pixels);
+            c.Name == std::string("Form1") ? form.get() : Find<QWidget>(c.Name);
+        EXPECT_EQ(control->font().pixelSize(), c.Pixels);
         EXPECT_TRUE(songFamilies.contains(QFontInfo(control->font()).family()))
             << QFontInfo(control->font()).family().toStdString();
     }
@@ -229,11 +222,8 @@ TEST_F(MainWindowLayoutTest, HiddenControlsHoldTheVersionAndTheBank) {
 }
 
 TEST_F(MainWindowLayoutTest, ButtonsCarryTheirCaptions) {
-    const std::pair<const char*, const char*> captions[] = {
-        {"Button1", "退出"},        {"Button2", "软件更新"},       {"Button3", "在线测试"},
-        {"Button_NextQ", "下一题"}, {"Button_result", "检测结果"}, {"Button_RQ", "重新答题"}};
-    for (const auto& [name, caption] : captions) {
-        EXPECT_EQ(Find<QPushButton>(name)->text(), caption) << name;
+    for (const cases::CaptionCase& c : cases::ButtonCaptions) {
+        EXPECT_EQ(Find<QPushButton>(c.Name)->text(), c.Caption) << c.Name;
     }
 }
 
@@ -319,7 +309,9 @@ TEST_F(MainWindowLayoutTest, ControlsAPersonUsesHaveAccessibleNames) {
             tabNames.append(tabs->child(i)->text(QAccessible::Name));
         }
     }
-    EXPECT_EQ(tabNames, (QStringList{"Quenvoria", "手机版", "色盲色弱说明", "关于"}));
+    QStringList captions;
+    for (const cases::PageCase& page : cases::Pages) captions.append(page.Caption);
+    EXPECT_EQ(tabNames, captions);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "FormDefinition.h"
 #include "MainWindowCases.h"
 #include "PageControl.h"
+#include "StylePalette.h"
 #include "TextEncoding.h"
 #include "WebAddresses.h"
 #include "WindowFixture.h"
@@ -412,3 +413,35 @@ TEST_F(MainWindowLayoutTest, ControlsWithoutACaptionAreNamedForScreenReaders) {
 }
 
 }  // namespace
+
+// The visual style's palette, active while the window is made, as the program's entry makes it.
+class StyledWindowTest : public testing::Test {
+  protected:
+    void SetUp() override { SetActiveStyle(&palette); }
+    void TearDown() override {
+        SetActiveStyle(nullptr);
+        PumpMessages();
+    }
+
+    StylePalette palette = StylePalette::Parse("Face=#ECE9D8\nText=#000000\n");
+    RecordingDesktop recorder;
+};
+
+TEST_F(StyledWindowTest, TheWindowsOwnSurfacesTakeTheStylesFaceColour) {
+    TForm1 form(GetModuleHandleW(nullptr));
+    form.Show();
+    const std::uint32_t face = 0xECE9D8;
+    struct SurfaceCase {
+        const char* name;
+        POINT point;
+    };
+    // The window beside the bottom buttons, the inside of the group box that fills the test
+    // page, and the plate box around plate 1.
+    for (SurfaceCase c : {SurfaceCase{"Form1", {10, 475}}, SurfaceCase{"GroupBox1", {40, 40}},
+                          SurfaceCase{"Image1", {2, 2}}}) {
+        const HWND surface = c.name == std::string("Form1") ? form.Handle() : form.Control(c.name);
+        const Bitmap shown = CaptureClientArea(surface);
+        EXPECT_EQ(shown.Pixel(c.point.x, c.point.y) & 0xFFFFFF, face) << c.name;
+    }
+    EXPECT_TRUE(recorder.errors.empty());
+}
