@@ -353,3 +353,26 @@ TEST_F(MainWindowErrorTest, ProgramWindowOpensWithItsOwnPlates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window as the program's entry makes it: shown, with the focus on Exit, the first control
+// of the Tab order; closing it by the title bar ends the message loop.
+TEST(ProgramMainWindowTest, OpensShownWithTheFocusOnExitAndClosingItEndsTheLoop) {
+    RecordingDesktop recorder;
+    const HWND window = CreateMainWindow(GetModuleHandleW(nullptr));
+    ASSERT_NE(window, nullptr);
+    PumpMessages();
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(TextOf(window), window_cases::OpeningCaption);
+    EXPECT_EQ(GetFocus(), GetDlgItem(window, ControlId("Button1")));
+    EXPECT_TRUE(recorder.errors.empty());
+
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(window));
+    MSG quit;
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+}  // namespace
