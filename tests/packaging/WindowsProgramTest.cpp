@@ -52,12 +52,12 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// DLLs every Windows since XP brings along, so the program needs nothing installed beside it.
+// DLLs that come with Windows itself, so the program needs nothing installed beside it.
 bool ShipsWithWindows(const std::string& dll) {
     static const char* const Names[] = {
         "kernel32.dll", "user32.dll",  "gdi32.dll",    "comctl32.dll",
         "shell32.dll",  "ole32.dll",   "oleaut32.dll", "windowscodecs.dll",
-        "gdiplus.dll",  "uxtheme.dll", "msvcrt.dll",   "advapi32.dll",
+        "gdiplus.dll",  "uxtheme.dll", "msvcrt.dll",
     };
     const std::string name = Lower(dll);
     return std::find(std::begin(Names), std::end(Names), name) != std::end(Names) ||
