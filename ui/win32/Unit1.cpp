@@ -57,9 +57,19 @@ TForm1::TForm1(HINSTANCE instance, PlateSource plates)
       colours_(CurrentWindowColours()) {
     background_ = CreateSolidBrush(colours_.Face);
     window_ = CreateFormWindow(instance, this, Procedure);
-    if (window_ == nullptr) throw std::runtime_error("Cannot create the main window");
-
-    controls_ = BuildMainWindowControls(window_, fonts_);
+    if (window_ == nullptr) {
+        DeleteObject(background_);
+        throw std::runtime_error("Cannot create the main window");
+    }
+    try {
+        controls_ = BuildMainWindowControls(window_, fonts_);
+    } catch (...) {
+        // No destructor runs for a half-made form: its window goes now, without calling back.
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+        DeleteObject(background_);
+        throw;
+    }
     options_ = std::make_unique<OptionButtons>(std::array<HWND, 3>{
         Control("RadioButton1"), Control("RadioButton2"), Control("RadioButton3")});
     bank_ = std::make_unique<ListBoxBankLines>(Control("ListBox_Q"), Control("ListBox_R"));
