@@ -1,15 +1,17 @@
 # The program's packages: a Debian package on Linux, a zip archive for Windows.
 if(WIN32)
     set(CPACK_GENERATOR "ZIP")
+    # quenvoria.exe at the top of the archive, no folder around it.
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
     set(CPACK_GENERATOR "DEB")
+    set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 endif()
 set(CPACK_PACKAGE_NAME "quenvoria")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Quenvoria")
 set(CPACK_PACKAGE_CONTACT "Quenvoria <packages@quenvoria.example>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${SiteBaseAddress}")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 

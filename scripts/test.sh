@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test. Exits non-zero on any failure.
-# Then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests
-# once more (all but the one that installs the Debian package into the system).
+# First the Windows program: builds the 32-bit program that ships (windows-x86) and the 64-bit
+# build with its tests (windows-x64), and runs those tests under Wine. Then the Linux program
+# and its tests, whose packaging tests also check both Windows programs. Then builds the Linux
+# program again with AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests once
+# more (all but the one that installs the Debian package into the system).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 bash scripts/install-deps.sh
+
+windows_start=$SECONDS
+for preset in windows-x86 windows-x64; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+done
+ctest --preset windows-x64
+echo "Windows builds and tests took $((SECONDS - windows_start)) s"
+
 cmake --preset default
 cmake --build --preset default
 ctest --preset default

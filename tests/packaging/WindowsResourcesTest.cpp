@@ -1,5 +1,7 @@
 // Compiles the Windows resource script with the mingw-w64 resource compiler and reads back
-// what the executable would carry: the icon, the version block and the manifest.
+// what the executable carries besides the pictures and the style: the icon, the version block
+// and the manifest, and the language of every resource (reading them back out of the built
+// program loses the languages).
 #include "Command.h"
 #include "PackagingConfig.h"
 #include "ResFile.h"
@@ -127,15 +129,26 @@ TEST_F(WindowsResources, ManifestAsksForCommonControls6AsInvokerAndNothingMore) 
         EXPECT_FALSE(has(absent)) << absent;
 }
 
-TEST_F(WindowsResources, ScriptCarriesOnlyOneIconOneVersionBlockAndOneManifest) {
+TEST_F(WindowsResources, ScriptCarriesOneIconVersionBlockAndManifestBesidesPicturesAndStyle) {
+    constexpr std::uint16_t RawData = 10;
+    constexpr std::uint16_t NamedType = 0;  // stands for a type given by name: VCLSTYLE
     std::multiset<std::uint16_t> types;
     for (const auto& resource : resources_)
         types.insert(std::holds_alternative<std::uint16_t>(resource.type)
                          ? std::get<std::uint16_t>(resource.type)
-                         : std::uint16_t{0});
-    const std::multiset<std::uint16_t> expected{ResourceType::Icon, ResourceType::GroupIcon,
-                                                ResourceType::Version, ResourceType::Manifest};
+                         : NamedType);
+    std::multiset<std::uint16_t> expected{ResourceType::Icon, ResourceType::GroupIcon,
+                                          ResourceType::Version, ResourceType::Manifest, NamedType};
+    // The 36 plates, the banner and the QR code.
+    for (int picture = 0; picture < 36 + 2; ++picture) expected.insert(RawData);
     EXPECT_EQ(types, expected);
+}
+
+TEST_F(WindowsResources, EveryResourceIsInUsEnglish) {
+    for (const auto& resource : resources_) {
+        const auto* name = std::get_if<std::string>(&resource.name);
+        EXPECT_EQ(resource.language, 1033) << (name != nullptr ? *name : "numbered resource");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "BuildInfo.h"
 #include "ExpectedTexts.h"
+#include "MainWindowCases.h"
 #include "Plates.h"
 #include "WindowFixture.h"
 
@@ -17,12 +18,18 @@ QString SiteRoot() {
     return QString::fromUtf8(BuildInfo::SiteBaseAddress);
 }
 
+namespace cases = window_cases;
+
 using MainWindowTest = WindowFixture;
 
-const QStringList kFirstOptions = {"22", "27", "17"};
+QStringList Options(const char* const (&captions)[3]) {
+    return {captions[0], captions[1], captions[2]};
+}
+
+const QStringList kFirstOptions = Options(cases::FirstOptions);
 
 TEST_F(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
-    EXPECT_EQ(form->windowTitle(), expected::WindowCaption);
+    EXPECT_EQ(form->windowTitle(), cases::OpeningCaption);
     EXPECT_EQ(form->AppId(), expected::AppId);
     EXPECT_EQ(form->AppTitle(), expected::Title);
     auto* pages = Find<QTabWidget>("PageControl1");
@@ -30,8 +37,8 @@ TEST_F(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
     EXPECT_EQ(pages->tabText(0), expected::Title);
     EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), kFirstOptions);
-    EXPECT_EQ(PanelText(0), "当前为第1题");
-    EXPECT_EQ(PanelText(1), "当前共有36条答题");
+    EXPECT_EQ(PanelText(0), cases::FirstProgressText);
+    EXPECT_EQ(PanelText(1), cases::CountText);
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("Button_result")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("Button_RQ")->isEnabled());
@@ -60,10 +67,10 @@ TEST_F(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     EXPECT_EQ(form->Flow().ChosenAnswer(), "17");
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_FALSE(AnyOptionSelected());
-    EXPECT_EQ(PanelText(0), "当前为第2题");
+    EXPECT_EQ(PanelText(0), cases::SecondProgressText);
     EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(2));
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}),
-              (QStringList{"888", "628", "608"}));
+              Options(cases::SecondOptions));
 
     // After the program unselected them, the options still exclude one another.
     Click("RadioButton1");
@@ -82,43 +89,32 @@ TEST_F(MainWindowTest, KeyboardSelectionIsAChoiceToo) {
     EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
 }
 
-struct PlayThrough {
-    int wrongAnswers;  // the first questions are answered wrong, the rest right
-    std::string summary;
-    const char* verdict;
-};
-
-class PlayThroughTest : public WindowFixture, public testing::WithParamInterface<PlayThrough> {};
+class PlayThroughTest : public WindowFixture,
+                        public testing::WithParamInterface<cases::PlayThrough> {};
 
 TEST_P(PlayThroughTest, EndsWithTheMessagesAndTheFinishedPhase) {
     for (int question = 0; question < 36; ++question) {
         const int right = RightOption();
-        Answer(question < GetParam().wrongAnswers ? right % 3 + 1 : right);
+        Answer(question < GetParam().WrongAnswers ? right % 3 + 1 : right);
     }
     EXPECT_EQ(recorder.messages,
-              (QStringList{expected::Finished, QString::fromStdString(GetParam().summary),
-                           GetParam().verdict}));
+              (QStringList{cases::FinishedMessage, GetParam().Summary, GetParam().Verdict}));
     EXPECT_TRUE(recorder.errors.isEmpty());
-    EXPECT_EQ(form->Flow().CorrectCount(), 36 - GetParam().wrongAnswers);
+    EXPECT_EQ(form->Flow().CorrectCount(), 36 - GetParam().WrongAnswers);
     EXPECT_EQ(form->Flow().QuestionIndex(), 36);
     // The last question stays on show, with its options disabled.
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}),
-              (QStringList{"8", "9", "6"}));
+              Options(cases::LastOptions));
     EXPECT_FALSE(OptionEnabled(1) || OptionEnabled(2) || OptionEnabled(3));
     EXPECT_FALSE(AnyOptionSelected());
-    EXPECT_EQ(PanelText(0), "当前为第36题");
+    EXPECT_EQ(PanelText(0), cases::LastProgressText);
     EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(36));
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>("Button_result")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>("Button_RQ")->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, PlayThroughTest,
-    testing::Values(PlayThrough{0, expected::Summary(36, 36), expected::Flawless},
-                    PlayThrough{2, expected::Summary(36, 34), expected::Normal},
-                    PlayThrough{3, expected::Summary(36, 33), expected::ColourBlind},
-                    PlayThrough{36, expected::Summary(36, 0), expected::ColourBlind}));
+INSTANTIATE_TEST_SUITE_P(Scores, PlayThroughTest, testing::ValuesIn(cases::PlayThroughs));
 
 TEST_F(MainWindowTest, ResultPressedAgainRepeatsTheReport) {
     FinishTest();
@@ -142,8 +138,8 @@ TEST_F(MainWindowTest, RestartReturnsToQuestionOne) {
     EXPECT_TRUE(OptionEnabled(1) && OptionEnabled(2) && OptionEnabled(3));
     EXPECT_FALSE(AnyOptionSelected());
     EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(1));
-    EXPECT_EQ(PanelText(0), "当前为第1题");
-    EXPECT_EQ(PanelText(1), "当前共有36条答题");
+    EXPECT_EQ(PanelText(0), cases::FirstProgressText);
+    EXPECT_EQ(PanelText(1), cases::CountText);
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("Button_result")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("Button_RQ")->isEnabled());
@@ -151,35 +147,29 @@ TEST_F(MainWindowTest, RestartReturnsToQuestionOne) {
     EXPECT_TRUE(recorder.errors.isEmpty());
 }
 
-struct PlacementCase {
-    int plate;
-    QPoint offset;
-};
-
 class PlatePlacementTest : public WindowFixture,
-                           public testing::WithParamInterface<PlacementCase> {};
+                           public testing::WithParamInterface<cases::PlacementCase> {};
 
 // The plate is drawn unscaled at the offset, cut at the box's edges.
 TEST_P(PlatePlacementTest, DrawsThePlateCentredAndCut) {
     auto* box = Find<PlateBox>("Image1");
-    form->LoadPlate(GetParam().plate);
+    form->LoadPlate(GetParam().Plate);
     const QImage plate = box->Picture();
-    ASSERT_EQ(plate.size(), ExpectedPlateSize(GetParam().plate));
-    EXPECT_EQ(box->PictureOffset(), GetParam().offset);
+    ASSERT_EQ(plate.size(), ExpectedPlateSize(GetParam().Plate));
+    const QPoint offset(GetParam().X, GetParam().Y);
+    EXPECT_EQ(box->PictureOffset(), offset);
 
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(257, 193));
-    const QRect visible = QRect(GetParam().offset, plate.size()).intersected(shown.rect());
+    const QRect visible = QRect(offset, plate.size()).intersected(shown.rect());
     for (QPoint corner : {visible.topLeft(), visible.topRight(), visible.bottomLeft(),
                           visible.bottomRight(), visible.center()}) {
-        EXPECT_EQ(shown.pixel(corner), plate.pixel(corner - GetParam().offset))
+        EXPECT_EQ(shown.pixel(corner), plate.pixel(corner - offset))
             << "box point " << corner.x() << "," << corner.y();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Plates, PlatePlacementTest,
-                         testing::Values(PlacementCase{1, {63, 30}}, PlacementCase{26, {18, -15}},
-                                         PlacementCase{30, {17, -15}}));
+INSTANTIATE_TEST_SUITE_P(Plates, PlatePlacementTest, testing::ValuesIn(cases::Placements));
 
 TEST_F(MainWindowTest, MissingPlateRaisesAndThePreviousPlateStays) {
     auto* box = Find<PlateBox>("Image1");
@@ -208,8 +198,7 @@ TEST_F(MainWindowTest, WebButtonsOpenTheAddressesAndLeaveTheTestAlone) {
     Click("Button2");
     Click("Button3");
     EXPECT_EQ(recorder.addresses,
-              (QStringList{SiteRoot() + "?v=" + expected::AppId + expected::Version,
-                           SiteRoot() + expected::OnlineTestPath}));
+              (QStringList{SiteRoot() + cases::UpdateQuery, SiteRoot() + cases::OnlineTestPath}));
     EXPECT_EQ(form->Flow().ChosenAnswer(), "27");
     EXPECT_EQ(form->Flow().QuestionIndex(), 0);
     EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
@@ -226,7 +215,7 @@ TEST_F(MainWindowTest, UpdateAddressReadsTheVersionBoxEachTime) {
 TEST_F(MainWindowTest, WebButtonsWorkAfterTheTestHasFinished) {
     FinishTest();
     Click("Button3");
-    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + expected::OnlineTestPath});
+    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + cases::OnlineTestPath});
 }
 
 TEST_F(MainWindowTest, SwitchingPagesLeavesTheTestAlone) {
@@ -240,8 +229,7 @@ TEST_F(MainWindowTest, SwitchingPagesLeavesTheTestAlone) {
     EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
 }
 
-// How far into the test Exit is pressed.
-enum class Phase { AwaitingChoice, ChoiceMade, MidTest, Finished };
+using cases::Phase;
 
 class ExitTest : public WindowFixture, public testing::WithParamInterface<Phase> {};
 
@@ -262,9 +250,7 @@ TEST_P(ExitTest, ClosesTheWindowWithoutAQuestion) {
     EXPECT_TRUE(recorder.errors.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, ExitTest,
-                         testing::Values(Phase::AwaitingChoice, Phase::ChoiceMade, Phase::MidTest,
-                                         Phase::Finished));
+INSTANTIATE_TEST_SUITE_P(Phases, ExitTest, testing::ValuesIn(cases::ExitPhases));
 
 // A plate that is missing ends the step that asked for it; what came before stays done and
 // the error is shown once.
@@ -280,7 +266,7 @@ TEST(MainWindowErrorTest, MissingPlateAbandonsTheAdvanceAndIsReported) {
 
     EXPECT_EQ(recorder.errors, QStringList{"Resource JpgImage_2 not found."});
     EXPECT_EQ(form.Flow().QuestionIndex(), 1);
-    EXPECT_EQ(form.findChild<QLabel*>("StatusPanel0")->text(), "当前为第2题");
+    EXPECT_EQ(form.findChild<QLabel*>("StatusPanel0")->text(), cases::SecondProgressText);
     // Plate 1 and the options of question 1 stay: the captions were to follow the plate.
     EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ(first->text(), "22");
@@ -297,7 +283,7 @@ TEST(MainWindowErrorTest, BadPlateDataIsReportedNamingThePlate) {
         << recorder.errors.first().toStdString();
     // Creation stopped at the plate, before the options of question 1 were set.
     EXPECT_EQ(form.findChild<QRadioButton*>("RadioButton1")->text(), "");
-    EXPECT_EQ(form.windowTitle(), expected::WindowCaption);
+    EXPECT_EQ(form.windowTitle(), cases::OpeningCaption);
 }
 
 // The window made as the program makes it opens on plate 1 without an error.
@@ -306,7 +292,7 @@ TEST(MainWindowErrorTest, ProgramWindowOpensWithItsOwnPlates) {
     TForm1 form;
     EXPECT_TRUE(recorder.errors.isEmpty());
     EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), ExpectedPlateSize(1));
-    EXPECT_EQ(form.windowTitle(), expected::WindowCaption);
+    EXPECT_EQ(form.windowTitle(), cases::OpeningCaption);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "BuiltInBank.h"
 #include "ExpectedTexts.h"
 #include "FormDefinition.h"
+#include "MainWindowCases.h"
 #include "Plates.h"
 #include "ResourcePaths.h"
 #include "WebAddresses.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+namespace cases = window_cases;
 using MainWindowLayoutTest = WindowFixture;
 
 // The Qt class that stands for each kind of control of the window's definition.
@@ -117,11 +119,9 @@ TEST_F(MainWindowLayoutTest, ControlsAreCreatedInTheWindowsOrder) {
 TEST_F(MainWindowLayoutTest, PagesComeInTabOrderWithTheirCaptionsAndFill) {
     auto* pages = Find<QTabWidget>("PageControl1");
     ASSERT_EQ(pages->count(), 4);
-    const char* pageNames[] = {"TabSheet1", "TabSheet4", "TabSheet3", "TabSheet2"};
-    const QStringList captions = {expected::Title, "手机版", "色盲色弱说明", "关于"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(pages->widget(i)->objectName(), pageNames[i]);
-        EXPECT_EQ(pages->tabText(i), captions[i]);
+        EXPECT_EQ(pages->widget(i)->objectName(), cases::Pages[i].Name);
+        EXPECT_EQ(pages->tabText(i), cases::Pages[i].Caption);
     }
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(Find<QGroupBox>("GroupBox3")->title(), "手机扫一扫即可.");
@@ -148,9 +148,8 @@ QStringList FocusOrder(QWidget* start, const QStringList& names) {
 }
 
 TEST_F(MainWindowLayoutTest, TabOrderFollowsTheWindowsOrder) {
-    const QStringList order = {"Button1",       "Edit_SoftVer", "Button2",        "PageControl1",
-                               "Button_NextQ",  "RadioButton1", "RadioButton2",   "RadioButton3",
-                               "Button_result", "Button_RQ",    "Button_LoadPic", "Button3"};
+    QStringList order;
+    for (const char* name : cases::TabOrder) order.append(name);
     EXPECT_EQ(FocusOrder(Find<QWidget>("Button1"), order), order);
 
     // The hidden version box is passed over.
@@ -180,16 +179,24 @@ TEST_F(MainWindowLayoutTest, WindowOpensInTheMiddleOfTheScreen) {
 
 // Under the window's style sheet too, which replaces the font of every widget a rule of it
 // names unless the widget has a font of its own.
+// Under the window's style sheet too, which replaces the font of every widget a rule of it
+// names unless the widget has a font of its own.
 TEST_F(MainWindowLayoutTest, FontsAreSongStyleExceptTheStatusBars) {
     const QStringList songFamilies = {"宋体", "SimSun", "AR PL UMing CN"};
     ASSERT_FALSE(qApp->styleSheet().isEmpty());
-    EXPECT_EQ(form->font().pixelSize(), 12);
+    for (const cases::FontCase& c : cases::Fonts) {
+        SCOPED_TRACE(c.Name);
+        const QWidget* control =
+            c.Name == std::string("Form1") ? form.get() : Find<QWidget>(c.Name);
+        EXPECT_EQ(control->font().pixelSize(), c.Pixels);
+        EXPECT_TRUE(songFamilies.contains(QFontInfo(control->font()).family()))
+            << QFontInfo(control->font()).family().toStdString();
+    }
     for (const form::Control& defined : form::Controls()) {
         if (defined.Font == form::FontRole::StatusBar) continue;
         SCOPED_TRACE(defined.Name);
         const QWidget* control = Find<QWidget>(defined.Name);
-        const int pixels = defined.Font == form::FontRole::Large ? 16 : 12;
-        EXPECT_EQ(control->font().pixelSize(), pixels);
+        EXPECT_EQ(control->font().pixelSize(), defined.Font == form::FontRole::Large ? 16 : 12);
         EXPECT_TRUE(songFamilies.contains(QFontInfo(control->font()).family()))
             << QFontInfo(control->font()).family().toStdString();
     }
@@ -230,11 +237,8 @@ TEST_F(MainWindowLayoutTest, HiddenControlsHoldTheVersionAndTheBank) {
 }
 
 TEST_F(MainWindowLayoutTest, ButtonsCarryTheirCaptions) {
-    const std::pair<const char*, const char*> captions[] = {
-        {"Button1", "退出"},        {"Button2", "软件更新"},       {"Button3", "在线测试"},
-        {"Button_NextQ", "下一题"}, {"Button_result", "检测结果"}, {"Button_RQ", "重新答题"}};
-    for (const auto& [name, caption] : captions) {
-        EXPECT_EQ(Find<QPushButton>(name)->text(), caption) << name;
+    for (const cases::CaptionCase& c : cases::ButtonCaptions) {
+        EXPECT_EQ(Find<QPushButton>(c.Name)->text(), c.Caption) << c.Name;
     }
 }
 
@@ -320,7 +324,9 @@ TEST_F(MainWindowLayoutTest, ControlsAPersonUsesHaveAccessibleNames) {
             tabNames.append(tabs->child(i)->text(QAccessible::Name));
         }
     }
-    EXPECT_EQ(tabNames, (QStringList{expected::Title, "手机版", "色盲色弱说明", "关于"}));
+    QStringList captions;
+    for (const cases::PageCase& page : cases::Pages) captions.append(page.Caption);
+    EXPECT_EQ(tabNames, captions);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+// Quenvoria's entry point on Windows.
+#include <windows.h>
+
+#include "Entry_win.h"
+#include "Unit1.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    return RunWindowsEntry(instance, CreateMainWindow);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Desktop.h"
+
+// Records what the program asks of the desktop instead of opening boxes or browsers; installed
+// for its lifetime.
+class RecordingDesktop : public Desktop {
+  public:
+    RecordingDesktop() : previous_(InstallDesktop(this)) {}
+    ~RecordingDesktop() override { InstallDesktop(previous_); }
+    RecordingDesktop(const RecordingDesktop&) = delete;
+    RecordingDesktop& operator=(const RecordingDesktop&) = delete;
+
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowStartupError(const std::string& text) override { startupErrors.push_back(text); }
+    void OpenAddress(const std::string& address) override { addresses.push_back(address); }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::vector<std::string> startupErrors;
+    std::vector<std::string> addresses;
+
+  private:
+    Desktop* previous_;
+};

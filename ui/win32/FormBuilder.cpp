@@ -1,0 +1,252 @@
+#include "FormBuilder.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "BuildInfo.h"
+#include "BuiltInBank.h"
+#include "ContainerWindows.h"
+#include "PageControl.h"
+#include "PictureResources.h"
+#include "ResourceNames.h"
+#include "TextEncoding.h"
+#include "WebAddresses.h"
+#include "WrappedLabel.h"
+
+namespace {
+
+using form::Content;
+using form::Control;
+using form::ControlKind;
+
+constexpr int FirstControlId = 1000;
+
+RECT RectOf(const form::Bounds& bounds) {
+    return {bounds.Left, bounds.Top, bounds.Left + bounds.Width, bounds.Top + bounds.Height};
+}
+
+RECT ClientOf(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return client;
+}
+
+// Where a control goes in its parent: a group box fills its page, the status bar lies along
+// the bottom edge at its own height, the rest at their bounds.
+RECT PlaceOf(const Control& control, HWND parent) {
+    const RECT client = ClientOf(parent);
+    switch (control.Docking) {
+        case form::Dock::Fill:
+            return client;
+        case form::Dock::Bottom:
+            return {0, client.bottom - control.Place.Height, client.right, client.bottom};
+        case form::Dock::Top:
+            return {0, control.Place.Top, client.right, control.Place.Top + control.Place.Height};
+        case form::Dock::None:
+            break;
+    }
+    return RectOf(control.Place);
+}
+
+// What the label shows. Its carriage returns break lines as they stand.
+std::string LabelText(Content shows) {
+    if (shows == Content::Explanation) return form::ColourBlindnessExplanation();
+    if (shows == Content::SiteHostName) return form::SiteHostName(BuildInfo::SiteBaseAddress);
+    return {};
+}
+
+const std::vector<std::string>& BankLinesOf(Content shows) {
+    return shows == Content::QuestionLines ? BuiltInQuestionLines() : BuiltInAnswerLines();
+}
+
+// The kind's window class and styles, besides the visibility and enabled state.
+struct NativeKind {
+    const wchar_t* ClassName;
+    DWORD Style;
+    DWORD ExtendedStyle;
+};
+
+NativeKind NativeKindOf(const Control& control, bool firstOptionOfItsGroup) {
+    // Every control but the options ends the group of options before it, so the arrow keys
+    // move among the options alone.
+    switch (control.Kind) {
+        case ControlKind::PushButton:
+            return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 0};
+        case ControlKind::RadioButton:
+            return {L"BUTTON",
+                    BS_AUTORADIOBUTTON | WS_TABSTOP | (firstOptionOfItsGroup ? WS_GROUP : 0u), 0};
+        case ControlKind::Edit:
+            return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE};
+        case ControlKind::GroupBox:
+            return {L"BUTTON", BS_GROUPBOX | WS_GROUP | WS_CLIPCHILDREN, 0};
+        case ControlKind::Label:
+            return {L"STATIC", SS_LEFT | SS_NOPREFIX | WS_GROUP, 0};
+        case ControlKind::ListBox:
+            return {L"LISTBOX", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
+        case ControlKind::PageControl:
+            return {WC_TABCONTROLW, TCS_BUTTONS | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS, 0};
+        case ControlKind::StatusBar:
+            // No SBARS_SIZEGRIP: the window cannot be resized. The bar takes the height the
+            // definition gives it rather than one of its own.
+            return {STATUSCLASSNAMEW, CCS_NORESIZE | CCS_NOPARENTALIGN, 0};
+        case ControlKind::Picture:
+        case ControlKind::PlateBox:
+        case ControlKind::Page:
+            break;
+    }
+    return {L"STATIC", 0, 0};
+}
+
+class Builder {
+  public:
+    Builder(HWND window, const WindowFonts& fonts) : fonts_(fonts) {
+        controls_.Windows[form::WindowName] = window;
+    }
+
+    void Build(const Control& control) {
+        const HWND parent = controls_.Named(control.Parent);
+        const HWND made = Create(control, parent);
+        if (made == nullptr) {
+            throw std::runtime_error(std::string("Cannot create control ") + control.Name);
+        }
+        if (const HFONT font = fonts_.For(control.Font)) {
+            SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        }
+        FillIn(control, made);
+        controls_.Windows[control.Name] = made;
+    }
+
+    MainWindowControls Finish() {
+        LimitToTabRow(controls_.Named("PageControl1"));
+        return std::move(controls_);
+    }
+
+  private:
+    HWND Create(const Control& control, HWND parent) {
+        const int id = ControlId(control.Name);
+        switch (control.Kind) {
+            case ControlKind::Picture:
+            case ControlKind::PlateBox:
+                return CreatePicture(control, parent, id);
+            case ControlKind::Page:
+                return CreatePageOf(control, parent, id);
+            default:
+                break;
+        }
+        const bool firstOption = control.Kind == ControlKind::RadioButton && !optionSeen_[parent];
+        if (control.Kind == ControlKind::RadioButton) optionSeen_[parent] = true;
+        const NativeKind native = NativeKindOf(control, firstOption);
+        const RECT place = PlaceOf(control, parent);
+        const DWORD state = (control.Visible ? WS_VISIBLE : 0u) |
+                            (control.Enabled ? 0u : static_cast<DWORD>(WS_DISABLED));
+        const std::wstring caption =
+            Widen(*control.Caption != '\0' ? control.Caption : control.AccessibleName);
+        return CreateWindowExW(native.ExtendedStyle, native.ClassName, caption.c_str(),
+                               WS_CHILD | native.Style | state, place.left, place.top,
+                               place.right - place.left, place.bottom - place.top, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(parent),
+                               nullptr);
+    }
+
+    HWND CreatePicture(const Control& control, HWND parent, int id) {
+        const bool plate = control.Kind == ControlKind::PlateBox;
+        auto box = std::make_unique<PictureBox>(
+            parent, RectOf(control.Place), id,
+            plate ? PicturePlacement::Centred : PicturePlacement::TopLeft);
+        // What a screen reader calls the picture.
+        SetWindowTextW(box->Handle(), Widen(control.AccessibleName).c_str());
+        const HWND made = box->Handle();
+        if (plate) {
+            controls_.Image1 = std::move(box);
+        } else if (control.Shows == Content::BannerPicture) {
+            controls_.Image2 = std::move(box);
+        } else {
+            controls_.Image3 = std::move(box);
+        }
+        return made;
+    }
+
+    HWND CreatePageOf(const Control& control, HWND tabs, int id) {
+        AddPageTab(tabs, control.Caption);
+        const HWND page = CreatePage(GetParent(tabs), PageArea(tabs), id);
+        // The first page is on show when the window opens.
+        if (controls_.Pages.empty()) ShowWindow(page, SW_SHOWNA);
+        controls_.Pages.push_back(page);
+        return page;
+    }
+
+    // Contents that come from the program rather than from the definition's caption.
+    static void FillIn(const Control& control, HWND made) {
+        switch (control.Kind) {
+            case ControlKind::GroupBox:
+                MakeGroupBoxAContainer(made);
+                break;
+            case ControlKind::StatusBar: {
+                int rightEdges[] = {form::ProgressPanelWidth, -1};
+                SendMessageW(made, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(rightEdges));
+                break;
+            }
+            case ControlKind::Edit:
+                SetWindowTextW(made, Widen(BuildInfo::VersionText).c_str());
+                break;
+            case ControlKind::Label:
+                SetWindowTextW(made, Widen(LabelText(control.Shows)).c_str());
+                FitLabelToWrappedText(made, control.Place.Width);
+                break;
+            case ControlKind::ListBox:
+                SendMessageW(made, LB_SETITEMHEIGHT, 0, form::ListItemHeight);
+                for (const std::string& line : BankLinesOf(control.Shows)) {
+                    SendMessageW(made, LB_ADDSTRING, 0,
+                                 reinterpret_cast<LPARAM>(Widen(line).c_str()));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    static HINSTANCE Instance(HWND window) {
+        return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    }
+
+    const WindowFonts& fonts_;
+    MainWindowControls controls_;
+    std::map<HWND, bool> optionSeen_;
+};
+
+}  // namespace
+
+HWND MainWindowControls::Named(std::string_view name) const {
+    const auto found = Windows.find(name);
+    if (found == Windows.end()) {
+        throw std::out_of_range("The window has no control " + std::string(name));
+    }
+    return found->second;
+}
+
+MainWindowControls BuildMainWindowControls(HWND window, const WindowFonts& fonts) {
+    Builder builder(window, fonts);
+    for (const Control& control : form::Controls()) builder.Build(control);
+    return builder.Finish();
+}
+
+void ShowDefinedPictures(MainWindowControls& controls) {
+    controls.Image2->SetPicture(LoadPictureResource(BannerResourceName, PictureFormat::Gif));
+    controls.Image3->SetPicture(LoadPictureResource(QrCodeResourceName, PictureFormat::Png));
+}
+
+int ControlId(std::string_view name) {
+    const auto all = form::Controls();
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (name == all[index].Name) return FirstControlId + static_cast<int>(index);
+    }
+    throw std::out_of_range("The window has no control " + std::string(name));
+}
+
+const form::Control* ControlWithId(int id) {
+    const auto all = form::Controls();
+    const int index = id - FirstControlId;
+    if (index < 0 || index >= static_cast<int>(all.size())) return nullptr;
+    return &all[static_cast<std::size_t>(index)];
+}
