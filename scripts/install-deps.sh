@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are not installed yet.
-# Refreshes the package lists only when something has to be installed.
+# Installs the Debian packages of the named lists (scripts/packages-<name>.txt) that are not
+# installed yet, e.g. `install-deps.sh program tests`. Refreshes the package lists only when
+# something has to be installed.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/packages.txt" | grep -v '^$')
+[ $# -gt 0 ] || set -- program
+
+wanted=()
+for list in "$@"; do
+    mapfile -t -O "${#wanted[@]}" wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' \
+        "$here/packages-$list.txt" | grep -v '^$')
+done
 
 missing=()
 for pkg in "${wanted[@]}"; do

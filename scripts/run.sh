@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what building and running the program needs, builds the program alone (no tests,
+# no tools) and starts it.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
-bash scripts/install-deps.sh
-cmake --preset default
-cmake --build --preset default
-exec "$root/build/default/app/quenvoria"
+bash scripts/install-deps.sh program
+cmake --preset program
+cmake --build --preset program
+exec "$root/build/program/app/quenvoria"
