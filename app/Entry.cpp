@@ -8,11 +8,11 @@
 #include "AccessibilityBus.h"
 #endif
 
+#include "BuildInfo.h"
 #include "QtCommandLine.h"
 #include "QtTranslation.h"
 #include "ResourcePaths.h"
 #include "SingleInstanceGuard.h"
-#include "StartupNames.h"
 #include "Unit1.h"
 #include "VisualStyle.h"
 
@@ -20,7 +20,8 @@ int RunEntry(int& argc, char** argv, const MainWindowProbe& probe) {
     // Before anything of Qt exists, so a second copy creates nothing, prints nothing and
     // leaves the running copy alone. Only a copy already running ends the program: where no
     // lock can be placed, a second copy is less harm than no program at all.
-    if (ClaimSingleInstance(SingleInstanceName) == InstanceClaim::AlreadyRunning) return 0;
+    if (ClaimSingleInstance(BuildInfo::SingleInstanceName) == InstanceClaim::AlreadyRunning)
+        return 0;
 
     QtCommandLine qtCommandLine(argc, argv);
     QApplication app(qtCommandLine.Count(), qtCommandLine.Arguments());
@@ -30,14 +31,15 @@ int RunEntry(int& argc, char** argv, const MainWindowProbe& probe) {
     // Before the first box can appear: the style error box below already needs it.
     QTranslator qtTexts;
     InstallQtChineseTranslation(qtTexts);
-    ActivateVisualStyle(app, QString::fromUtf8(VisualStyleName),
+    ActivateVisualStyle(app, QString::fromUtf8(BuildInfo::VisualStyleName),
                         QString::fromUtf8(ResourcePaths::StyleRoot), ShowStyleErrorBox);
     // The application name, not the display name: Qt would append a display name to the
     // main window's caption, which must read exactly as the window sets it.
-    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+    QApplication::setApplicationName(QString::fromUtf8(BuildInfo::ApplicationTitle));
+    // Ties the window to its launcher, so a desktop shell shows them as one.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(BuildInfo::DesktopId));
 
     TForm1 form;
-    form.setObjectName(QStringLiteral("Form1"));
     form.show();
     if (probe) probe(form);
     QApplication::exec();

@@ -4,7 +4,7 @@
 #include "Unit_3464_Function.h"
 
 namespace {
-const std::string kFieldSeparator = " ";
+const std::string FieldSeparator = " ";
 }
 
 int QuestionCount(const BankLines& lines) {
@@ -13,11 +13,11 @@ int QuestionCount(const BankLines& lines) {
 
 Options OptionsOf(const BankLines& lines, int index) {
     // Piece 0 is the plate number, kept in the line for people reading it.
-    const auto pieces = SplitToList(lines.QuestionLine(index), kFieldSeparator);
+    const auto pieces = SplitToList(lines.QuestionLine(index), FieldSeparator);
     return {ItemAt(pieces, 1), ItemAt(pieces, 2), ItemAt(pieces, 3)};
 }
 
 std::string AnswerOf(const BankLines& lines, int index) {
-    const auto pieces = SplitToList(lines.AnswerLine(index), kFieldSeparator);
+    const auto pieces = SplitToList(lines.AnswerLine(index), FieldSeparator);
     return ItemAt(pieces, 1);
 }

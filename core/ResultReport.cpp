@@ -12,7 +12,7 @@ std::string VerdictText(int questionCount, int correctCount) {
     if (correctCount == questionCount) {
         return "您简直是孙悟空在世，火眼金睛呀.";
     }
-    if (correctCount >= kNormalVisionThreshold) {
+    if (correctCount >= NormalVisionThreshold) {
         return "您视力变色能力属于正常.";
     }
     return "您是色盲或色弱患者.";

@@ -5,7 +5,7 @@
 class TestWindow;
 
 // Right answers needed for the "normal" verdict. An absolute count, not a share of the bank.
-inline constexpr int kNormalVisionThreshold = 34;
+inline constexpr int NormalVisionThreshold = 34;
 
 std::string SummaryText(int questionCount, int correctCount);
 std::string VerdictText(int questionCount, int correctCount);

@@ -1,12 +1,22 @@
 # Where a Linux desktop and Debian look for the program's files besides the executable.
 
 # Desktop integration: launcher entry, icon and software-centre metadata.
-install(FILES "${resources_dir}/linux/${QUENVORIA_APP_ID}.desktop"
+# The entry and the metadata take the program's names from the top-level CMakeLists.txt.
+configure_file("${resources_dir}/linux/quenvoria.desktop.in"
+               "${CMAKE_CURRENT_BINARY_DIR}/${QUENVORIA_APP_ID}.desktop" @ONLY)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${QUENVORIA_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${resources_dir}/icons/quenvoria.png"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps"
-        RENAME "${QUENVORIA_APP_ID}.png")
-configure_file("${resources_dir}/linux/${QUENVORIA_APP_ID}.metainfo.xml.in"
+set(icons "quenvoria.png|128x128|png" "quenvoria-48.png|48x48|png" "quenvoria.svg|scalable|svg")
+foreach(icon IN LISTS icons)
+    string(REPLACE "|" ";" icon "${icon}")
+    list(GET icon 0 file)
+    list(GET icon 1 size)
+    list(GET icon 2 kind)
+    install(FILES "${resources_dir}/icons/${file}"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps"
+            RENAME "${QUENVORIA_APP_ID}.${kind}")
+endforeach()
+configure_file("${resources_dir}/linux/quenvoria.metainfo.xml.in"
                "${CMAKE_CURRENT_BINARY_DIR}/${QUENVORIA_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${QUENVORIA_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "QtBoundary.h"
-#include "StartupNames.h"
+#include "ExpectedTexts.h"
 #include "TemporaryFolder.h"
 #include "Unit1.h"
 #include "VisualStyle.h"
@@ -94,7 +94,7 @@ TEST(Entry, ShowsForm1InTheLunaLookInChineseWhateverTheCommandLineAndEndsWithZer
     EXPECT_TRUE(seen.isTForm1);
     EXPECT_TRUE(seen.visible);
     EXPECT_EQ(seen.objectName, QStringLiteral("Form1"));
-    EXPECT_EQ(seen.applicationName, QString::fromUtf8(ApplicationTitle));
+    EXPECT_EQ(seen.applicationName, QString::fromUtf8(expected::Title));
     EXPECT_EQ(seen.styleSheet, *FindStyleSheet(QStringLiteral("luna"), QStringLiteral(":/styles")));
     EXPECT_EQ(seen.qtArguments, QStringList{QStringLiteral("quenvoria")});
     EXPECT_EQ(seen.layoutDirection, Qt::LeftToRight);

@@ -93,7 +93,7 @@ void ExpectMainWindowOnPrivateDisplay(const fs::path& program) {
     BackgroundProcess started({program.string()}, {{"QT_QPA_PLATFORM", "xcb"},
                                                    {"DISPLAY", display.Name()},
                                                    {"XDG_RUNTIME_DIR", runtime.Path()}});
-    const std::string caption = std::string("Quenvoria") + config::kProgramVersion;
+    const std::string caption = std::string("Quenvoria") + config::ProgramVersion;
     EXPECT_TRUE(display.WaitForWindowTitled(caption, seconds(30)))
         << "no window titled " << caption;
 }
@@ -102,9 +102,9 @@ class DebianPackage : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TemporaryFolder>();
-        const std::string cpackConfig = std::string(config::kBuildDir) + "/CPackConfig.cmake";
-        const Arguments cpack{config::kCPack, "-G", "DEB",          "--config",
-                              cpackConfig,    "-B", folder_->Path()};
+        const std::string cpackConfig = std::string(config::BuildDir) + "/CPackConfig.cmake";
+        const Arguments cpack{config::CPack, "-G", "DEB",          "--config",
+                              cpackConfig,   "-B", folder_->Path()};
         const CommandResult result = RunCommand(cpack, seconds(600));
         for (const auto& entry : fs::directory_iterator(folder_->Path()))
             if (entry.path().extension() == ".deb") deb_ = entry.path().string();
@@ -141,7 +141,7 @@ class DebianPackage : public ::testing::Test {
 TEST_F(DebianPackage, ControlDataNamesTheProgramItsVersionAndSection) {
     ASSERT_FALSE(deb_.empty());
     EXPECT_EQ(Field("Package"), "quenvoria");
-    EXPECT_EQ(Field("Version"), config::kProgramVersion);
+    EXPECT_EQ(Field("Version"), config::ProgramVersion);
     EXPECT_EQ(Field("Section"), "education");
     EXPECT_NE(Field("Maintainer").find("@quenvoria.example>"), std::string::npos);
 }

@@ -65,7 +65,7 @@ class Installation : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TemporaryFolder>();
-        const Arguments install{config::kCMake, "--install", config::kBuildDir, "--prefix", "/usr"};
+        const Arguments install{config::CMake, "--install", config::BuildDir, "--prefix", "/usr"};
         const CommandResult result =
             RunCommand(install, std::chrono::seconds(120), {{"DESTDIR", folder_->Path()}});
         if (result.exitCode != 0) installFailure_ = Describe(install) + "\n" + result.output;
@@ -79,14 +79,13 @@ class Installation : public ::testing::Test {
         return fs::path(folder_->Path()) / "usr" / relative;
     }
     static fs::path DesktopFile() {
-        return Installed("share/applications/" + std::string(config::kAppId) + ".desktop");
+        return Installed("share/applications/" + std::string(config::AppId) + ".desktop");
     }
     static fs::path MetainfoFile() {
-        return Installed("share/metainfo/" + std::string(config::kAppId) + ".metainfo.xml");
+        return Installed("share/metainfo/" + std::string(config::AppId) + ".metainfo.xml");
     }
     static fs::path IconFile() {
-        return Installed("share/icons/hicolor/128x128/apps/" + std::string(config::kAppId) +
-                         ".png");
+        return Installed("share/icons/hicolor/128x128/apps/" + std::string(config::AppId) + ".png");
     }
 
     static inline std::unique_ptr<TemporaryFolder> folder_;
@@ -98,6 +97,8 @@ TEST_F(Installation, PutsEveryFileInItsStandardFolder) {
         Installed("bin/quenvoria"),
         DesktopFile(),
         IconFile(),
+        Installed("share/icons/hicolor/48x48/apps/" + std::string(config::AppId) + ".png"),
+        Installed("share/icons/hicolor/scalable/apps/" + std::string(config::AppId) + ".svg"),
         MetainfoFile(),
         Installed("share/doc/quenvoria/copyright"),
         Installed("share/doc/quenvoria/changelog.gz"),
@@ -118,6 +119,8 @@ TEST_F(Installation, DesktopEntryPassesItsValidator) {
 TEST_F(Installation, DesktopEntryStartsTheInstalledProgramUnderItsChineseNameAndIcon) {
     const auto keys = DesktopEntryKeys(ReadText(DesktopFile()));
     EXPECT_EQ(keys.at("Name"), "Quenvoria");
+    // A desktop shell matches the window to its launcher by the window's class.
+    EXPECT_EQ(keys.at("StartupWMClass"), "Quenvoria");
     EXPECT_FALSE(keys.at("Name[zh_CN]").empty());
     EXPECT_NE(keys.at("Name[zh_CN]"), keys.at("Name")) << "the localised name is Chinese";
     EXPECT_TRUE(fs::exists(Installed("bin/" + keys.at("Exec"))));
@@ -128,8 +131,11 @@ TEST_F(Installation, DesktopEntryStartsTheInstalledProgramUnderItsChineseNameAnd
         EXPECT_NE(categories.find(category), std::string::npos) << category;
 }
 
-TEST_F(Installation, IconIsA128PixelPng) {
+TEST_F(Installation, IconIsA128PixelPngWithA48PixelOneBeside) {
     EXPECT_EQ(PngSize(IconFile()), (std::pair<std::uint32_t, std::uint32_t>{128, 128}));
+    EXPECT_EQ(
+        PngSize(Installed("share/icons/hicolor/48x48/apps/" + std::string(config::AppId) + ".png")),
+        (std::pair<std::uint32_t, std::uint32_t>{48, 48}));
 }
 
 TEST_F(Installation, MetainfoPassesAppstreamValidationWithoutErrorsOrWarnings) {
@@ -146,16 +152,16 @@ TEST_F(Installation, MetainfoLaunchesTheInstalledEntryAndNamesThisRelease) {
     const std::string launchable =
         "<launchable type=\"desktop-id\">" + DesktopFile().filename().string() + "</launchable>";
     EXPECT_NE(metainfo.find(launchable), std::string::npos) << metainfo;
-    EXPECT_NE(metainfo.find("<release version=\"" + std::string(config::kProgramVersion) + "\""),
+    EXPECT_NE(metainfo.find("<release version=\"" + std::string(config::ProgramVersion) + "\""),
               std::string::npos);
-    const std::string screenshot = std::string(config::kSiteBaseAddress) + "screenshots/";
+    const std::string screenshot = std::string(config::SiteBaseAddress) + "screenshots/";
     EXPECT_NE(metainfo.find("<image type=\"source\""), std::string::npos);
     EXPECT_NE(metainfo.find(screenshot), std::string::npos) << "screenshot on the web site";
 }
 
 TEST_F(Installation, MetainfoScreenshotHasTheSizeOfTheShippedPicture) {
     const auto [width, height] =
-        PngSize(fs::path(config::kSourceDir) / "docs" / "screenshot-main.png");
+        PngSize(fs::path(config::SourceDir) / "docs" / "screenshot-main.png");
     ASSERT_GT(width, 0u) << "docs/screenshot-main.png is no PNG";
     const std::string declared = "<image type=\"source\" width=\"" + std::to_string(width) +
                                  "\" height=\"" + std::to_string(height) + "\">";

@@ -27,8 +27,8 @@ struct WindowsBuild {
 };
 
 const WindowsBuild Builds[] = {
-    {"windows-x86", config::kWindowsX86Build, 0x014C, 0x010B},  // Intel 386, PE32
-    {"windows-x64", config::kWindowsX64Build, 0x8664, 0x020B},  // x86-64, PE32+
+    {"windows-x86", config::WindowsX86Build, 0x014C, 0x010B},  // Intel 386, PE32
+    {"windows-x64", config::WindowsX64Build, 0x8664, 0x020B},  // x86-64, PE32+
 };
 
 std::string ProgramOf(const WindowsBuild& build) {
@@ -93,7 +93,7 @@ TEST(WindowsProgram, BothBuildsImportOnlyDllsThatShipWithWindows) {
 }
 
 bool SameBytes(const Bytes& data, const std::string& sourceFile) {
-    return data == ReadWholeFile(std::string(config::kSourceDir) + "/" + sourceFile);
+    return data == ReadWholeFile(std::string(config::SourceDir) + "/" + sourceFile);
 }
 
 // The 32-bit program's resources, read back into a .res file by the resource compiler.
@@ -102,7 +102,7 @@ class ShippedProgramResources : public ::testing::Test {
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TemporaryFolder>();
         const std::string extracted = folder_->Path() + "/extracted.res";
-        const Arguments extract{config::kWindres, "-i", ProgramOf(Builds[0]), "-O", "res", "-o",
+        const Arguments extract{config::Windres, "-i", ProgramOf(Builds[0]), "-O", "res", "-o",
                                 extracted};
         extraction_ = RunCommand(extract, seconds(120));
         extraction_.output = Describe(extract) + "\n" + extraction_.output;
@@ -179,7 +179,7 @@ TEST(WindowsZip, HoldsThe32BitProgramAlone) {
     const WindowsBuild& shipped = Builds[0];
     ASSERT_TRUE(std::filesystem::exists(ProgramOf(shipped))) << ProgramOf(shipped);
     TemporaryFolder folder;
-    const Arguments pack{config::kCPack, "--config", shipped.folder + "/CPackConfig.cmake", "-B",
+    const Arguments pack{config::CPack, "--config", shipped.folder + "/CPackConfig.cmake", "-B",
                          folder.Path()};
     const CommandResult packed = RunCommand(pack, seconds(300));
     ASSERT_EQ(packed.exitCode, 0) << Describe(pack) << "\n" << packed.output;
@@ -189,7 +189,7 @@ TEST(WindowsZip, HoldsThe32BitProgramAlone) {
         if (entry.path().extension() == ".zip") zips.push_back(entry.path().string());
     }
     ASSERT_EQ(zips.size(), 1u) << packed.output;
-    const Arguments list{config::kCMake, "-E", "tar", "tf", zips.front()};
+    const Arguments list{config::CMake, "-E", "tar", "tf", zips.front()};
     const CommandResult listed = RunCommand(list, seconds(60));
     ASSERT_EQ(listed.exitCode, 0) << Describe(list) << "\n" << listed.output;
     EXPECT_EQ(listed.output, "quenvoria.exe\n");

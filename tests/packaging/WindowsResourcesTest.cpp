@@ -21,9 +21,9 @@ class WindowsResources : public ::testing::Test {
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TemporaryFolder>();
         const std::string script =
-            std::string(config::kSourceDir) + "/resources/windows/quenvoria.rc";
+            std::string(config::SourceDir) + "/resources/windows/quenvoria.rc";
         const std::string output = folder_->Path() + "/quenvoria.res";
-        const Arguments compile{config::kWindres, "-O", "res", script, "-o", output};
+        const Arguments compile{config::Windres, "-O", "res", script, "-o", output};
         const CommandResult result = RunCommand(compile, std::chrono::seconds(60));
         ASSERT_EQ(result.exitCode, 0) << Describe(compile) << "\n" << result.output;
         resources_ = ParseResFile(ReadWholeFile(output));

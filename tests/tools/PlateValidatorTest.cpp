@@ -156,12 +156,12 @@ TEST_P(CommittedPlate, HidesItsFigureFromTheObserversItScreensFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPlates, CommittedPlate, ::testing::Range(1, kPlateCount + 1),
+INSTANTIATE_TEST_SUITE_P(AllPlates, CommittedPlate, ::testing::Range(1, PlateCount + 1),
                          [](const auto& info) { return "Plate" + std::to_string(info.param); });
 
 std::vector<int> PlatesWhere(bool (*holds)(const PlateContrasts&)) {
     std::vector<int> numbers;
-    for (int n = 1; n <= kPlateCount; ++n) {
+    for (int n = 1; n <= PlateCount; ++n) {
         if (holds(ContrastOf(n))) numbers.push_back(n);
     }
     return numbers;
@@ -214,8 +214,8 @@ TEST(PlateSet, HardestAndYellowBluePlatesAreSpreadOverEveryThirdOfTheTest) {
     };
     for (const std::vector<int>& chosen : {PlatesWhere(hardest), PlatesWhere(ActsAsYellowBlue)}) {
         for (int third = 0; third < 3; ++third) {
-            const int first = third * kPlateCount / 3 + 1;
-            const int last = (third + 1) * kPlateCount / 3;
+            const int first = third * PlateCount / 3 + 1;
+            const int last = (third + 1) * PlateCount / 3;
             EXPECT_TRUE(std::any_of(chosen.begin(), chosen.end(),
                                     [&](int n) { return n >= first && n <= last; }))
                 << "none in plates " << first << " to " << last;

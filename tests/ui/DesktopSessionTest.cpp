@@ -171,8 +171,7 @@ TEST_F(DesktopSessionTest, WindowShowsTheIconAndBelongsToItsDesktopEntry) {
     const QString icon = program.Tool("xprop", {"-name", WindowTitle, "_NET_WM_ICON"});
     EXPECT_TRUE(icon.contains("Icon (128 x 128)")) << icon.left(200).toStdString();
 
-    QFile entry(QString(QUENVORIA_SOURCE_DIR) +
-                "/resources/linux/example.quenvoria.Quenvoria.desktop");
+    QFile entry(QUENVORIA_DESKTOP_ENTRY);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const auto wmClass =
         QRegularExpression(R"(StartupWMClass=(\S+))").match(QString::fromUtf8(entry.readAll()));

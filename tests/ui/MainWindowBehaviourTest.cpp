@@ -26,7 +26,7 @@ QStringList Options(const char* const (&captions)[3]) {
     return {captions[0], captions[1], captions[2]};
 }
 
-const QStringList kFirstOptions = Options(cases::FirstOptions);
+const QStringList FirstOptions = Options(cases::FirstOptions);
 
 TEST_F(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
     EXPECT_EQ(form->windowTitle(), cases::OpeningCaption);
@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
     EXPECT_EQ(pages->currentWidget(), Find<QWidget>("TabSheet1"));
     EXPECT_EQ(pages->tabText(0), expected::Title);
     EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(1));
-    EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), kFirstOptions);
+    EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), FirstOptions);
     EXPECT_EQ(PanelText(0), cases::FirstProgressText);
     EXPECT_EQ(PanelText(1), cases::CountText);
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, RestartReturnsToQuestionOne) {
     Click("Button_RQ");
     EXPECT_EQ(form->Flow().QuestionIndex(), 0);
     EXPECT_EQ(form->Flow().CorrectCount(), 0);
-    EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), kFirstOptions);
+    EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), FirstOptions);
     EXPECT_TRUE(OptionEnabled(1) && OptionEnabled(2) && OptionEnabled(3));
     EXPECT_FALSE(AnyOptionSelected());
     EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(1));

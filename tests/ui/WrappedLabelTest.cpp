@@ -12,23 +12,23 @@ namespace {
 
 // Three short paragraphs, wrapped at 120 pixels: several lines, none as wide as the
 // label's first guess of 300 × 20.
-const QString kText =
+const QString Text =
     QStringLiteral("第一段文字比较长一些，需要折行。\n第二段。\n第三段也会折行显示出来。");
-const QRect kFirstGuess(10, 20, 300, 20);
-constexpr int kWrapWidth = 120;
+const QRect FirstGuess(10, 20, 300, 20);
+constexpr int WrapWidth = 120;
 
 QLabel* AddLabel(QWidget& parent) {
-    auto* label = new QLabel(kText, &parent);
-    label->setGeometry(kFirstGuess);
+    auto* label = new QLabel(Text, &parent);
+    label->setGeometry(FirstGuess);
     return label;
 }
 
 TEST(WrappedLabelTest, FitsAtOnceToTheWrappedTextKeepingItsCorner) {
     QWidget window;
     QLabel* label = AddLabel(window);
-    FitLabelToWrappedText(*label, kWrapWidth);
-    EXPECT_EQ(label->pos(), kFirstGuess.topLeft());
-    EXPECT_LE(label->width(), kWrapWidth);
+    FitLabelToWrappedText(*label, WrapWidth);
+    EXPECT_EQ(label->pos(), FirstGuess.topLeft());
+    EXPECT_LE(label->width(), WrapWidth);
     EXPECT_GE(label->height(), 4 * label->fontMetrics().lineSpacing());
     EXPECT_TRUE(label->wordWrap());
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
@@ -37,15 +37,15 @@ TEST(WrappedLabelTest, FitsAtOnceToTheWrappedTextKeepingItsCorner) {
 TEST(WrappedLabelTest, FitsWhenFirstShownExactlyAsAtOnceAndNotBefore) {
     QWidget reference;
     QLabel* fittedAtOnce = AddLabel(reference);
-    FitLabelToWrappedText(*fittedAtOnce, kWrapWidth);
+    FitLabelToWrappedText(*fittedAtOnce, WrapWidth);
 
     QWidget window;
     QLabel* label = AddLabel(window);
-    FitLabelToWrappedTextWhenShown(*label, kWrapWidth);
+    FitLabelToWrappedTextWhenShown(*label, WrapWidth);
     // Wrapping is on from the start; only the measuring waits.
     EXPECT_TRUE(label->wordWrap());
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    EXPECT_EQ(label->geometry(), kFirstGuess);
+    EXPECT_EQ(label->geometry(), FirstGuess);
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

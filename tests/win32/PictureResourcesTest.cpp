@@ -17,7 +17,7 @@
 namespace {
 
 TEST(LoadPlate, EveryPlateDecodesAtItsNaturalSize) {
-    for (int plate = 1; plate <= kPlateCount; ++plate) {
+    for (int plate = 1; plate <= PlateCount; ++plate) {
         const Bitmap bitmap = LoadPlate(plate);
         const PlateSize expected = PlateSizeOf(plate);
         EXPECT_EQ(bitmap.Width(), expected.width) << "plate " << plate;

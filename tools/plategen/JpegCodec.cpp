@@ -46,7 +46,7 @@ std::vector<std::uint8_t> EncodePlateJpeg(const RgbImage& image) {
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, kPlateJpegQuality, TRUE);
+    jpeg_set_quality(&info, PlateJpegQuality, TRUE);
     for (int c = 0; c < 3; ++c) {
         info.comp_info[c].h_samp_factor = 1;
         info.comp_info[c].v_samp_factor = 1;

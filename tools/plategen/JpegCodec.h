@@ -10,7 +10,7 @@
 // (dots are a few pixels wide, and halving the chroma would bleed neighbours' colours into
 // each other), fixed quality, no comments or timestamps, so the same pixels give the same
 // bytes.
-constexpr int kPlateJpegQuality = 92;
+constexpr int PlateJpegQuality = 92;
 
 std::vector<std::uint8_t> EncodePlateJpeg(const RgbImage& image);
 

@@ -17,7 +17,7 @@ constexpr PlateDesign RedGreen(int grade) {
 // user who tires towards the end is not mistaken for a colour-weak one. The first plate is an
 // easy one, to show how the test goes. Pictures, whose shapes need more dots to read than
 // digits do, are never of the hardest grade.
-constexpr std::array<PlateDesign, kPlateCount> Designs{
+constexpr std::array<PlateDesign, PlateCount> Designs{
     RedGreen(4), RedGreen(4), RedGreen(3), YellowBlue,  RedGreen(4), RedGreen(2),  // 1-6
     RedGreen(4), RedGreen(3), RedGreen(2), RedGreen(4), RedGreen(4), RedGreen(1),  // 7-12
     YellowBlue,  RedGreen(4), RedGreen(3), RedGreen(1), RedGreen(4), RedGreen(4),  // 13-18
@@ -29,7 +29,7 @@ constexpr std::array<PlateDesign, kPlateCount> Designs{
 }  // namespace
 
 PlateDesign DesignOfPlate(int plateNumber) {
-    if (plateNumber < 1 || plateNumber > kPlateCount) {
+    if (plateNumber < 1 || plateNumber > PlateCount) {
         throw std::out_of_range("no plate " + std::to_string(plateNumber));
     }
     return Designs[static_cast<std::size_t>(plateNumber - 1)];

@@ -19,7 +19,7 @@ struct PlateDesign {
     int grade = 0;  // HardestGrade..EasiestGrade for red-green plates, 0 for yellow-blue ones
 };
 
-// Throws std::out_of_range for a number outside 1..kPlateCount.
+// Throws std::out_of_range for a number outside 1..PlateCount.
 PlateDesign DesignOfPlate(int plateNumber);
 
 std::string KindName(PlateKind kind);  // "red-green" or "yellow-blue"

@@ -50,7 +50,7 @@ RgbImage ReadPlate(const std::string& folder, int plateNumber) {
 int WritePlates(const std::string& folder, const QString& fontFamily) {
     std::puts(PlateTableHeader().c_str());
     std::vector<PlateContrasts> contrasts;
-    for (int n = 1; n <= kPlateCount; ++n) {
+    for (int n = 1; n <= PlateCount; ++n) {
         const GeneratedPlate plate = GeneratePlate(n, fontFamily);
         WriteFileBytes(InFolder(folder, PlateFileName(n)), plate.jpeg);
         const std::string manifest = FormatDotManifest(plate.dots);
@@ -60,7 +60,7 @@ int WritePlates(const std::string& folder, const QString& fontFamily) {
         contrasts.push_back(separation.contrast);
     }
     std::printf("\n%s\n", ContrastTableHeader().c_str());
-    for (int n = 1; n <= kPlateCount; ++n) {
+    for (int n = 1; n <= PlateCount; ++n) {
         std::puts(ContrastTableRow(n, contrasts[static_cast<std::size_t>(n - 1)]).c_str());
     }
     return 0;
@@ -97,7 +97,7 @@ Observer ObserverNamed(const std::string& name) {
 int WriteSheet(const std::string& folder, const std::string& out, const std::string& observer,
                int zoom) {
     std::vector<RgbImage> plates;
-    for (int n = 1; n <= kPlateCount; ++n) {
+    for (int n = 1; n <= PlateCount; ++n) {
         RgbImage plate = ReadPlate(folder, n);
         if (observer == "classes") {
             plate = DrawDotClasses(plate.width, plate.height, ReadManifest(folder, n));
@@ -117,7 +117,7 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
 
 int WritePlot(const std::string& folder, const std::string& out) {
     std::vector<PlateContrasts> contrasts;
-    for (int n = 1; n <= kPlateCount; ++n) {
+    for (int n = 1; n <= PlateCount; ++n) {
         contrasts.push_back(AnalysePlate(ReadPlate(folder, n), ReadManifest(folder, n)).contrast);
     }
     std::fputs(SeverityBandTable(contrasts).c_str(), stdout);
