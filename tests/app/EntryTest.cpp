@@ -37,6 +37,7 @@ struct SeenAtShow {
     bool visible = false;
     QString objectName;
     QString applicationName;
+    QString desktopFileName;
     QString styleSheet;
     Qt::LayoutDirection layoutDirection = Qt::LeftToRight;
     QStringList qtArguments;
@@ -78,6 +79,7 @@ TEST(Entry, ShowsForm1InTheLunaLookInChineseWhateverTheCommandLineAndEndsWithZer
         seen.visible = window.isVisible();
         seen.objectName = window.objectName();
         seen.applicationName = QApplication::applicationName();
+        seen.desktopFileName = QGuiApplication::desktopFileName();
         seen.styleSheet = qApp->styleSheet();
         seen.layoutDirection = QApplication::layoutDirection();
         seen.qtArguments = QApplication::arguments();
@@ -95,6 +97,8 @@ TEST(Entry, ShowsForm1InTheLunaLookInChineseWhateverTheCommandLineAndEndsWithZer
     EXPECT_TRUE(seen.visible);
     EXPECT_EQ(seen.objectName, QStringLiteral("Form1"));
     EXPECT_EQ(seen.applicationName, QString::fromUtf8(expected::Title));
+    // The desktop entry a shell groups the window with (example.quenvoria.Quenvoria.desktop).
+    EXPECT_EQ(seen.desktopFileName, QStringLiteral("example.quenvoria.Quenvoria"));
     EXPECT_EQ(seen.styleSheet, *FindStyleSheet(QStringLiteral("luna"), QStringLiteral(":/styles")));
     EXPECT_EQ(seen.qtArguments, QStringList{QStringLiteral("quenvoria")});
     EXPECT_EQ(seen.layoutDirection, Qt::LeftToRight);
