@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <stdexcept>
 
+#include "ErrorGuard.h"
+
 namespace {
 
 QString ReadWholeText(const QString& path) {
@@ -33,7 +35,7 @@ std::optional<QString> FindStyleSheet(const QString& name, const QString& folder
 }
 
 QString StyleNotFoundMessage(const QString& name) {
-    return QStringLiteral("Style '") + name + QStringLiteral("' not found");
+    return QString::fromStdString(form::StyleNotFoundMessage(name.toStdString()));
 }
 
 void ShowStyleErrorBox(const QString& message) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Desktop.h"
+#include "ErrorGuard.h"
 #include "ResourceData.h"
 #include "ResourceNames.h"
 #include "TextEncoding.h"
@@ -40,7 +41,7 @@ std::optional<std::string> FindStyleResource(const std::string& name, HMODULE mo
 }
 
 std::string StyleNotFoundMessage(const std::string& name) {
-    return "Style '" + name + "' not found";
+    return form::StyleNotFoundMessage(name);
 }
 
 bool ActivateVisualStyle(const std::string& name, HMODULE module) {

@@ -9,18 +9,13 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QUrl>
-#include <exception>
 
 #include "BuildInfo.h"
+#include "ErrorGuard.h"
 
 namespace {
 
 Desktop* installedDesktop = nullptr;
-
-// Program-raised clicks in progress, and the error one of them ended with. The error is
-// carried across the signal emission instead of being thrown through Qt's frames.
-int raisedClickDepth = 0;
-std::exception_ptr raisedClickError;
 
 // Room a window manager's title bar takes beside the caption: the window icon and the
 // buttons to minimise, maximise and close.
@@ -50,16 +45,6 @@ void RunBox(QMessageBox::Icon icon, const QString& text) {
     box.exec();
 }
 
-QString MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 }  // namespace
 
 void SystemDesktop::ShowMessage(const QString& text) {
@@ -86,36 +71,15 @@ Desktop* InstallDesktop(Desktop* desktop) {
 }
 
 QString ErrorBoxText(const QString& message) {
-    if (message.isEmpty()) {
-        return message;
-    }
-    // Compare the last code point, not the last UTF-16 unit.
-    const QList<uint> codePoints = message.right(2).toUcs4();
-    if (codePoints.last() > u'.') {
-        return message + u'.';
-    }
-    return message;
+    return QString::fromStdString(form::ErrorBoxText(message.toStdString()));
 }
 
 void RunHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        if (raisedClickDepth > 0) {
-            raisedClickError = std::current_exception();
-            return;
-        }
-        CurrentDesktop().ShowError(ErrorBoxText(MessageOf(std::current_exception())));
-    }
+    form::RunHandler(handler, [](const std::string& text) {
+        CurrentDesktop().ShowError(QString::fromStdString(text));
+    });
 }
 
 void RaiseClick(QAbstractButton& button) {
-    ++raisedClickDepth;
-    emit button.clicked(false);
-    --raisedClickDepth;
-    if (raisedClickError) {
-        std::exception_ptr error = raisedClickError;
-        raisedClickError = nullptr;
-        std::rethrow_exception(error);
-    }
+    form::RunRaisedClick([&] { emit button.clicked(false); });
 }
