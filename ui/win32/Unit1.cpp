@@ -130,6 +130,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             if (lParam != 0) OnCommand(LOWORD(wParam), HIWORD(wParam));
+            // The dialog keyboard sends Enter as IDOK from no control.
+            if (lParam == 0 && LOWORD(wParam) == IDOK) PressFocusedButton();
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -197,6 +199,19 @@ void TForm1::OnCommand(int id, int code) {
     };
     for (const auto& [button, handler] : ClickHandlers) {
         if (name == button) RunHandler([this, handler] { (this->*handler)(); });
+    }
+}
+
+void TForm1::PressFocusedButton() const {
+    // Enter presses the focused push button, as Space does; elsewhere it does nothing.
+    const HWND focus = GetFocus();
+    if (focus == nullptr || !IsChild(window_, focus) || !IsWindowEnabled(focus)) return;
+    wchar_t className[16] = {};
+    GetClassNameW(focus, className, 16);
+    const LONG_PTR type = GetWindowLongPtrW(focus, GWL_STYLE) & BS_TYPEMASK;
+    if (lstrcmpiW(className, L"Button") == 0 &&
+        (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+        SendMessageW(focus, BM_CLICK, 0, 0);
     }
 }
 

@@ -53,6 +53,7 @@ class TForm1 {
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int id, int code);
+    void PressFocusedButton() const;
     void OnPageControl(const NMHDR& notification);
     LRESULT OnColour(HDC dc);
     void OnActivate(bool active);

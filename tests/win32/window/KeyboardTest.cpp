@@ -126,4 +126,20 @@ TEST_F(KeyboardTest, ArrowKeysAndSpaceOnThePageControlTurnThePages) {
     EXPECT_EQ(Focused(), "PageControl1");
 }
 
+TEST_F(KeyboardTest, EnterPressesTheFocusedPushButtonAndNothingElse) {
+    Focus("RadioButton2");
+    Press(VK_SPACE);
+    Focus("Button_NextQ");
+    Press(VK_RETURN);
+    EXPECT_EQ(form->Flow().QuestionIndex(), 1);
+
+    // On an option Enter chooses nothing; on a web button it opens the page.
+    Focus("RadioButton1");
+    Press(VK_RETURN);
+    EXPECT_FALSE(AnyOptionSelected());
+    Focus("Button3");
+    Press(VK_RETURN);
+    EXPECT_EQ(recorder.addresses.size(), 1u);
+}
+
 }  // namespace
