@@ -46,9 +46,7 @@ TEST(PlateLoaderTest, UndecodableDataRaisesAnErrorNamingTheResource) {
 
 TEST(PlateLoaderTest, APictureOfAnotherKindIsNoPlate) {
     QFile banner(ResourcePaths::Banner);
-    if (!banner.open(QIODevice::ReadOnly)) {
-        GTEST_SKIP() << "the banner is not built in yet";
-    }
+    ASSERT_TRUE(banner.open(QIODevice::ReadOnly)) << "the banner is not built in";
     // A GIF picture, which Qt reads when it guesses the kind from the data.
     FixturePlates plates;
     QFile plate7(plates.Root() + "JPGIMAGE_7");
@@ -60,8 +58,8 @@ TEST(PlateLoaderTest, APictureOfAnotherKindIsNoPlate) {
     EXPECT_THROW(loader.Load(7), PictureDataError);
 }
 
-// The plates built into the program: every one is found by its built
-// name and decodes to its listed size.
+// The plates built into the program: every one is found by its built name and decodes to its
+// listed size.
 TEST(BuiltInPlatesTest, EveryPlateDecodesToItsListedSize) {
     const PlateLoader loader(ResourcePaths::PlateRoot);
     for (int n = 1; n <= 36; ++n) {
