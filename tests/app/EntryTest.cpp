@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "QtBoundary.h"
 #include "ExpectedTexts.h"
+#include "QtBoundary.h"
 #include "TemporaryFolder.h"
 #include "Unit1.h"
 #include "VisualStyle.h"
