@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "WindowClass.h"
 #include "WindowColours.h"
 
 namespace {
@@ -61,24 +62,11 @@ LRESULT CALLBACK GroupBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
-void RegisterPageClass(HINSTANCE instance) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(instance, PageClassName, &existing)) return;
-    WNDCLASSEXW pageClass{};
-    pageClass.cbSize = sizeof(pageClass);
-    pageClass.lpfnWndProc = PageProcedure;
-    pageClass.hInstance = instance;
-    pageClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    pageClass.lpszClassName = PageClassName;
-    RegisterClassExW(&pageClass);
-}
-
 }  // namespace
 
 HWND CreatePage(HWND parent, const RECT& place, int id) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    RegisterPageClass(instance);
+    EnsureWindowClass(instance, PageClassName, PageProcedure);
     return CreateWindowExW(WS_EX_CONTROLPARENT, PageClassName, L"",
                            WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, place.left, place.top,
                            place.right - place.left, place.bottom - place.top, parent,

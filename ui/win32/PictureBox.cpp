@@ -3,31 +3,19 @@
 #include <utility>
 
 #include "PlateResources.h"
+#include "WindowClass.h"
 #include "WindowColours.h"
 
 namespace {
 
 constexpr const wchar_t* PictureClassName = L"TImage";
 
-void RegisterPictureClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(instance, PictureClassName, &existing)) return;
-    WNDCLASSEXW pictureClass{};
-    pictureClass.cbSize = sizeof(pictureClass);
-    pictureClass.lpfnWndProc = procedure;
-    pictureClass.hInstance = instance;
-    pictureClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    pictureClass.lpszClassName = PictureClassName;
-    RegisterClassExW(&pictureClass);
-}
-
 }  // namespace
 
 PictureBox::PictureBox(HWND parent, const RECT& place, int id, PicturePlacement placement)
     : placement_(placement) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    RegisterPictureClass(instance, Procedure);
+    EnsureWindowClass(instance, PictureClassName, Procedure);
     window_ = CreateWindowExW(0, PictureClassName, L"", WS_CHILD | WS_VISIBLE, place.left,
                               place.top, place.right - place.left, place.bottom - place.top, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);

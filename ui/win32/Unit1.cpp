@@ -14,6 +14,7 @@
 #include "PictureResources.h"
 #include "TextEncoding.h"
 #include "WebAddresses.h"
+#include "WindowClass.h"
 #include "WindowColours.h"
 #include "WindowText.h"
 
@@ -23,28 +24,14 @@ namespace {
 constexpr DWORD FormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    const std::wstring className = Widen(form::WindowClassName);
-    if (GetClassInfoExW(instance, className.c_str(), &existing)) return;
-    WNDCLASSEXW formClass{};
-    formClass.cbSize = sizeof(formClass);
-    formClass.lpfnWndProc = procedure;
-    formClass.hInstance = instance;
-    formClass.hIcon = LoadIconW(instance, L"MAINICON");
-    formClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    formClass.lpszClassName = className.c_str();
-    RegisterClassExW(&formClass);
-}
-
 HWND CreateFormWindow(HINSTANCE instance, TForm1* form, WNDPROC procedure) {
-    RegisterFormClass(instance, procedure);
+    const std::wstring className = Widen(form::WindowClassName);
+    EnsureWindowClass(instance, className.c_str(), procedure, LoadIconW(instance, L"MAINICON"));
     RECT frame{0, 0, form::ClientWidth, form::ClientHeight};
     AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
-    return CreateWindowExW(0, Widen(form::WindowClassName).c_str(), L"", FormStyle, CW_USEDEFAULT,
-                           CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                           nullptr, nullptr, instance, form);
+    return CreateWindowExW(0, className.c_str(), L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                           instance, form);
 }
 
 // The form's own window, owned by the program for its whole run.
