@@ -22,12 +22,12 @@ int FreeDisplayNumber() {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const std::string& screen) {
     const int number = FreeDisplayNumber();
     name_ = ":" + std::to_string(number);
     // -noreset: what a test puts on the root window stays when the client that put it leaves.
     server_ = std::make_unique<BackgroundProcess>(
-        Arguments{"Xvfb", name_, "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
+        Arguments{"Xvfb", name_, "-noreset", "-nolisten", "tcp", "-screen", "0", screen},
         Environment{});
     const auto deadline = Clock::now() + std::chrono::seconds(15);
     while (server_->Running() && !fs::exists(SocketOf(number)) && Clock::now() < deadline)

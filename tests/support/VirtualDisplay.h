@@ -9,7 +9,9 @@
 // A private X server without a screen (Xvfb), so a test can see which windows a program opens.
 class VirtualDisplay {
   public:
-    VirtualDisplay();  // Started() tells whether the server came up
+    // `screen` is the screen's size and depth, e.g. "1024x768x24". Started() tells whether the
+    // server came up.
+    explicit VirtualDisplay(const std::string& screen = "1024x768x24");
     bool Started() const { return started_; }
     const std::string& Name() const { return name_; }  // value for DISPLAY, e.g. ":57"
 

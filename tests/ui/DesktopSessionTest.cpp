@@ -3,78 +3,61 @@
 // its desktop entry. The program is started as a process and looked at with the X utilities.
 #include <gtest/gtest.h>
 
-#include "ExpectedTexts.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QThread>
-#include <memory>
+#include <chrono>
+#include <fstream>
 #include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "Command.h"
+#include "ExpectedTexts.h"
+#include "TemporaryFolder.h"
+#include "VirtualDisplay.h"
 
 namespace {
 
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
-const QString WindowTitle = expected::WindowCaption;
+const std::string WindowTitle = expected::WindowCaption;
 
-QString RunTool(const QString& display, const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    tool.waitForFinished(10000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
+template <typename Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return condition();
 }
 
 // A private X server with the Openbox window manager, for the whole test program.
 class WindowManagerSession {
   public:
-    WindowManagerSession() {
-        for (int number = 71; number < 200 && display_.isEmpty(); ++number) {
-            if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) &&
-                !QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
-                display_ = QString(":%1").arg(number);
-            }
-        }
-        server_.start("Xvfb", {display_, "-nolisten", "tcp", "-screen", "0",
-                               QString("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight)});
-        WaitFor([&] { return QFile::exists("/tmp/.X11-unix/X" + display_.mid(1)); });
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display_);
-        manager_.setProcessEnvironment(environment);
-        manager_.start("openbox", {});
-        ready_ = WaitFor([&] {
-            return RunTool(display_, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
-                .contains("window id");
-        });
+    WindowManagerSession()
+        : display_(std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24"),
+          manager_({"openbox"}, {{"DISPLAY", display_.Name()}}) {
+        ready_ =
+            display_.Started() && WaitFor([&] {
+                return Tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+                       std::string::npos;
+            });
     }
-    ~WindowManagerSession() {
-        for (QProcess* process : {&manager_, &server_}) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) process->kill();
-        }
-    }
+    ~WindowManagerSession() { manager_.Stop(std::chrono::seconds(5)); }
 
     bool Ready() const { return ready_; }
-    const QString& Display() const { return display_; }
+    const std::string& Display() const { return display_.Name(); }
 
-    template <typename Condition>
-    static bool WaitFor(Condition condition, int milliseconds = 15000) {
-        for (int waited = 0; waited < milliseconds; waited += 100) {
-            if (condition()) return true;
-            QThread::msleep(100);
-        }
-        return condition();
+    // The output of an X utility run on the session's display.
+    std::string Tool(const Arguments& arguments) const {
+        return RunCommand(arguments, std::chrono::seconds(10), {{"DISPLAY", display_.Name()}})
+            .output;
     }
 
   private:
-    QString display_;
-    QProcess server_;
-    QProcess manager_;
+    VirtualDisplay display_;
+    BackgroundProcess manager_;
     bool ready_ = false;
 };
 
@@ -84,60 +67,57 @@ struct Frame {
     int left, top, width, height;
 };
 
+// The first number the pattern's group catches in `text`, if any.
+std::optional<int> NumberAfter(const std::string& text, const std::string& pattern) {
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(pattern))) return std::nullopt;
+    return std::stoi(match[1].str());
+}
+
 // The program, started on the session's display with its own runtime folder.
 class RunningProgram {
   public:
-    explicit RunningProgram(const QProcessEnvironment& extra = {}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", session->Display());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("XDG_RUNTIME_DIR", runtime_.path());
-        for (const QString& key : extra.keys()) environment.insert(key, extra.value(key));
-        QFile::setPermissions(runtime_.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        program_.setProcessEnvironment(environment);
-        program_.start(QUENVORIA_PROGRAM, {});
-    }
-    ~RunningProgram() {
-        program_.terminate();
-        if (!program_.waitForFinished(5000)) program_.kill();
-    }
-
-    QString Tool(const QString& program, QStringList arguments) const {
-        return RunTool(session->Display(), program, arguments);
-    }
+    explicit RunningProgram(const Environment& extra = {})
+        : program_({QUENVORIA_PROGRAM}, Settings(extra)) {}
+    ~RunningProgram() { program_.Stop(std::chrono::seconds(5)); }
 
     // The window's frame on screen, once the window manager has framed and placed it.
     std::optional<Frame> WindowFrame() const {
-        if (!WindowManagerSession::WaitFor([&] { return ReadFrame().has_value(); })) {
-            return std::nullopt;
-        }
+        if (!WaitFor([&] { return ReadFrame().has_value(); })) return std::nullopt;
         // The program centres the frame once its size is known; let that move settle.
-        QThread::msleep(500);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         return ReadFrame();
     }
 
   private:
-    // The client's place and size, widened by the frame extents the window manager reports.
-    std::optional<Frame> ReadFrame() const {
-        const QString extents = Tool("xprop", {"-name", WindowTitle, "_NET_FRAME_EXTENTS"});
-        const QString info = Tool("xwininfo", {"-name", WindowTitle});
-        const auto e = QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))").match(extents);
-        const auto x = QRegularExpression(R"(Absolute upper-left X:\s+(-?\d+))").match(info);
-        const auto y = QRegularExpression(R"(Absolute upper-left Y:\s+(-?\d+))").match(info);
-        const auto w = QRegularExpression(R"(Width:\s+(\d+))").match(info);
-        const auto h = QRegularExpression(R"(Height:\s+(\d+))").match(info);
-        if (!e.hasMatch() || !x.hasMatch() || !y.hasMatch() || !w.hasMatch() || !h.hasMatch()) {
-            return std::nullopt;
-        }
-        const int left = e.captured(1).toInt(), right = e.captured(2).toInt();
-        const int top = e.captured(3).toInt(), bottom = e.captured(4).toInt();
-        return Frame{x.captured(1).toInt() - left, y.captured(1).toInt() - top,
-                     w.captured(1).toInt() + left + right, h.captured(1).toInt() + top + bottom};
+    Environment Settings(Environment extra) const {
+        extra.insert(extra.begin(), {{"DISPLAY", session->Display()},
+                                     {"QT_QPA_PLATFORM", "xcb"},
+                                     {"XDG_RUNTIME_DIR", runtime_.Path()}});
+        return extra;
     }
 
-    QTemporaryDir runtime_;
-    QProcess program_;
+    // The client's place and size, widened by the frame extents the window manager reports.
+    static std::optional<Frame> ReadFrame() {
+        const std::string extents =
+            session->Tool({"xprop", "-name", WindowTitle, "_NET_FRAME_EXTENTS"});
+        const std::string info = session->Tool({"xwininfo", "-name", WindowTitle});
+        std::smatch e;
+        if (!std::regex_search(extents, e, std::regex(R"(= (\d+), (\d+), (\d+), (\d+))"))) {
+            return std::nullopt;
+        }
+        const auto x = NumberAfter(info, R"(Absolute upper-left X:\s+(-?\d+))");
+        const auto y = NumberAfter(info, R"(Absolute upper-left Y:\s+(-?\d+))");
+        const auto w = NumberAfter(info, R"(Width:\s+(\d+))");
+        const auto h = NumberAfter(info, R"(Height:\s+(\d+))");
+        if (!x || !y || !w || !h) return std::nullopt;
+        const int left = std::stoi(e[1].str()), right = std::stoi(e[2].str());
+        const int top = std::stoi(e[3].str()), bottom = std::stoi(e[4].str());
+        return Frame{*x - left, *y - top, *w + left + right, *h + top + bottom};
+    }
+
+    TemporaryFolder runtime_;
+    BackgroundProcess program_;
 };
 
 class DesktopSessionTest : public testing::Test {
@@ -155,9 +135,7 @@ TEST_F(DesktopSessionTest, TheWholeFrameOpensInTheMiddleOfTheScreen) {
 }
 
 TEST_F(DesktopSessionTest, AtScaleFactorTwoTheTitleBarStaysOnScreen) {
-    QProcessEnvironment scaled;
-    scaled.insert("QT_SCALE_FACTOR", "2");
-    RunningProgram program(scaled);
+    RunningProgram program(Environment{{"QT_SCALE_FACTOR", "2"}});
     const std::optional<Frame> frame = program.WindowFrame();
     ASSERT_TRUE(frame.has_value());
     EXPECT_GT(frame->height, ScreenHeight);  // taller than the screen: it cannot all show
@@ -168,17 +146,18 @@ TEST_F(DesktopSessionTest, AtScaleFactorTwoTheTitleBarStaysOnScreen) {
 TEST_F(DesktopSessionTest, WindowShowsTheIconAndBelongsToItsDesktopEntry) {
     RunningProgram program;
     ASSERT_TRUE(program.WindowFrame().has_value());
-    const QString icon = program.Tool("xprop", {"-name", WindowTitle, "_NET_WM_ICON"});
-    EXPECT_TRUE(icon.contains("Icon (128 x 128)")) << icon.left(200).toStdString();
+    const std::string icon = session->Tool({"xprop", "-name", WindowTitle, "_NET_WM_ICON"});
+    EXPECT_NE(icon.find("Icon (128 x 128)"), std::string::npos) << icon.substr(0, 200);
 
-    QFile entry(QUENVORIA_DESKTOP_ENTRY);
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    const auto wmClass =
-        QRegularExpression(R"(StartupWMClass=(\S+))").match(QString::fromUtf8(entry.readAll()));
-    ASSERT_TRUE(wmClass.hasMatch());
-    const QString windowClass = program.Tool("xprop", {"-name", WindowTitle, "WM_CLASS"});
-    EXPECT_TRUE(windowClass.trimmed().endsWith("\"" + wmClass.captured(1) + "\""))
-        << windowClass.toStdString();
+    std::ifstream entry(QUENVORIA_DESKTOP_ENTRY);
+    ASSERT_TRUE(entry.is_open());
+    std::stringstream entryText;
+    entryText << entry.rdbuf();
+    std::smatch wmClass;
+    const std::string entryContent = entryText.str();
+    ASSERT_TRUE(std::regex_search(entryContent, wmClass, std::regex(R"(StartupWMClass=(\S+))")));
+    const std::string windowClass = session->Tool({"xprop", "-name", WindowTitle, "WM_CLASS"});
+    EXPECT_NE(windowClass.find("\"" + wmClass[1].str() + "\"\n"), std::string::npos) << windowClass;
 }
 
 }  // namespace
