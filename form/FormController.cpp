@@ -1,0 +1,173 @@
+#include "FormController.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "BuildInfo.h"
+#include "Desktop.h"
+#include "ErrorGuard.h"
+#include "FormDefinition.h"
+#include "ListIndexError.h"
+#include "QuestionBank.h"
+#include "WebAddresses.h"
+
+namespace form {
+
+namespace {
+
+constexpr std::array<const char*, 3> OptionNames = {"RadioButton1", "RadioButton2", "RadioButton3"};
+
+using Handler = void (FormController::*)();
+
+// The handlers the definition's event column may name.
+constexpr std::pair<std::string_view, Handler> Handlers[] = {
+    {"FormCreate", &FormController::FormCreate},
+    {"RadioButton1Click", &FormController::RadioButton1Click},
+    {"RadioButton2Click", &FormController::RadioButton2Click},
+    {"RadioButton3Click", &FormController::RadioButton3Click},
+    {"Button_NextQClick", &FormController::Button_NextQClick},
+    {"Button_RQClick", &FormController::Button_RQClick},
+    {"Button_resultClick", &FormController::Button_resultClick},
+    {"Button_LoadPicClick", &FormController::Button_LoadPicClick},
+    {"Button1Click", &FormController::Button1Click},
+    {"Button2Click", &FormController::Button2Click},
+    {"Button3Click", &FormController::Button3Click},
+};
+
+Handler HandlerNamed(std::string_view name) {
+    for (const auto& [handlerName, handler] : Handlers) {
+        if (handlerName == name) return handler;
+    }
+    throw std::out_of_range("The window has no handler " + std::string(name));
+}
+
+const char* OptionName(int k) {
+    return ItemAt(OptionNames, k - 1);
+}
+
+}  // namespace
+
+int ListBoxBankLines::QuestionLineCount() const {
+    return view_.ItemCount("ListBox_Q");
+}
+
+std::string ListBoxBankLines::QuestionLine(int index) const {
+    return LineOf("ListBox_Q", index);
+}
+
+std::string ListBoxBankLines::AnswerLine(int index) const {
+    return LineOf("ListBox_R", index);
+}
+
+std::string ListBoxBankLines::LineOf(std::string_view listBox, int index) const {
+    if (index < 0 || index >= view_.ItemCount(listBox)) throw ListIndexError(index);
+    return view_.ItemText(listBox, index);
+}
+
+FormController::FormController(FormView& view) : view_(view), bank_(view), flow_(bank_, *this) {}
+
+void FormController::Run(std::string_view handler) {
+    const Handler run = HandlerNamed(handler);
+    RunHandler([this, run] { (this->*run)(); },
+               [](const std::string& text) { CurrentDesktop().ShowError(text); });
+}
+
+bool FormController::HasHandler(std::string_view handler) {
+    for (const auto& entry : Handlers) {
+        if (entry.first == handler) return true;
+    }
+    return false;
+}
+
+void FormController::FormCreate() {
+    appId_ = BuildInfo::ApplicationId;
+    appTitle_ = BuildInfo::ApplicationTitle;
+    view_.SetText(WindowName, WindowCaption(appTitle_, view_.Text("Edit_SoftVer")));
+    view_.SetText("TabSheet1", appTitle_);
+    flow_.StartTest();
+}
+
+void FormController::RadioButton1Click() {
+    flow_.ChooseOption(1);
+}
+void FormController::RadioButton2Click() {
+    flow_.ChooseOption(2);
+}
+void FormController::RadioButton3Click() {
+    flow_.ChooseOption(3);
+}
+void FormController::Button_NextQClick() {
+    flow_.AdvanceQuestion();
+}
+void FormController::Button_RQClick() {
+    flow_.RestartTest();
+}
+void FormController::Button_resultClick() {
+    flow_.ShowResult();
+}
+void FormController::Button_LoadPicClick() {
+    view_.LoadPlate(requestedPlate_);
+}
+void FormController::Button1Click() {
+    view_.Close();
+}
+
+void FormController::Button2Click() {
+    CurrentDesktop().OpenAddress(
+        UpdateAddress(BuildInfo::SiteBaseAddress, appId_, view_.Text("Edit_SoftVer")));
+}
+
+void FormController::Button3Click() {
+    CurrentDesktop().OpenAddress(OnlineTestAddress(BuildInfo::SiteBaseAddress));
+}
+
+void FormController::SetOptionCaptions(const Options& captions) {
+    for (int k = 1; k <= 3; ++k) {
+        view_.SetText(OptionName(k), captions[static_cast<size_t>(k - 1)]);
+    }
+}
+
+std::string FormController::OptionCaption(int k) const {
+    return view_.Text(OptionName(k));
+}
+
+void FormController::UnselectOptions() {
+    for (int k = 1; k <= 3; ++k) view_.SetChecked(OptionName(k), false);
+}
+
+void FormController::EnableOptions(bool enabled) {
+    for (int k = 1; k <= 3; ++k) view_.SetEnabled(OptionName(k), enabled);
+}
+
+void FormController::EnableNext(bool enabled) {
+    view_.SetEnabled("Button_NextQ", enabled);
+}
+
+void FormController::EnableResultAndRestart(bool enabled) {
+    view_.SetEnabled("Button_RQ", enabled);
+    view_.SetEnabled("Button_result", enabled);
+}
+
+void FormController::ShowPlate(int plateNumber) {
+    requestedPlate_ = plateNumber;
+    RunRaisedClick([this] { view_.RaiseClick("Button_LoadPic"); });
+}
+
+void FormController::SetProgressText(const std::string& text) {
+    view_.SetPanelText(0, text);
+}
+
+void FormController::SetCountText(const std::string& text) {
+    view_.SetPanelText(1, text);
+}
+
+void FormController::ShowMessage(const std::string& text) {
+    CurrentDesktop().ShowMessage(text);
+}
+
+void FormController::RunResultReport() {
+    RunRaisedClick([this] { view_.RaiseClick("Button_result"); });
+}
+
+}  // namespace form
