@@ -18,3 +18,8 @@ PlateSize PlateSizeOf(int plateNumber) {
     }
     return sizes[plateNumber - 1];
 }
+
+PlateOffset CentredOffset(int boxWidth, int boxHeight, int pictureWidth, int pictureHeight) {
+    // Integer division in C++ truncates toward zero, as the placement requires.
+    return {(boxWidth - pictureWidth) / 2, (boxHeight - pictureHeight) / 2};
+}

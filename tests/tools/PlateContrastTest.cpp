@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PlateBox.h"
+#include "ShownPart.h"
 #include "PlateContrast.h"
 #include "PlateDesign.h"
 

@@ -14,7 +14,7 @@
 #include "DotManifest.h"
 #include "JpegCodec.h"
 #include "PlateAnalysis.h"
-#include "PlateBox.h"
+#include "ShownPart.h"
 #include "PlateDesign.h"
 #include "PlateSizes.h"
 #include "PlateTable.h"

@@ -7,7 +7,8 @@
 #include <cmath>
 
 #include "ImageConversion.h"
-#include "PlateBox.h"
+#include "PlateSizes.h"
+#include "ShownPart.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
         const int left = static_cast<int>(i) % columns * PlateBoxWidth;
         const int top = static_cast<int>(i) / columns * (PlateBoxHeight + LabelHeight);
         const QImage plate = ShownAsSeenBy(plates[i], observer);
-        painter.drawImage(left + (PlateBoxWidth - plate.width()) / 2,
-                          top + (PlateBoxHeight - plate.height()) / 2, plate);
+        const PlateOffset offset =
+            CentredOffset(PlateBoxWidth, PlateBoxHeight, plate.width(), plate.height());
+        painter.drawImage(left + offset.X, top + offset.Y, plate);
         painter.drawText(QRect(left, top + PlateBoxHeight, PlateBoxWidth, LabelHeight),
                          Qt::AlignCenter, QString::number(i + 1));
     }

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "PlateBox.h"
+#include "ShownPart.h"
 
 namespace {
 

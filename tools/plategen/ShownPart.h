@@ -1,11 +1,7 @@
 #pragma once
 
-// The window's plate box and the part of a plate it shows. The box shows a plate at its
-// natural size, centred: the offset on each axis is half of (box size - plate size), truncated
-// toward zero, so a plate larger than the box loses its edges on that axis.
-
-constexpr int PlateBoxWidth = 257;
-constexpr int PlateBoxHeight = 193;
+// The part of a plate the window's plate box shows (core/PlateSizes.h: the box's size and its
+// centring rule); a plate larger than the box loses its edges on that axis.
 
 // The shown part of a plate, in the plate's pixel coordinates: edges, not pixel centres.
 struct VisibleArea {

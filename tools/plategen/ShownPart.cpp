@@ -1,0 +1,24 @@
+#include "ShownPart.h"
+
+#include <algorithm>
+
+#include "PlateSizes.h"
+
+namespace {
+
+// First shown pixel and one past the last along one axis, for a plate drawn at `offset`.
+void ShownSpan(int plateExtent, int boxExtent, int offset, double& first, double& end) {
+    first = std::max(0, -offset);
+    end = std::min(plateExtent, boxExtent - offset);
+}
+
+}  // namespace
+
+VisibleArea VisibleAreaOf(int plateWidth, int plateHeight) {
+    const PlateOffset offset =
+        CentredOffset(PlateBoxWidth, PlateBoxHeight, plateWidth, plateHeight);
+    VisibleArea area;
+    ShownSpan(plateWidth, PlateBoxWidth, offset.X, area.left, area.right);
+    ShownSpan(plateHeight, PlateBoxHeight, offset.Y, area.top, area.bottom);
+    return area;
+}
