@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -100,7 +101,11 @@ TEST_F(MainWindowTest, TheHiddenPlateLoaderRunsWhenDisabledToo) {
     ASSERT_FALSE(IsWindowVisible(Find("Button_LoadPic")));
     EnableWindow(Find("Button_LoadPic"), FALSE);
     Answer(1);
-    EXPECT_TRUE(SizeOf(form->PlateBox().Picture()) == ExpectedPlateSize(2));
+    const Bitmap& shown = form->PlateBox().Picture();
+    const Bitmap plate2 = LoadPlate(2);
+    ASSERT_TRUE(SizeOf(shown) == SizeOf(plate2));
+    const std::size_t bytes = static_cast<std::size_t>(plate2.Width()) * plate2.Height() * 4;
+    EXPECT_TRUE(std::equal(shown.Bits(), shown.Bits() + bytes, plate2.Bits()));
     EXPECT_TRUE(recorder.errors.empty());
 }
 

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cwctype>
@@ -410,6 +411,47 @@ TEST_F(MainWindowLayoutTest, ControlsWithoutACaptionAreNamedForScreenReaders) {
     EXPECT_EQ(TextOf(Find("Image3")), "手机版二维码");
     EXPECT_EQ(TextOf(Find("PageControl1")), "页面");
     EXPECT_EQ(OptionText(1), "22");
+}
+
+// IID_IAccessible, spelt out: both the oleacc and the uuid library of mingw-w64 define it.
+constexpr GUID AccessibleInterface = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// What a screen reader is told of `window` besides its name; nothing when it cannot ask.
+std::string AccessibleDescriptionOf(HWND window) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          AccessibleInterface,
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return "";
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    std::string description;
+    if (SUCCEEDED(accessible->get_accDescription(self, &text)) && text != nullptr) {
+        description = Narrow(text);
+        SysFreeString(text);
+    }
+    accessible->Release();
+    return description;
+}
+
+TEST_F(MainWindowLayoutTest, OptionsAndThePlateCarryTheirAccessibleDescriptions) {
+    const HWND probe = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr,
+                                       nullptr, nullptr);
+    const bool annotated = SetAccessibleDescription(probe, "probe");
+    DestroyWindow(probe);
+    if (!annotated) GTEST_SKIP() << "this system offers no accessibility annotations";
+    for (const char* option : {"RadioButton1", "RadioButton2", "RadioButton3"}) {
+        EXPECT_EQ(AccessibleDescriptionOf(Find(option)),
+                  form::ControlNamed(option).AccessibleDescription)
+            << option;
+    }
+    EXPECT_EQ(AccessibleDescriptionOf(Find("Image1")), form::PlateAccessibleDescription(1));
+    Answer(2);
+    EXPECT_EQ(AccessibleDescriptionOf(Find("Image1")), form::PlateAccessibleDescription(2));
 }
 
 }  // namespace
