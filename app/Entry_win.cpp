@@ -4,8 +4,8 @@
 #include <objbase.h>
 
 #include "BuildInfo.h"
-#include "Desktop.h"
 #include "SingleInstanceGuard.h"
+#include "SystemDesktop.h"
 #include "VisualStyle_win.h"
 
 namespace {
@@ -41,8 +41,8 @@ int RunWindowsEntry(HINSTANCE instance, const MainWindowMaker& makeMainWindow) {
 
     HWND mainWindow = makeMainWindow(instance);
     if (mainWindow == nullptr) return 0;
-    SetMainWindow(mainWindow);
+    win32::SetMainWindow(mainWindow);
     RunMessageLoop(mainWindow);
-    SetMainWindow(nullptr);
+    win32::SetMainWindow(nullptr);
     return 0;
 }

@@ -6,7 +6,9 @@
 enum class InstanceClaim {
     First,           // this copy holds the claim until the process ends
     AlreadyRunning,  // another copy holds it
-    Failed,          // no claim could be made here; the program runs without the guard
+    // No claim could be made here. On Linux the program then runs without the guard; on
+    // Windows it ends at once, as when another copy runs.
+    Failed,
 };
 
 // Claims the system-wide single-instance object called `name` for the rest of the process.

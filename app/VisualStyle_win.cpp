@@ -5,9 +5,10 @@
 
 #include "Desktop.h"
 #include "ErrorGuard.h"
-#include "ResourceData.h"
-#include "ResourceNames.h"
-#include "TextEncoding.h"
+#include "Win32Utilities.h"
+
+using win32::Narrow;
+using win32::Widen;
 
 namespace {
 
@@ -32,27 +33,24 @@ bool SameIgnoringCase(const std::wstring& a, const std::wstring& b) {
 
 std::optional<std::string> FindStyleResource(const std::string& name, HMODULE module) {
     const std::wstring wanted = Widen(name);
-    for (const std::wstring& candidate : ResourceNamesOf(Widen(StyleResourceType), module)) {
+    for (const std::wstring& candidate : ResourceNamesOf(Widen(win32::StyleResourceType), module)) {
         if (!SameIgnoringCase(candidate, wanted)) continue;
-        const auto bytes = LoadNamedResource(Narrow(candidate), StyleResourceType, module);
+        const auto bytes =
+            win32::LoadNamedResource(Narrow(candidate), win32::StyleResourceType, module);
         return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     return std::nullopt;
 }
 
-std::string StyleNotFoundMessage(const std::string& name) {
-    return form::StyleNotFoundMessage(name);
-}
-
 bool ActivateVisualStyle(const std::string& name, HMODULE module) {
     const auto text = FindStyleResource(name, module);
     if (!text) {
-        CurrentDesktop().ShowStartupError(StyleNotFoundMessage(name));
+        form::CurrentDesktop().ShowStartupError(form::StyleNotFoundMessage(name));
         return false;
     }
     // Lives for the rest of the run, as the window paints with it until the end.
-    static std::unique_ptr<StylePalette> active;
-    active = std::make_unique<StylePalette>(StylePalette::Parse(*text));
-    SetActiveStyle(active.get());
+    static std::unique_ptr<win32::StylePalette> active;
+    active = std::make_unique<win32::StylePalette>(win32::StylePalette::Parse(*text));
+    win32::SetActiveStyle(active.get());
     return true;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "StylePalette.h"
+#include "Appearance.h"
 
 // The visual styles the program carries are resources of type VCLSTYLE, one per style, named
 // after it (LUNA is the style "Luna"); their content is a StylePalette's text.
@@ -14,11 +14,9 @@
 // when there is none.
 std::optional<std::string> FindStyleResource(const std::string& name, HMODULE module = nullptr);
 
-// The message shown when the style `name` is not among the carried styles.
-std::string StyleNotFoundMessage(const std::string& name);
-
 // Makes the style `name` the program's active style for the rest of the run. When it is
-// missing, shows the start-up error box of the current desktop and leaves the program in the
-// system's own look; returns whether the style was applied. A style that is present but not
-// readable throws, as a damaged program should not pass for one without its style.
+// missing, shows the start-up error box of the current desktop (form::StyleNotFoundMessage) and
+// leaves the program in the system's own look; returns whether the style was applied. A style that
+// is present but not readable throws, as a damaged program should not pass for one without its
+// style.
 bool ActivateVisualStyle(const std::string& name, HMODULE module = nullptr);

@@ -167,7 +167,9 @@ TEST_F(ShippedProgramResources, CarryTheIconVersionBlockAndManifest) {
     EXPECT_NE(Find(ResourceType::GroupIcon, std::string("MAINICON")), nullptr);
     const Resource* manifest = Find(ResourceType::Manifest, std::uint16_t{1});
     ASSERT_NE(manifest, nullptr);
-    EXPECT_TRUE(SameBytes(manifest->data, "resources/windows/quenvoria.manifest"));
+    // The manifest as the windows-x86 build wrote it from resources/windows/quenvoria.manifest.in.
+    EXPECT_EQ(manifest->data, ReadWholeFile(std::string(config::WindowsX86Build) +
+                                            "/resources/windows/quenvoria.manifest"));
     const Resource* version = Find(ResourceType::Version, std::uint16_t{1});
     ASSERT_NE(version, nullptr);
     const VersionNode strings = ParseVersionBlock(version->data).Child("StringFileInfo");

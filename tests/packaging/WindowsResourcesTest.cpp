@@ -20,8 +20,9 @@ class WindowsResources : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         folder_ = std::make_unique<TemporaryFolder>();
+        // The script as the windows-x86 build wrote it from resources/windows/quenvoria.rc.in.
         const std::string script =
-            std::string(config::SourceDir) + "/resources/windows/quenvoria.rc";
+            std::string(config::WindowsX86Build) + "/resources/windows/quenvoria.rc";
         const std::string output = folder_->Path() + "/quenvoria.res";
         const Arguments compile{config::Windres, "-O", "res", script, "-o", output};
         const CommandResult result = RunCommand(compile, std::chrono::seconds(60));

@@ -6,13 +6,12 @@
 
 #include "BuildInfo.h"
 #include "BuiltInBank.h"
-#include "ContainerWindows.h"
 #include "PageControl.h"
-#include "PictureResources.h"
-#include "ResourceNames.h"
-#include "TextEncoding.h"
 #include "WebAddresses.h"
-#include "WrappedLabel.h"
+#include "Win32Utilities.h"
+#include "WindowKeyboard.h"
+
+namespace win32 {
 
 namespace {
 
@@ -60,24 +59,24 @@ const std::vector<std::string>& BankLinesOf(Content shows) {
     return shows == Content::QuestionLines ? BuiltInQuestionLines() : BuiltInAnswerLines();
 }
 
-// The kind's window class and styles, besides the visibility and enabled state.
 struct NativeKind {
     const wchar_t* ClassName;
     DWORD Style;
     DWORD ExtendedStyle;
 };
 
+// The kind's window class and styles, besides the visibility, the enabled state and the tab
+// stop.
 NativeKind NativeKindOf(const Control& control, bool firstOptionOfItsGroup) {
     // Every control but the options ends the group of options before it, so the arrow keys
     // move among the options alone.
     switch (control.Kind) {
         case ControlKind::PushButton:
-            return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 0};
+            return {L"BUTTON", BS_PUSHBUTTON | WS_GROUP, 0};
         case ControlKind::RadioButton:
-            return {L"BUTTON",
-                    BS_AUTORADIOBUTTON | WS_TABSTOP | (firstOptionOfItsGroup ? WS_GROUP : 0u), 0};
+            return {L"BUTTON", BS_AUTORADIOBUTTON | (firstOptionOfItsGroup ? WS_GROUP : 0u), 0};
         case ControlKind::Edit:
-            return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE};
+            return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
         case ControlKind::GroupBox:
             return {L"BUTTON", BS_GROUPBOX | WS_GROUP | WS_CLIPCHILDREN, 0};
         case ControlKind::Label:
@@ -85,7 +84,7 @@ NativeKind NativeKindOf(const Control& control, bool firstOptionOfItsGroup) {
         case ControlKind::ListBox:
             return {L"LISTBOX", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
         case ControlKind::PageControl:
-            return {WC_TABCONTROLW, TCS_BUTTONS | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS, 0};
+            return {WC_TABCONTROLW, TCS_BUTTONS | WS_GROUP | WS_CLIPSIBLINGS, 0};
         case ControlKind::StatusBar:
             // No SBARS_SIZEGRIP: the window cannot be resized. The bar takes the height the
             // definition gives it rather than one of its own.
@@ -113,12 +112,16 @@ class Builder {
         if (const HFONT font = fonts_.For(control.Font)) {
             SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }
+        if (*control.AccessibleDescription != '\0') {
+            SetAccessibleDescription(made, control.AccessibleDescription);
+        }
         FillIn(control, made);
         controls_.Windows[control.Name] = made;
     }
 
     MainWindowControls Finish() {
         LimitToTabRow(controls_.Named("PageControl1"));
+        ArrangeTabOrder(controls_);
         return std::move(controls_);
     }
 
@@ -139,14 +142,15 @@ class Builder {
         const NativeKind native = NativeKindOf(control, firstOption);
         const RECT place = PlaceOf(control, parent);
         const DWORD state = (control.Visible ? WS_VISIBLE : 0u) |
-                            (control.Enabled ? 0u : static_cast<DWORD>(WS_DISABLED));
+                            (control.Enabled ? 0u : static_cast<DWORD>(WS_DISABLED)) |
+                            (control.TabPosition != form::NoTabStop ? WS_TABSTOP : 0u);
         const std::wstring caption =
             Widen(*control.Caption != '\0' ? control.Caption : control.AccessibleName);
         return CreateWindowExW(native.ExtendedStyle, native.ClassName, caption.c_str(),
                                WS_CHILD | native.Style | state, place.left, place.top,
                                place.right - place.left, place.bottom - place.top, parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(parent),
-                               nullptr);
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               InstanceOf(parent), nullptr);
     }
 
     HWND CreatePicture(const Control& control, HWND parent, int id) {
@@ -154,16 +158,10 @@ class Builder {
         auto box = std::make_unique<PictureBox>(
             parent, RectOf(control.Place), id,
             plate ? PicturePlacement::Centred : PicturePlacement::TopLeft);
-        // What a screen reader calls the picture.
-        SetWindowTextW(box->Handle(), Widen(control.AccessibleName).c_str());
         const HWND made = box->Handle();
-        if (plate) {
-            controls_.Image1 = std::move(box);
-        } else if (control.Shows == Content::BannerPicture) {
-            controls_.Image2 = std::move(box);
-        } else {
-            controls_.Image3 = std::move(box);
-        }
+        // What a screen reader calls the picture.
+        SetTextOf(made, control.AccessibleName);
+        controls_.Pictures[control.Name] = std::move(box);
         return made;
     }
 
@@ -206,10 +204,6 @@ class Builder {
         }
     }
 
-    static HINSTANCE Instance(HWND window) {
-        return reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
-    }
-
     const WindowFonts& fonts_;
     MainWindowControls controls_;
     std::map<HWND, bool> optionSeen_;
@@ -231,9 +225,24 @@ MainWindowControls BuildMainWindowControls(HWND window, const WindowFonts& fonts
     return builder.Finish();
 }
 
+PictureBox& MainWindowControls::Picture(std::string_view name) const {
+    const auto found = Pictures.find(name);
+    if (found == Pictures.end()) {
+        throw std::out_of_range("The window has no picture " + std::string(name));
+    }
+    return *found->second;
+}
+
 void ShowDefinedPictures(MainWindowControls& controls) {
-    controls.Image2->SetPicture(LoadPictureResource(BannerResourceName, PictureFormat::Gif));
-    controls.Image3->SetPicture(LoadPictureResource(QrCodeResourceName, PictureFormat::Png));
+    for (const Control& control : form::Controls()) {
+        if (control.Shows == Content::BannerPicture) {
+            controls.Picture(control.Name)
+                .SetPicture(LoadPictureResource(BannerResourceName, PictureFormat::Gif));
+        } else if (control.Shows == Content::QrCodePicture) {
+            controls.Picture(control.Name)
+                .SetPicture(LoadPictureResource(QrCodeResourceName, PictureFormat::Png));
+        }
+    }
 }
 
 int ControlId(std::string_view name) {
@@ -250,3 +259,5 @@ const form::Control* ControlWithId(int id) {
     if (index < 0 || index >= static_cast<int>(all.size())) return nullptr;
     return &all[static_cast<std::size_t>(index)];
 }
+
+}  // namespace win32

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The page control and the windows that hold other controls: its pages and the group boxes.
+namespace win32 {
+
 // The page control is a tab control with button-style tabs (TCS_BUTTONS) at the place the
 // window's definition gives it. Its pages are windows of their own beside it, in the same
 // parent, laid over the control's page area.
@@ -32,3 +35,17 @@ void SelectFocusedTab(HWND tabs, const std::vector<HWND>& pages);
 
 // Shows the page of the selected tab and hides the others (`pages` in tab order).
 void ShowSelectedPage(HWND tabs, const std::vector<HWND>& pages);
+
+// Windows that hold other controls of the main window: the pages of the page control (window
+// class TTabSheet) and the group boxes. The controls they hold report to their parent, but the
+// handlers live in the top-level window, so both kinds pass their children's notifications
+// and colour requests on to it. Both fill their background with the window's colour and let
+// the dialog keyboard (Tab, arrow keys) walk into them (WS_EX_CONTROLPARENT).
+
+// Creates a page at `place` in `parent`, hidden until it is shown.
+HWND CreatePage(HWND parent, const RECT& place, int id);
+
+// Makes a BS_GROUPBOX button a container as described above.
+void MakeGroupBoxAContainer(HWND groupBox);
+
+}  // namespace win32

@@ -7,35 +7,34 @@
 #include <string>
 #include <string_view>
 
-#include "Bitmap.h"
+#include "Appearance.h"
 #include "FormBuilder.h"
-#include "OptionButtons.h"
+#include "FormController.h"
+#include "FormView.h"
+#include "Plates.h"
 #include "TestFlow.h"
-#include "WindowColours.h"
-#include "WindowFonts.h"
-#include "WindowRequests.h"
+#include "Win32Utilities.h"
+#include "WindowKeyboard.h"
 
 // Where the window takes plate n from; the program's own resources unless told otherwise.
-using PlateSource = std::function<Bitmap(int plateNumber)>;
+using PlateSource = std::function<win32::Bitmap(int plateNumber)>;
 
-// The program's one window (window class TForm1): the banner, the test page and three further
-// pages, the bottom row of buttons and the status bar, built from the window's definition.
-// Each handler is one call into the test, run through the error guard, so no error leaves a
-// window procedure. The window is made hidden, with its creation handler run; Show puts it on
-// screen.
-class TForm1 {
+// The program's one window (window class TForm1), built from the window's definition with
+// native controls. Its events run the handlers the definition names, in the controller
+// (form/FormController); the window only carries out what the controller asks of its controls.
+// No error leaves a window procedure. The window is made hidden, with its creation handler run;
+// Show puts it on screen.
+class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
   public:
     explicit TForm1(HINSTANCE instance, PlateSource plates = {});
-    ~TForm1();
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
+    ~TForm1() override;
 
-    // Null once the window has been closed.
-    HWND Handle() const { return window_; }
     // The control called `name` in the window's definition; std::out_of_range for others.
     HWND Control(std::string_view name) const { return controls_.Named(name); }
-    const PictureBox& PlateBox() const { return *controls_.Image1; }
-    const PictureBox& Picture(std::string_view name) const;
+    const win32::PictureBox& PlateBox() const { return controls_.Picture("Image1"); }
+    const win32::PictureBox& Picture(std::string_view name) const {
+        return controls_.Picture(name);
+    }
 
     // Shows the window in the middle of the work area, with the focus on the first control of
     // the Tab order.
@@ -43,46 +42,46 @@ class TForm1 {
 
     // Shows plate n in Image1. Throws when the plate is missing or cannot be decoded; the
     // previous plate then stays.
-    void LoadPlate(int plateNumber);
+    void LoadPlate(int plateNumber) override;
 
-    const TestFlow& Flow() const { return *flow_; }
-    const std::string& AppId() const { return appId_; }
-    const std::string& AppTitle() const { return appTitle_; }
+    // The window as the controller sees it.
+    const form::FormView& View() const { return *this; }
+    const TestFlow& Flow() const { return controller_->Flow(); }
+    const std::string& AppId() const { return controller_->AppId(); }
+    const std::string& AppTitle() const { return controller_->AppTitle(); }
 
   private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend class win32::WindowObject<TForm1>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Runs the handler the definition names for the control's click.
     void OnCommand(int id, int code);
-    void PressFocusedButton() const;
+    // Whether option `option` has just become the selected one; a click on the selected
+    // option, or the notification the system sends when an unselected option merely takes the
+    // focus, is no choice.
+    bool BecameSelected(const form::Control& option);
     void OnPageControl(const NMHDR& notification);
     LRESULT OnColour(HDC dc);
-    void OnActivate(bool active);
 
-    void FormCreate();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void Button_NextQClick();
-    void Button_RQClick();
-    void Button_resultClick();
-    void Button_LoadPicClick();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    std::string Text(std::string_view control) const override;
+    void SetText(std::string_view control, const std::string& text) override;
+    void SetPanelText(int panel, const std::string& text) override;
+    void SetChecked(std::string_view control, bool checked) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    int ItemCount(std::string_view listBox) const override;
+    std::string ItemText(std::string_view listBox, int index) const override;
+    void RaiseClick(std::string_view control) override;
+    void Close() override;
 
     PlateSource plates_;
-    HWND window_ = nullptr;
-    HWND focusWhenInactive_ = nullptr;
-    WindowColours colours_;
+    win32::WindowColours colours_;
     HBRUSH background_ = nullptr;
-    std::string appId_;
-    std::string appTitle_;
-    WindowFonts fonts_;
-    MainWindowControls controls_;
-    std::unique_ptr<OptionButtons> options_;
-    std::unique_ptr<ListBoxBankLines> bank_;
-    std::unique_ptr<WindowRequests> requests_;
-    std::unique_ptr<TestFlow> flow_;
+    win32::WindowFonts fonts_;
+    win32::MainWindowControls controls_;
+    std::unique_ptr<win32::WindowKeyboard> keyboard_;
+    std::unique_ptr<form::FormController> controller_;
+    // The option last counted as chosen; empty for none.
+    std::string chosenOption_;
 };
 
 // Makes the program's main window Form1 and shows it; null when it cannot be made. The window
