@@ -24,6 +24,8 @@
 #include "ResourcePaths.h"
 #include "WebAddresses.h"
 
+namespace qt {
+
 namespace {
 
 using form::Content;
@@ -260,3 +262,5 @@ void FitLabelToWrappedTextWhenShown(QLabel& label, int wrapWidth) {
     label.setWordWrap(true);
     RunOnFirstShow(label, [&label, wrapWidth] { FitLabelToWrappedText(label, wrapWidth); });
 }
+
+}  // namespace qt

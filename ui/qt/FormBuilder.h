@@ -10,6 +10,8 @@
 class QLabel;
 class QWidget;
 
+namespace qt {
+
 // The controls of the main window, as the window's definition names them. All are owned by the
 // window.
 struct MainWindowControls {
@@ -50,3 +52,5 @@ void FitLabelToWrappedText(QLabel& label, int wrapWidth);
 // every glyph it uses from the font file, which costs start-up time and memory for labels on
 // pages the user may never open. Word wrap and alignment are set at once.
 void FitLabelToWrappedTextWhenShown(QLabel& label, int wrapWidth);
+
+}  // namespace qt

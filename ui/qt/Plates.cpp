@@ -9,6 +9,8 @@
 #include "PlateResources.h"
 #include "ResourceErrors.h"
 
+namespace qt {
+
 PlateLoader::PlateLoader(QString root) : root_(std::move(root)) {}
 
 QImage PlateLoader::Load(int plateNumber) const {
@@ -52,3 +54,5 @@ void PlateView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(PictureOffset(), picture_);
 }
+
+}  // namespace qt

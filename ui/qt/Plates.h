@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace qt {
+
 // Reads test plates from the program's resources. Plate n is the JPEG resource named by
 // form::PlateResourceName(n); names are matched whatever their letter case.
 class PlateLoader {
@@ -38,3 +40,5 @@ class PlateView : public QWidget {
   private:
     QImage picture_;
 };
+
+}  // namespace qt

@@ -12,6 +12,8 @@
 
 #include "BuildInfo.h"
 
+namespace qt {
+
 namespace {
 
 // Room a window manager's title bar takes beside the caption: the window icon and the
@@ -66,3 +68,5 @@ void SystemDesktop::ShowStartupError(const std::string& text) {
 void SystemDesktop::OpenAddress(const std::string& address) {
     QDesktopServices::openUrl(QUrl(ToQString(address), QUrl::StrictMode));
 }
+
+}  // namespace qt

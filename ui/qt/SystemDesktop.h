@@ -5,6 +5,8 @@
 
 #include "Desktop.h"
 
+namespace qt {
+
 // The Qt desktop: message boxes and the system's default browser.
 class SystemDesktop : public form::Desktop {
   public:
@@ -21,3 +23,5 @@ inline QString ToQString(const std::string& text) {
 inline std::string ToStdString(const QString& text) {
     return text.toStdString();
 }
+
+}  // namespace qt

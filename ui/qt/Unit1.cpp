@@ -16,6 +16,8 @@
 #include "ResourcePaths.h"
 #include "SystemDesktop.h"
 
+using namespace qt;
+
 namespace {
 
 // Title bar with system menu, minimise and close; no maximise, and a fixed size.
@@ -28,7 +30,7 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::WindowTitleHint |
 // The window's boxes and links. Defined with the window, so that a program linking the window
 // gets its desktop too.
 form::Desktop& form::SystemDesktop() {
-    static ::SystemDesktop system;
+    static qt::SystemDesktop system;
     return system;
 }
 

@@ -54,10 +54,10 @@ class TForm1 : public QWidget, private form::FormView {
     void RaiseClick(std::string_view control) override;
     void Close() override;
 
-    PlateLoader plates_;
-    MainWindowControls controls_;
+    qt::PlateLoader plates_;
+    qt::MainWindowControls controls_;
     std::unique_ptr<form::FormController> controller_;
-    std::unique_ptr<WindowKeyboard> keyboard_;
+    std::unique_ptr<qt::WindowKeyboard> keyboard_;
     bool shown_ = false;
     bool centredWithFrame_ = false;
 };

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace qt {
+
 namespace {
 
 constexpr int OptionCount = 3;
@@ -123,3 +125,5 @@ void WindowKeyboard::KeepFocusInPlace(QWidget* focusedBefore) const {
     }
     group_->setFocus(Qt::OtherFocusReason);
 }
+
+}  // namespace qt

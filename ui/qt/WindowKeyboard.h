@@ -7,6 +7,8 @@
 
 class QRadioButton;
 
+namespace qt {
+
 // The window's keyboard, as a person expects it of a desktop dialog:
 // - Enter (Return or the keypad's) presses the focused push button, as Space does;
 // - the three options are one tab stop, entered on the selected option or on the first when
@@ -35,3 +37,5 @@ class WindowKeyboard : public QObject {
     std::array<QRadioButton*, 3> options_;
     QWidget* firstOfGroup_;  // the group's first control in the Tab order
 };
+
+}  // namespace qt

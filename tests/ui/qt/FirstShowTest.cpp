@@ -5,6 +5,8 @@
 
 #include "FormBuilder.h"
 
+using namespace qt;
+
 namespace {
 
 TEST(FirstShowTest, RunsOnceOnTheFirstShowOfAHiddenChildNotBefore) {

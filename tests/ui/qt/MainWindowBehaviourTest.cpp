@@ -12,6 +12,8 @@
 #include "Plates.h"
 #include "WindowFixture.h"
 
+using namespace qt;
+
 namespace {
 
 QString SiteRoot() {

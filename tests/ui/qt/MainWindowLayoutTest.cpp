@@ -22,6 +22,8 @@
 #include "WebAddresses.h"
 #include "WindowFixture.h"
 
+using namespace qt;
+
 namespace {
 
 namespace cases = window_cases;
@@ -45,7 +47,7 @@ const char* QtClassOf(form::ControlKind kind) {
         case form::ControlKind::GroupBox:
             return "QGroupBox";
         case form::ControlKind::PlateBox:
-            return "PlateView";
+            return "qt::PlateView";
         case form::ControlKind::RadioButton:
             return "QRadioButton";
         case form::ControlKind::Label:

@@ -9,6 +9,8 @@
 #include "ResourceErrors.h"
 #include "ResourcePaths.h"
 
+using namespace qt;
+
 namespace {
 
 TEST(PlateLoaderTest, DecodesEachPlateAtItsNaturalSize) {

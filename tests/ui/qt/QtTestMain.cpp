@@ -6,6 +6,8 @@
 #include "ResourcePaths.h"
 #include "SystemDesktop.h"
 
+using namespace qt;
+
 namespace {
 
 // Real boxes, but no browser: no test ever opens a web page.

@@ -15,6 +15,8 @@
 #include "RecordingDesktop.h"
 #include "SystemDesktop.h"
 
+using namespace qt;
+
 namespace {
 
 TEST(DesktopTest, InstalledDesktopReceivesMessagesAndAddressesUntilRemoved) {

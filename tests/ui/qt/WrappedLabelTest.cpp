@@ -8,6 +8,8 @@
 
 #include "FormBuilder.h"
 
+using namespace qt;
+
 namespace {
 
 // Three short paragraphs, wrapped at 120 pixels: several lines, none as wide as the
