@@ -3,16 +3,18 @@
 namespace form {
 
 namespace {
-Desktop* installed = nullptr;
-}
+
+Desktop* installedDesktop = nullptr;
+
+}  // namespace
 
 Desktop& CurrentDesktop() {
-    return installed != nullptr ? *installed : SystemDesktop();
+    return installedDesktop != nullptr ? *installedDesktop : SystemDesktop();
 }
 
 Desktop* InstallDesktop(Desktop* desktop) {
-    Desktop* previous = installed;
-    installed = desktop;
+    Desktop* previous = installedDesktop;
+    installedDesktop = desktop;
     return previous;
 }
 

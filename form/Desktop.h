@@ -2,25 +2,34 @@
 
 #include <string>
 
+// Where the program meets the desktop besides its own window: modal boxes and the web addresses
+// it hands to the browser. Everything goes through the desktop installed here, so tests record
+// what the program would show or open instead of waiting for a person or starting a browser.
 namespace form {
 
-// Modal boxes and links, one seam for every front end; tests install a recorder.
 class Desktop {
   public:
     virtual ~Desktop() = default;
-    // Modal, one OK button, captioned with the title; returns once dismissed.
+    // A modal message: one OK button (also the default and the cancel button), no icon,
+    // captioned with the application title; returns once the user has dismissed it.
     virtual void ShowMessage(const std::string& text) = 0;
-    // The error box of a handler's error, text as given.
+    // The report of an error that ended a handler: error icon, one OK button, captioned with
+    // the application title; `text` is shown as given (see ErrorBoxText).
     virtual void ShowError(const std::string& text) = 0;
+    // The box the platform raises at start-up when the visual style is missing: caption
+    // "Error", error icon, one Close button, no owner.
     virtual void ShowStartupError(const std::string& text) = 0;
+    // Hands `address` to the default browser. Whether one opens is never examined.
     virtual void OpenAddress(const std::string& address) = 0;
 };
 
-// The installed desktop, else the front end's system desktop.
+// The desktop in use: the installed one, else the front end's SystemDesktop().
 Desktop& CurrentDesktop();
-// Returns the previous; nullptr restores the system's.
+// Installs `desktop` (nullptr restores the system's) and returns the one it replaces.
 Desktop* InstallDesktop(Desktop* desktop);
-// Defined by each front end.
+
+// The real boxes and browser of the toolkit the program is built with; each front end defines
+// it.
 Desktop& SystemDesktop();
 
 }  // namespace form

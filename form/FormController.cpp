@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "BuildInfo.h"
 #include "Desktop.h"
@@ -16,144 +17,173 @@ namespace form {
 namespace {
 
 constexpr std::array<const char*, 3> OptionNames = {"RadioButton1", "RadioButton2", "RadioButton3"};
-constexpr const char* OptionHandlers[] = {"RadioButton1Click", "RadioButton2Click",
-                                          "RadioButton3Click"};
 
-constexpr const char* Handlers[] = {
-    "FormCreate",        "RadioButton1Click", "RadioButton2Click",  "RadioButton3Click",
-    "Button_NextQClick", "Button_RQClick",    "Button_resultClick", "Button_LoadPicClick",
-    "Button1Click",      "Button2Click",      "Button3Click"};
+using Handler = void (FormController::*)();
+
+// The handlers the definition's event column may name.
+constexpr std::pair<std::string_view, Handler> Handlers[] = {
+    {"FormCreate", &FormController::FormCreate},
+    {"RadioButton1Click", &FormController::RadioButton1Click},
+    {"RadioButton2Click", &FormController::RadioButton2Click},
+    {"RadioButton3Click", &FormController::RadioButton3Click},
+    {"Button_NextQClick", &FormController::Button_NextQClick},
+    {"Button_RQClick", &FormController::Button_RQClick},
+    {"Button_resultClick", &FormController::Button_resultClick},
+    {"Button_LoadPicClick", &FormController::Button_LoadPicClick},
+    {"Button1Click", &FormController::Button1Click},
+    {"Button2Click", &FormController::Button2Click},
+    {"Button3Click", &FormController::Button3Click},
+};
+
+Handler HandlerNamed(std::string_view name) {
+    for (const auto& [handlerName, handler] : Handlers) {
+        if (handlerName == name) return handler;
+    }
+    throw std::out_of_range("The window has no handler " + std::string(name));
+}
+
+const char* OptionName(int k) {
+    return ItemAt(OptionNames, k - 1);
+}
 
 }  // namespace
 
-// The bank as the window keeps it, in its two hidden list boxes, read at every access.
-class FormController::ViewBank : public BankLines {
-  public:
-    explicit ViewBank(const FormView& view) : view_(view) {}
-    int QuestionLineCount() const override { return view_.ItemCount("ListBox_Q"); }
-    std::string QuestionLine(int index) const override { return Line("ListBox_Q", index); }
-    std::string AnswerLine(int index) const override { return Line("ListBox_R", index); }
+int ListBoxBankLines::QuestionLineCount() const {
+    return view_.ItemCount("ListBox_Q");
+}
 
-  private:
-    std::string Line(std::string_view box, int index) const {
-        if (index < 0 || index >= view_.ItemCount(box)) throw ListIndexError(index);
-        return view_.ItemText(box, index);
-    }
-    const FormView& view_;
-};
+std::string ListBoxBankLines::QuestionLine(int index) const {
+    return LineOf("ListBox_Q", index);
+}
 
-// Carries out the test's requests with the window's controls.
-class FormController::Requests : public TestWindow {
-  public:
-    explicit Requests(FormView& view) : view_(view) {}
+std::string ListBoxBankLines::AnswerLine(int index) const {
+    return LineOf("ListBox_R", index);
+}
 
-    void SetOptionCaptions(const Options& captions) override {
-        for (size_t k = 0; k < OptionNames.size(); ++k) view_.SetText(OptionNames[k], captions[k]);
-    }
-    std::string OptionCaption(int k) const override {
-        return view_.Text(ItemAt(OptionNames, k - 1));
-    }
-    void UnselectOptions() override {
-        for (const char* option : OptionNames) view_.SetChecked(option, false);
-    }
-    void EnableOptions(bool enabled) override {
-        for (const char* option : OptionNames) view_.SetEnabled(option, enabled);
-    }
-    void EnableNext(bool enabled) override { view_.SetEnabled("Button_NextQ", enabled); }
-    void EnableResultAndRestart(bool enabled) override {
-        view_.SetEnabled("Button_RQ", enabled);
-        view_.SetEnabled("Button_result", enabled);
-    }
-    void ShowPlate(int plateNumber) override {
-        requestedPlate_ = plateNumber;
-        RunRaisedClick([this] { view_.RaiseClick("Button_LoadPic"); });
-    }
-    void SetProgressText(const std::string& text) override { view_.SetPanelText(0, text); }
-    void SetCountText(const std::string& text) override { view_.SetPanelText(1, text); }
-    void ShowMessage(const std::string& text) override { CurrentDesktop().ShowMessage(text); }
-    void RunResultReport() override {
-        RunRaisedClick([this] { view_.RaiseClick("Button_result"); });
-    }
+std::string ListBoxBankLines::LineOf(std::string_view listBox, int index) const {
+    if (index < 0 || index >= view_.ItemCount(listBox)) throw ListIndexError(index);
+    return view_.ItemText(listBox, index);
+}
 
-    int requestedPlate_ = 1;
+FormController::FormController(FormView& view) : view_(view), bank_(view), flow_(bank_, *this) {}
 
-  private:
-    FormView& view_;
-};
-
-FormController::FormController(FormView& view)
-    : view_(view),
-      bank_(std::make_unique<ViewBank>(view)),
-      requests_(std::make_unique<Requests>(view)),
-      flow_(std::make_unique<TestFlow>(*bank_, *requests_)) {}
-
-FormController::~FormController() = default;
+void FormController::Run(std::string_view handler) {
+    const Handler run = HandlerNamed(handler);
+    RunHandler([this, run] { (this->*run)(); },
+               [](const std::string& text) { CurrentDesktop().ShowError(text); });
+}
 
 bool FormController::HasHandler(std::string_view handler) {
-    for (const char* name : Handlers) {
-        if (handler == name) return true;
+    for (const auto& entry : Handlers) {
+        if (entry.first == handler) return true;
     }
     return false;
 }
 
-void FormController::Run(std::string_view handler) {
-    RunHandler([&] { Dispatch(handler); },
-               [](const std::string& text) { CurrentDesktop().ShowError(text); });
-}
-
-void FormController::Dispatch(std::string_view handler) {
-    if (handler == "FormCreate") {
-        appId_ = BuildInfo::ApplicationId;
-        appTitle_ = BuildInfo::ApplicationTitle;
-        view_.SetText(WindowName, WindowCaption(appTitle_, view_.Text("Edit_SoftVer")));
-        view_.SetText(TestPageName, appTitle_);
-        flow_->StartTest();
-    } else if (handler == OptionHandlers[0]) {
-        flow_->ChooseOption(1);
-    } else if (handler == OptionHandlers[1]) {
-        flow_->ChooseOption(2);
-    } else if (handler == OptionHandlers[2]) {
-        flow_->ChooseOption(3);
-    } else if (handler == "Button_NextQClick") {
-        flow_->AdvanceQuestion();
-    } else if (handler == "Button_RQClick") {
-        flow_->RestartTest();
-    } else if (handler == "Button_resultClick") {
-        flow_->ShowResult();
-    } else if (handler == "Button_LoadPicClick") {
-        view_.LoadPlate(requests_->requestedPlate_);
-    } else if (handler == "Button1Click") {
-        view_.Close();
-    } else if (handler == "Button2Click") {
-        CurrentDesktop().OpenAddress(
-            UpdateAddress(BuildInfo::SiteBaseAddress, appId_, view_.Text("Edit_SoftVer")));
-    } else if (handler == "Button3Click") {
-        CurrentDesktop().OpenAddress(OnlineTestAddress(BuildInfo::SiteBaseAddress));
-    } else {
-        throw std::invalid_argument("No handler " + std::string(handler));
-    }
-}
-
 bool FormController::Resume(int questionIndex, int correctCount, int chosenOption) {
-    if (!flow_->FitsBank(questionIndex, correctCount) || chosenOption < 0 || chosenOption > 3 ||
-        (chosenOption != 0 && questionIndex == QuestionCount(*bank_))) {
+    const bool finished = questionIndex == QuestionCount(bank_);
+    if (!flow_.FitsBank(questionIndex, correctCount) || chosenOption < 0 || chosenOption > 3 ||
+        (finished && chosenOption != 0)) {
         return false;
     }
-    RunHandler([&] { flow_->ResumeTest(questionIndex, correctCount); },
-               [](const std::string& text) { CurrentDesktop().ShowError(text); });
+    RunHandler(
+        [this, questionIndex, correctCount] { flow_.ResumeTest(questionIndex, correctCount); },
+        [](const std::string& text) { CurrentDesktop().ShowError(text); });
     if (chosenOption != 0) {
-        view_.SetChecked(OptionNames[static_cast<size_t>(chosenOption - 1)], true);
-        Run(OptionHandlers[chosenOption - 1]);
+        view_.SetChecked(OptionName(chosenOption), true);
+        Run(ControlNamed(OptionName(chosenOption)).OnClick);
     }
     return true;
 }
 
-const TestFlow& FormController::Flow() const {
-    return *flow_;
+void FormController::FormCreate() {
+    appId_ = BuildInfo::ApplicationId;
+    appTitle_ = BuildInfo::ApplicationTitle;
+    view_.SetText(WindowName, WindowCaption(appTitle_, view_.Text("Edit_SoftVer")));
+    view_.SetText("TabSheet1", appTitle_);
+    flow_.StartTest();
 }
 
-int FormController::RequestedPlate() const {
-    return requests_->requestedPlate_;
+void FormController::RadioButton1Click() {
+    flow_.ChooseOption(1);
+}
+void FormController::RadioButton2Click() {
+    flow_.ChooseOption(2);
+}
+void FormController::RadioButton3Click() {
+    flow_.ChooseOption(3);
+}
+void FormController::Button_NextQClick() {
+    flow_.AdvanceQuestion();
+}
+void FormController::Button_RQClick() {
+    flow_.RestartTest();
+}
+void FormController::Button_resultClick() {
+    flow_.ShowResult();
+}
+void FormController::Button_LoadPicClick() {
+    view_.LoadPlate(requestedPlate_);
+}
+void FormController::Button1Click() {
+    view_.Close();
+}
+
+void FormController::Button2Click() {
+    CurrentDesktop().OpenAddress(
+        UpdateAddress(BuildInfo::SiteBaseAddress, appId_, view_.Text("Edit_SoftVer")));
+}
+
+void FormController::Button3Click() {
+    CurrentDesktop().OpenAddress(OnlineTestAddress(BuildInfo::SiteBaseAddress));
+}
+
+void FormController::SetOptionCaptions(const Options& captions) {
+    for (int k = 1; k <= 3; ++k) {
+        view_.SetText(OptionName(k), captions[static_cast<size_t>(k - 1)]);
+    }
+}
+
+std::string FormController::OptionCaption(int k) const {
+    return view_.Text(OptionName(k));
+}
+
+void FormController::UnselectOptions() {
+    for (int k = 1; k <= 3; ++k) view_.SetChecked(OptionName(k), false);
+}
+
+void FormController::EnableOptions(bool enabled) {
+    for (int k = 1; k <= 3; ++k) view_.SetEnabled(OptionName(k), enabled);
+}
+
+void FormController::EnableNext(bool enabled) {
+    view_.SetEnabled("Button_NextQ", enabled);
+}
+
+void FormController::EnableResultAndRestart(bool enabled) {
+    view_.SetEnabled("Button_RQ", enabled);
+    view_.SetEnabled("Button_result", enabled);
+}
+
+void FormController::ShowPlate(int plateNumber) {
+    requestedPlate_ = plateNumber;
+    RunRaisedClick([this] { view_.RaiseClick("Button_LoadPic"); });
+}
+
+void FormController::SetProgressText(const std::string& text) {
+    view_.SetPanelText(0, text);
+}
+
+void FormController::SetCountText(const std::string& text) {
+    view_.SetPanelText(1, text);
+}
+
+void FormController::ShowMessage(const std::string& text) {
+    CurrentDesktop().ShowMessage(text);
+}
+
+void FormController::RunResultReport() {
+    RunRaisedClick([this] { view_.RaiseClick("Button_result"); });
 }
 
 }  // namespace form

@@ -1,47 +1,94 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "BankLines.h"
 #include "FormView.h"
 #include "TestFlow.h"
+#include "TestWindow.h"
 
+// The main window's behaviour, once for every front end: the handlers of TForm1, the test they
+// run and the web pages they open. The front end builds the controls from the definition and
+// calls Run with the handler a control's event names; the controller answers through the
+// FormView the front end implements and through the desktop (form/Desktop.h).
 namespace form {
 
-// The window's handlers, free of any toolkit: each front end builds its window from the
-// definition and runs the handler a control names when the control is clicked.
-class FormController {
+// The question bank as the window keeps it: the question lines in the hidden list box
+// ListBox_Q, the answer lines in ListBox_R, read afresh at every access.
+class ListBoxBankLines : public BankLines {
+  public:
+    explicit ListBoxBankLines(const FormView& view) : view_(view) {}
+
+    int QuestionLineCount() const override;
+    std::string QuestionLine(int index) const override;
+    std::string AnswerLine(int index) const override;
+
+  private:
+    std::string LineOf(std::string_view listBox, int index) const;
+
+    const FormView& view_;
+};
+
+class FormController : private TestWindow {
   public:
     explicit FormController(FormView& view);
-    ~FormController();
+    FormController(const FormController&) = delete;
+    FormController& operator=(const FormController&) = delete;
 
-    // Runs the named handler through the error guard; an error shows in the error box.
+    // Runs the handler called `handler` (a name from the definition's event column, or
+    // WindowOnCreate) through the error guard: an error that ends it is shown in the error
+    // box and goes no further. Throws std::out_of_range for a name that is no handler.
     void Run(std::string_view handler);
     static bool HasHandler(std::string_view handler);
 
-    // Puts the test back to question `questionIndex` with `correctCount` right answers so far
-    // and option `chosenOption` (1 to 3) selected, 0 for none. A position the bank does not
-    // have, or a choice on a finished test, changes nothing and returns false.
+    // Puts back a test stored before (by a page that was reloaded): question `questionIndex`,
+    // `correctCount` right answers so far and option `chosenOption` (1 to 3) selected, 0 for
+    // none. A state that does not fit the bank, or a choice on a finished test, changes
+    // nothing and returns false.
     bool Resume(int questionIndex, int correctCount, int chosenOption);
 
-    const TestFlow& Flow() const;
+    const TestFlow& Flow() const { return flow_; }
     const std::string& AppId() const { return appId_; }
     const std::string& AppTitle() const { return appTitle_; }
-    int RequestedPlate() const;
+    // The plate the test asked for most recently; plate 1 before any request.
+    int RequestedPlate() const { return requestedPlate_; }
+
+    void FormCreate();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void Button_NextQClick();
+    void Button_RQClick();
+    void Button_resultClick();
+    void Button_LoadPicClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
 
   private:
-    class Requests;
-    class ViewBank;
-
-    void Dispatch(std::string_view handler);
+    // The running test's requests, carried out on the controls named in the definition.
+    void SetOptionCaptions(const Options& captions) override;
+    std::string OptionCaption(int k) const override;
+    void UnselectOptions() override;
+    void EnableOptions(bool enabled) override;
+    void EnableNext(bool enabled) override;
+    void EnableResultAndRestart(bool enabled) override;
+    // Notes the plate and raises the click of the hidden Button_LoadPic, whose handler loads
+    // it; an error of the load ends the request.
+    void ShowPlate(int plateNumber) override;
+    void SetProgressText(const std::string& text) override;
+    void SetCountText(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    // Raises the click of Button_result, even while it is disabled.
+    void RunResultReport() override;
 
     FormView& view_;
-    std::unique_ptr<ViewBank> bank_;
-    std::unique_ptr<Requests> requests_;
-    std::unique_ptr<TestFlow> flow_;
+    ListBoxBankLines bank_;
+    TestFlow flow_;
     std::string appId_;
     std::string appTitle_;
+    int requestedPlate_ = 1;
 };
 
 }  // namespace form

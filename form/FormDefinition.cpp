@@ -17,34 +17,34 @@ constexpr int No = NoTabStop;
 // clang-format off
 // Read it as the window's form file: one control a row, in creation order.
 constexpr Control Definition[] = {
-//   name              kind            parent        left top  width height  dock      caption           tab font        visible enabled shows               accessible name
-    {"Image2",         K::Picture,     "Form1",      {  0,   0, 506,  81}, D::Top,    "",               No, F::Window,    true,   true,   C::BannerPicture,   ""},
-    {"StatusBar1",     K::StatusBar,   "Form1",      {  0, 501, 506,  19}, D::Bottom, "",               No, F::StatusBar, true,   true,   C::None,            ""},
-    {"Button1",        K::PushButton,  "Form1",      {415, 471,  75,  25}, D::None,   "退出",           1,  F::Window,    true,   true,   C::None,            ""},
-    {"Edit_SoftVer",   K::Edit,        "Form1",      { 27, 471, 121,  20}, D::None,   "",               2,  F::Window,    false,  true,   C::VersionText,     ""},
-    {"Button2",        K::PushButton,  "Form1",      {325, 471,  75,  25}, D::None,   "软件更新",       3,  F::Window,    true,   true,   C::None,            ""},
-    {"PageControl1",   K::PageControl, "Form1",      {  0,  81, 506, 384}, D::Top,    "",               4,  F::Window,    true,   true,   C::None,            "页面"},
-    {"TabSheet1",      K::Page,        "PageControl1", {0,  0,   0,   0}, D::Fill,   "",               No, F::Window,    true,   true,   C::None,            ""},
-    {"GroupBox1",      K::GroupBox,    "TabSheet1",  {  0,   0,   0,   0}, D::Fill,   "",               No, F::Window,    true,   true,   C::None,            ""},
-    {"Image1",         K::PlateBox,    "GroupBox1",  {112,  16, 257, 193}, D::None,   "",               No, F::Window,    true,   true,   C::None,            "色盲检测图"},
-    {"Button_NextQ",   K::PushButton,  "GroupBox1",  {194, 306,  75,  25}, D::None,   "下一题",         0,  F::Window,    true,   false,  C::None,            ""},
-    {"RadioButton1",   K::RadioButton, "GroupBox1",  { 93, 253, 113,  17}, D::None,   "",               1,  F::Large,     true,   true,   C::None,            ""},
-    {"RadioButton2",   K::RadioButton, "GroupBox1",  {212, 253, 113,  17}, D::None,   "",               2,  F::Large,     true,   true,   C::None,            ""},
-    {"RadioButton3",   K::RadioButton, "GroupBox1",  {331, 253, 113,  17}, D::None,   "",               3,  F::Large,     true,   true,   C::None,            ""},
-    {"Button_result",  K::PushButton,  "GroupBox1",  {325, 306,  75,  25}, D::None,   "检测结果",       4,  F::Window,    true,   false,  C::None,            ""},
-    {"Button_RQ",      K::PushButton,  "GroupBox1",  { 69, 306,  75,  25}, D::None,   "重新答题",       5,  F::Window,    true,   false,  C::None,            ""},
-    {"Button_LoadPic", K::PushButton,  "GroupBox1",  {400, 128,  75,  25}, D::None,   "加载图片",       6,  F::Window,    false,  true,   C::None,            ""},
-    {"TabSheet4",      K::Page,        "PageControl1", {0,  0,   0,   0}, D::Fill,   "手机版",         No, F::Window,    true,   true,   C::None,            ""},
-    {"GroupBox3",      K::GroupBox,    "TabSheet4",  {  0,   0,   0,   0}, D::Fill,   "手机扫一扫即可.", No, F::Window,   true,   true,   C::None,            ""},
-    {"Image3",         K::Picture,     "GroupBox3",  { 96,  32, 281, 289}, D::None,   "",               No, F::Window,    true,   true,   C::QrCodePicture,   "手机版二维码"},
-    {"TabSheet3",      K::Page,        "PageControl1", {0,  0,   0,   0}, D::Fill,   "色盲色弱说明",   No, F::Window,    true,   true,   C::None,            ""},
-    {"GroupBox2",      K::GroupBox,    "TabSheet3",  {  0,   0,   0,   0}, D::Fill,   "",               No, F::Window,    true,   true,   C::None,            ""},
-    {"Label2",         K::Label,       "GroupBox2",  { 23,  16, 448, 160}, D::None,   "",               No, F::Large,     true,   true,   C::Explanation,     ""},
-    {"TabSheet2",      K::Page,        "PageControl1", {0,  0,   0,   0}, D::Fill,   "关于",           No, F::Window,    true,   true,   C::None,            ""},
-    {"Label1",         K::Label,       "TabSheet2",  {184, 152, 112,  16}, D::None,   "",               No, F::Large,     true,   true,   C::SiteHostName,    ""},
-    {"ListBox_Q",      K::ListBox,     "TabSheet2",  { 33,  16, 145, 402}, D::None,   "",               No, F::Window,    false,  true,   C::QuestionLines,   ""},
-    {"ListBox_R",      K::ListBox,     "TabSheet2",  {201,  16, 136, 402}, D::None,   "",               No, F::Window,    false,  true,   C::AnswerLines,     ""},
-    {"Button3",        K::PushButton,  "Form1",      {232, 471,  75,  25}, D::None,   "在线测试",       5,  F::Window,    true,   true,   C::None,            ""},
+//   name              kind            parent        left top  width height  dock      caption           tab font        visible enabled shows               accessible name on click               accessible description
+    {"Image2",         K::Picture,     "Form1",      {  0,   0, 506,  81}, D::Top,    "",               No, F::Window,    true,   true,   C::BannerPicture,   "",             "",                    ""},
+    {"StatusBar1",     K::StatusBar,   "Form1",      {  0, 501, 506,  19}, D::Bottom, "",               No, F::StatusBar, true,   true,   C::None,            "",             "",                    ""},
+    {"Button1",        K::PushButton,  "Form1",      {415, 471,  75,  25}, D::None,   "退出",           1,  F::Window,    true,   true,   C::None,            "",             "Button1Click",        ""},
+    {"Edit_SoftVer",   K::Edit,        "Form1",      { 27, 471, 121,  20}, D::None,   "",               2,  F::Window,    false,  true,   C::VersionText,     "",             "",                    ""},
+    {"Button2",        K::PushButton,  "Form1",      {325, 471,  75,  25}, D::None,   "软件更新",       3,  F::Window,    true,   true,   C::None,            "",             "Button2Click",        ""},
+    {"PageControl1",   K::PageControl, "Form1",      {  0,  81, 506, 384}, D::Top,    "",               4,  F::Window,    true,   true,   C::None,            "页面",         "",                    ""},
+    {"TabSheet1",      K::Page,        "PageControl1", {0,  0,   0,   0}, D::Fill,   "",               No, F::Window,    true,   true,   C::None,            "",             "",                    ""},
+    {"GroupBox1",      K::GroupBox,    "TabSheet1",  {  0,   0,   0,   0}, D::Fill,   "",               No, F::Window,    true,   true,   C::None,            "",             "",                    ""},
+    {"Image1",         K::PlateBox,    "GroupBox1",  {112,  16, 257, 193}, D::None,   "",               No, F::Window,    true,   true,   C::None,            "色盲检测图",   "",                    "检测图"},
+    {"Button_NextQ",   K::PushButton,  "GroupBox1",  {194, 306,  75,  25}, D::None,   "下一题",         0,  F::Window,    true,   false,  C::None,            "",             "Button_NextQClick",   ""},
+    {"RadioButton1",   K::RadioButton, "GroupBox1",  { 93, 253, 113,  17}, D::None,   "",               1,  F::Large,     true,   true,   C::None,            "",             "RadioButton1Click",   "第一个选项"},
+    {"RadioButton2",   K::RadioButton, "GroupBox1",  {212, 253, 113,  17}, D::None,   "",               2,  F::Large,     true,   true,   C::None,            "",             "RadioButton2Click",   "第二个选项"},
+    {"RadioButton3",   K::RadioButton, "GroupBox1",  {331, 253, 113,  17}, D::None,   "",               3,  F::Large,     true,   true,   C::None,            "",             "RadioButton3Click",   "第三个选项"},
+    {"Button_result",  K::PushButton,  "GroupBox1",  {325, 306,  75,  25}, D::None,   "检测结果",       4,  F::Window,    true,   false,  C::None,            "",             "Button_resultClick",  ""},
+    {"Button_RQ",      K::PushButton,  "GroupBox1",  { 69, 306,  75,  25}, D::None,   "重新答题",       5,  F::Window,    true,   false,  C::None,            "",             "Button_RQClick",      ""},
+    {"Button_LoadPic", K::PushButton,  "GroupBox1",  {400, 128,  75,  25}, D::None,   "加载图片",       6,  F::Window,    false,  true,   C::None,            "",             "Button_LoadPicClick", ""},
+    {"TabSheet4",      K::Page,        "PageControl1", {0,  0,   0,   0}, D::Fill,   "手机版",         No, F::Window,    true,   true,   C::None,            "",             "",                    ""},
+    {"GroupBox3",      K::GroupBox,    "TabSheet4",  {  0,   0,   0,   0}, D::Fill,   "手机扫一扫即可.", No, F::Window,   true,   true,   C::None,            "",             "",                    ""},
+    {"Image3",         K::Picture,     "GroupBox3",  { 96,  32, 281, 289}, D::None,   "",               No, F::Window,    true,   true,   C::QrCodePicture,   "手机版二维码", "",                    ""},
+    {"TabSheet3",      K::Page,        "PageControl1", {0,  0,   0,   0}, D::Fill,   "色盲色弱说明",   No, F::Window,    true,   true,   C::None,            "",             "",                    ""},
+    {"GroupBox2",      K::GroupBox,    "TabSheet3",  {  0,   0,   0,   0}, D::Fill,   "",               No, F::Window,    true,   true,   C::None,            "",             "",                    ""},
+    {"Label2",         K::Label,       "GroupBox2",  { 23,  16, 448, 160}, D::None,   "",               No, F::Large,     true,   true,   C::Explanation,     "",             "",                    ""},
+    {"TabSheet2",      K::Page,        "PageControl1", {0,  0,   0,   0}, D::Fill,   "关于",           No, F::Window,    true,   true,   C::None,            "",             "",                    ""},
+    {"Label1",         K::Label,       "TabSheet2",  {184, 152, 112,  16}, D::None,   "",               No, F::Large,     true,   true,   C::SiteHostName,    "",             "",                    ""},
+    {"ListBox_Q",      K::ListBox,     "TabSheet2",  { 33,  16, 145, 402}, D::None,   "",               No, F::Window,    false,  true,   C::QuestionLines,   "",             "",                    ""},
+    {"ListBox_R",      K::ListBox,     "TabSheet2",  {201,  16, 136, 402}, D::None,   "",               No, F::Window,    false,  true,   C::AnswerLines,     "",             "",                    ""},
+    {"Button3",        K::PushButton,  "Form1",      {232, 471,  75,  25}, D::None,   "在线测试",       5,  F::Window,    true,   true,   C::None,            "",             "Button3Click",        ""},
 };
 // clang-format on
 
@@ -95,6 +95,10 @@ std::vector<const Control*> TabOrder() {
 
 std::string WindowCaption(std::string_view title, std::string_view version) {
     return std::string(title) + std::string(version);
+}
+
+std::string PlateAccessibleDescription(int plateNumber) {
+    return "第" + std::to_string(plateNumber) + "张" + ControlNamed("Image1").AccessibleDescription;
 }
 
 const std::string& ColourBlindnessExplanation() {

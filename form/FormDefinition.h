@@ -47,7 +47,7 @@ enum class Content {
     None,
     BannerPicture,
     QrCodePicture,
-    VersionText,    // the version of BuildInfo
+    VersionText,    // the version of BuildInfo, as the edit's text
     QuestionLines,  // the bank's question lines, one item each
     AnswerLines,    // the bank's answer lines, one item each
     Explanation,    // the colour-blindness explanation
@@ -78,10 +78,17 @@ struct Control {
     bool Enabled;
     Content Shows;
     const char* AccessibleName;  // for screen readers; empty when the caption says it
+    // The handler its click runs (an option's: when it becomes selected), as the controller
+    // names it; empty for none.
+    const char* OnClick;
+    // What a screen reader says of it besides its name; empty for nothing.
+    const char* AccessibleDescription;
 };
 
 inline constexpr const char* WindowName = "Form1";
 inline constexpr const char* WindowClassName = "TForm1";
+// The handler the window's creation runs, before it is first shown.
+inline constexpr const char* WindowOnCreate = "FormCreate";
 inline constexpr int ClientWidth = 506;
 inline constexpr int ClientHeight = 520;
 inline constexpr int WindowFontPixels = 12;
@@ -89,14 +96,10 @@ inline constexpr int LargeFontPixels = 16;
 // The Song face the window is drawn in, and what stands in for it where it is missing.
 inline constexpr const char* SongFaceNames[] = {"宋体", "SimSun", "AR PL UMing CN"};
 
-// The status bar's panels: the progress text, then the count text, which reaches to the bar's
-// right edge whatever its width in the definition.
+// The status bar's panels: the progress text, 200 wide, then the count text, which reaches
+// from there to the bar's right edge.
 inline constexpr int ProgressPanelWidth = 200;
-inline constexpr int CountPanelWidth = 50;
 inline constexpr int ListItemHeight = 12;
-
-// The page that holds the test; its caption is the display name, set when the window opens.
-inline constexpr const char* TestPageName = "TabSheet1";
 
 // Every control, in creation order (which is also the stacking order).
 std::span<const Control> Controls();
@@ -113,6 +116,9 @@ std::vector<const Control*> TabOrder();
 
 // The window's caption: the display name directly followed by the version text.
 std::string WindowCaption(std::string_view title, std::string_view version);
+
+// What a screen reader says of the plate box while it shows plate n: "第n张检测图".
+std::string PlateAccessibleDescription(int plateNumber);
 
 // The page explaining colour blindness: two paragraphs, each indented by four spaces,
 // separated by an empty line written as two carriage returns.

@@ -22,6 +22,7 @@ val ControlsForPage() {
         val entry = val::object();
         entry.set("caption", std::string(control.Caption));
         entry.set("accessibleName", std::string(control.AccessibleName));
+        entry.set("accessibleDescription", std::string(control.AccessibleDescription));
         entry.set("parent", std::string(control.Parent));
         controls.set(control.Name, entry);
     }

@@ -56,7 +56,8 @@ void WebFormView::LoadPlate(int plateNumber) {
         throw ResourceNotFoundError(name);
     }
     const PlateSize size = PlateSizeOf(plateNumber);
-    host_.call<void>("loadPlate", plateNumber, PlateAddress(plateNumber), size.width, size.height);
+    host_.call<void>("loadPlate", PlateAddress(plateNumber), size.width, size.height,
+                     form::PlateAccessibleDescription(plateNumber), plateNumber);
 }
 
 void WebFormView::Close() {

@@ -3,23 +3,28 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ClickHandlers.h"
+#include "FormDefinition.h"
 #include "WebDesktop.h"
 
 using emscripten::val;
 
 WebPage::WebPage(val host)
-    : view_(host, [this](std::string_view control) { controller_.Run(ClickHandlerOf(control)); }),
+    : view_(host, [this](std::string_view control) { RunClickHandler(control); }),
       controller_(view_) {
     UseWebDesktopHost(std::move(host));
 }
 
 void WebPage::Start() {
-    controller_.Run("FormCreate");
+    controller_.Run(form::WindowOnCreate);
 }
 
 void WebPage::Click(const std::string& control) {
-    controller_.Run(ClickHandlerOf(control));
+    RunClickHandler(control);
+}
+
+void WebPage::RunClickHandler(std::string_view control) {
+    const char* handler = form::ControlNamed(control).OnClick;
+    if (*handler != '\0') controller_.Run(handler);
 }
 
 bool WebPage::Resume(int questionIndex, int correctCount, int chosenOption) {

@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 
 #include "FormController.h"
 #include "WebFormView.h"
@@ -27,6 +28,8 @@ class WebPage {
     int CorrectCount() const { return controller_.Flow().CorrectCount(); }
 
   private:
+    void RunClickHandler(std::string_view control);
+
     WebFormView view_;
     form::FormController controller_;
 };

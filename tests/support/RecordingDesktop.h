@@ -7,10 +7,10 @@
 
 // Records what the program asks of the desktop instead of opening boxes or browsers; installed
 // for its lifetime.
-class RecordingDesktop : public Desktop {
+class RecordingDesktop : public form::Desktop {
   public:
-    RecordingDesktop() : previous_(InstallDesktop(this)) {}
-    ~RecordingDesktop() override { InstallDesktop(previous_); }
+    RecordingDesktop() : previous_(form::InstallDesktop(this)) {}
+    ~RecordingDesktop() override { form::InstallDesktop(previous_); }
     RecordingDesktop(const RecordingDesktop&) = delete;
     RecordingDesktop& operator=(const RecordingDesktop&) = delete;
 
@@ -19,11 +19,18 @@ class RecordingDesktop : public Desktop {
     void ShowStartupError(const std::string& text) override { startupErrors.push_back(text); }
     void OpenAddress(const std::string& address) override { addresses.push_back(address); }
 
+    void Clear() {
+        messages.clear();
+        errors.clear();
+        startupErrors.clear();
+        addresses.clear();
+    }
+
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> startupErrors;
     std::vector<std::string> addresses;
 
   private:
-    Desktop* previous_;
+    form::Desktop* previous_;
 };
