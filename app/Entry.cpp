@@ -4,10 +4,7 @@
 #include <QString>
 #include <QTranslator>
 
-#ifndef _WIN32
 #include "AccessibilityBus.h"
-#endif
-
 #include "BuildInfo.h"
 #include "QtCommandLine.h"
 #include "QtTranslation.h"
@@ -25,9 +22,7 @@ int RunEntry(int& argc, char** argv, const MainWindowProbe& probe) {
 
     QtCommandLine qtCommandLine(argc, argv);
     QApplication app(qtCommandLine.Count(), qtCommandLine.Arguments());
-#ifndef _WIN32
     ReachAccessibilityWithoutStartingABus();
-#endif
     // Before the first box can appear: the style error box below already needs it.
     QTranslator qtTexts;
     InstallQtChineseTranslation(qtTexts);

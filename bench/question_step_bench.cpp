@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <chrono>
 
-#include "QtBoundary.h"
+#include "Desktop.h"
 #include "ResourcePaths.h"
 #include "Unit1.h"
 #include "VisualStyle.h"
@@ -17,11 +17,12 @@
 namespace {
 
 // The end of the test shows the result report; here it must not wait for a person.
-class SilentDesktop : public Desktop {
+class SilentDesktop : public form::Desktop {
   public:
-    void ShowMessage(const QString&) override {}
-    void ShowError(const QString&) override {}
-    void OpenAddress(const QString&) override {}
+    void ShowMessage(const std::string&) override {}
+    void ShowError(const std::string&) override {}
+    void ShowStartupError(const std::string&) override {}
+    void OpenAddress(const std::string&) override {}
 };
 
 QAbstractButton* Button(const QWidget& window, const char* name) {
@@ -37,7 +38,7 @@ double SecondsOf(Action&& action) {
 
 void BM_AdvanceQuestionAndPaint(benchmark::State& state) {
     SilentDesktop silent;
-    Desktop* previous = InstallDesktop(&silent);
+    form::Desktop* previous = form::InstallDesktop(&silent);
     TForm1 form;
     form.show();
     QApplication::processEvents();
@@ -46,7 +47,7 @@ void BM_AdvanceQuestionAndPaint(benchmark::State& state) {
     QAbstractButton* restart = Button(form, "Button_RQ");
     if (!option || !next || !restart) {
         state.SkipWithError("the window lacks its option, Next or Restart button");
-        InstallDesktop(previous);
+        form::InstallDesktop(previous);
         return;
     }
     for (auto _ : state) {
@@ -61,7 +62,7 @@ void BM_AdvanceQuestionAndPaint(benchmark::State& state) {
             form.repaint();
         }));
     }
-    InstallDesktop(previous);
+    form::InstallDesktop(previous);
 }
 
 void BM_RepaintQuenvoria(benchmark::State& state) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -14,7 +18,7 @@
 #include <cstdlib>
 
 #include "ExpectedTexts.h"
-#include "QtBoundary.h"
+#include "RecordingDesktop.h"
 #include "TemporaryFolder.h"
 #include "Unit1.h"
 #include "VisualStyle.h"
@@ -23,14 +27,6 @@ namespace {
 
 // Start-up shows no message; should the window report one, it is recorded here instead of
 // waiting in a real box for a person.
-class RecordingMessages : public Desktop {
-  public:
-    void ShowMessage(const QString& text) override { shown.append(text); }
-    void ShowError(const QString& text) override { shown.append(text); }
-    void OpenAddress(const QString&) override {}
-    QStringList shown;
-};
-
 struct SeenAtShow {
     bool called = false;
     bool isTForm1 = false;
@@ -71,8 +67,7 @@ TEST(Entry, ShowsForm1InTheLunaLookInChineseWhateverTheCommandLineAndEndsWithZer
                     geometryOption, geometry, ownArgument, nullptr};
     int argc = 7;
     SeenAtShow seen;
-    RecordingMessages messages;
-    Desktop* previous = InstallDesktop(&messages);
+    std::optional<RecordingDesktop> boxes(std::in_place);
     const int exitCode = RunEntry(argc, argv, [&seen](QWidget& window) {
         seen.called = true;
         seen.isTForm1 = qobject_cast<TForm1*>(&window) != nullptr;
@@ -88,10 +83,12 @@ TEST(Entry, ShowsForm1InTheLunaLookInChineseWhateverTheCommandLineAndEndsWithZer
         QTimer::singleShot(0, &window, &QWidget::close);
     });
 
-    InstallDesktop(previous);
+    const std::vector<std::string> shown = boxes->messages, errors = boxes->errors;
+    boxes.reset();
 
     EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_TRUE(errors.empty()) << errors.front();
     ASSERT_TRUE(seen.called);
     EXPECT_TRUE(seen.isTForm1);
     EXPECT_TRUE(seen.visible);

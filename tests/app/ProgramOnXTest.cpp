@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Command.h"
+#include "ExpectedTexts.h"
 #include "TemporaryFolder.h"
 #include "VirtualDisplay.h"
 
@@ -65,10 +66,10 @@ TEST(ProgramOnX, QtsOwnOptionsChangeNeitherCaptionNorPlace) {
          {"DISPLAY", display.Name()},
          {"XDG_RUNTIME_DIR", runtime.Path()}});
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(display.WaitForWindowTitled(QUENVORIA_CAPTION, std::chrono::seconds(60)))
-        << "no window titled " << QUENVORIA_CAPTION << ":\n"
+    ASSERT_TRUE(display.WaitForWindowTitled(expected::WindowCaption, std::chrono::seconds(60)))
+        << "no window titled " << expected::WindowCaption << ":\n"
         << WindowLine(display, "Hijacked");
-    const std::string line = WindowLine(display, QUENVORIA_CAPTION);
+    const std::string line = WindowLine(display, expected::WindowCaption);
     EXPECT_FALSE(Contains(line, "+7+9")) << line;
 }
 
@@ -105,7 +106,7 @@ TEST(ProgramOnX, LeavesNoBusDaemonBehindWhereThereIsNoSessionBus) {
                                                         {"XDG_RUNTIME_DIR", runtime.Path()},
                                                         {"DBUS_SESSION_BUS_ADDRESS", ""}});
         ASSERT_TRUE(program.Started());
-        EXPECT_TRUE(display.WaitForWindowTitled(QUENVORIA_CAPTION, std::chrono::seconds(60)));
+        EXPECT_TRUE(display.WaitForWindowTitled(expected::WindowCaption, std::chrono::seconds(60)));
         program.Stop(std::chrono::seconds(10));
     }
     std::this_thread::sleep_for(500ms);
@@ -156,7 +157,7 @@ TEST(ProgramOnX, ReachesTheAccessibilityBusTheDisplayAnnouncesWithoutASessionBus
                                                     {"XDG_RUNTIME_DIR", folder.Path()},
                                                     {"DBUS_SESSION_BUS_ADDRESS", ""},
                                                     {"AT_SPI_BUS_ADDRESS", ""}});
-    ASSERT_TRUE(display.WaitForWindowTitled(QUENVORIA_CAPTION, std::chrono::seconds(60)));
+    ASSERT_TRUE(display.WaitForWindowTitled(expected::WindowCaption, std::chrono::seconds(60)));
     int during = before;
     for (int tries = 0; tries < 100 && during <= before; ++tries) {
         std::this_thread::sleep_for(100ms);

@@ -24,6 +24,7 @@ const FullStopCase FullStopCases[] = {
     {"Ends with a slash/", "Ends with a slash/."},               // 0x2F
     {"Ends with a digit 7", "Ends with a digit 7."},             // 0x37
     {"Ends with Chinese 错误", "Ends with Chinese 错误."},       // beyond ASCII
+    {"Ends with an emoji 😀", "Ends with an emoji 😀."},           // beyond the basic plane
     {"Ends with an exclamation!", "Ends with an exclamation!"},  // 0x21
     {"", ""},
 };

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include <stdexcept>
 #include <string>
@@ -111,6 +114,29 @@ TEST(FormDefinitionTest, CaptionsAndFontsOfThePagesAndControls) {
     EXPECT_EQ(form::WindowFontPixels, 12);
     EXPECT_EQ(form::LargeFontPixels, 16);
     EXPECT_STREQ(form::SongFaceNames[0], "宋体");
+}
+
+// Each event runs the handler named after its control and event, as the window's handlers
+// are named; controls without events run nothing.
+TEST(FormDefinitionTest, ClicksRunTheHandlersNamedAfterTheirControls) {
+    const char* const clickable[] = {
+        "Button1",   "Button2",        "Button3",      "Button_NextQ", "Button_result",
+        "Button_RQ", "Button_LoadPic", "RadioButton1", "RadioButton2", "RadioButton3"};
+    for (const form::Control& control : form::Controls()) {
+        const bool clicks =
+            std::find_if(std::begin(clickable), std::end(clickable), [&](const char* name) {
+                return std::string_view(name) == control.Name;
+            }) != std::end(clickable);
+        EXPECT_EQ(control.OnClick, clicks ? std::string(control.Name) + "Click" : std::string())
+            << control.Name;
+    }
+    EXPECT_STREQ(form::WindowOnCreate, "FormCreate");
+}
+
+TEST(FormDefinitionTest, OptionsAndThePlateDescribeThemselvesToScreenReaders) {
+    EXPECT_STREQ(form::ControlNamed("RadioButton1").AccessibleDescription, "第一个选项");
+    EXPECT_STREQ(form::ControlNamed("RadioButton3").AccessibleDescription, "第三个选项");
+    EXPECT_EQ(form::PlateAccessibleDescription(7), "第7张检测图");
 }
 
 TEST(FormDefinitionTest, WindowCaptionIsTitleAndVersionWithoutSeparator) {

@@ -36,9 +36,6 @@ constexpr const char* ButtonTabsStyle =
     " background: palette(button); padding: 3px 8px; margin: 2px 1px; }"
     "QTabBar::tab:selected { background: palette(midlight); border-color: palette(shadow); }";
 
-// What a screen reader says of each option beside its caption.
-const char* const OptionDescriptions[] = {"第一个选项", "第二个选项", "第三个选项"};
-
 constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 QString Utf8(const char* text) {
@@ -113,14 +110,18 @@ class Builder {
         if (control.Font == form::FontRole::Large) widget->setFont(SongFont(form::LargeFontPixels));
         if (*control.AccessibleName != '\0')
             widget->setAccessibleName(Utf8(control.AccessibleName));
+        if (*control.AccessibleDescription != '\0')
+            widget->setAccessibleDescription(Utf8(control.AccessibleDescription));
         if (!control.Enabled) widget->setEnabled(false);
         if (!control.Visible) widget->setVisible(false);
         widgets_[control.Name] = widget;
     }
 
-    template <typename Widget>
-    Widget* Get(const char* name) const {
-        return static_cast<Widget*>(widgets_.at(name));
+    // Every control by name; the window itself is left out.
+    std::map<std::string, QWidget*, std::less<>> Controls() const {
+        auto controls = widgets_;
+        controls.erase(form::WindowName);
+        return controls;
     }
 
   private:
@@ -134,7 +135,9 @@ class Builder {
             case ControlKind::PushButton:
                 return new QPushButton(caption);
             case ControlKind::Edit:
-                return new QLineEdit(Utf8(BuildInfo::VersionText));
+                return new QLineEdit(control.Shows == Content::VersionText
+                                         ? Utf8(BuildInfo::VersionText)
+                                         : QString());
             case ControlKind::PageControl: {
                 auto* pages = new QTabWidget;
                 pages->tabBar()->setStyleSheet(ButtonTabsStyle);
@@ -145,7 +148,7 @@ class Builder {
             case ControlKind::GroupBox:
                 return new QGroupBox(caption);
             case ControlKind::PlateBox:
-                return new PlateBox;
+                return new PlateView;
             case ControlKind::RadioButton:
                 return new QRadioButton(caption);
             case ControlKind::Label: {
@@ -184,47 +187,13 @@ class Builder {
     std::map<std::string, QWidget*, std::less<>> widgets_;
 };
 
-void SetTabOrder(const Builder& built) {
+void SetTabOrder(const MainWindowControls& built) {
     QWidget* previous = nullptr;
     for (const Control* control : form::TabOrder()) {
-        QWidget* next = built.Get<QWidget>(control->Name);
+        QWidget* next = built.Get(control->Name);
         if (previous != nullptr) QWidget::setTabOrder(previous, next);
         previous = next;
     }
-}
-
-MainWindowControls Collect(const Builder& b) {
-    MainWindowControls c;
-    c.Image2 = b.Get<QLabel>("Image2");
-    c.StatusBar1 = b.Get<QStatusBar>("StatusBar1");
-    c.ProgressPanel = c.StatusBar1->findChild<QLabel*>("StatusPanel0");
-    c.CountPanel = c.StatusBar1->findChild<QLabel*>("StatusPanel1");
-    c.Button1 = b.Get<QPushButton>("Button1");
-    c.Edit_SoftVer = b.Get<QLineEdit>("Edit_SoftVer");
-    c.Button2 = b.Get<QPushButton>("Button2");
-    c.PageControl1 = b.Get<QTabWidget>("PageControl1");
-    c.TabSheet1 = b.Get<QWidget>("TabSheet1");
-    c.GroupBox1 = b.Get<QGroupBox>("GroupBox1");
-    c.Image1 = b.Get<PlateBox>("Image1");
-    c.Button_NextQ = b.Get<QPushButton>("Button_NextQ");
-    c.RadioButton1 = b.Get<QRadioButton>("RadioButton1");
-    c.RadioButton2 = b.Get<QRadioButton>("RadioButton2");
-    c.RadioButton3 = b.Get<QRadioButton>("RadioButton3");
-    c.Button_result = b.Get<QPushButton>("Button_result");
-    c.Button_RQ = b.Get<QPushButton>("Button_RQ");
-    c.Button_LoadPic = b.Get<QPushButton>("Button_LoadPic");
-    c.TabSheet4 = b.Get<QWidget>("TabSheet4");
-    c.GroupBox3 = b.Get<QGroupBox>("GroupBox3");
-    c.Image3 = b.Get<QLabel>("Image3");
-    c.TabSheet3 = b.Get<QWidget>("TabSheet3");
-    c.GroupBox2 = b.Get<QGroupBox>("GroupBox2");
-    c.Label2 = b.Get<QLabel>("Label2");
-    c.TabSheet2 = b.Get<QWidget>("TabSheet2");
-    c.Label1 = b.Get<QLabel>("Label1");
-    c.ListBox_Q = b.Get<QListWidget>("ListBox_Q");
-    c.ListBox_R = b.Get<QListWidget>("ListBox_R");
-    c.Button3 = b.Get<QPushButton>("Button3");
-    return c;
 }
 
 // Watches its widget's events until the first show, runs the action, then removes itself.
@@ -255,15 +224,12 @@ MainWindowControls BuildMainWindowControls(QWidget& window) {
     for (const Control& control : form::Controls()) {
         builder.Build(control);
     }
-    MainWindowControls controls = Collect(builder);
-    for (int k = 0; k < 3; ++k) {
-        QRadioButton* option = k == 0   ? controls.RadioButton1
-                               : k == 1 ? controls.RadioButton2
-                                        : controls.RadioButton3;
-        option->setAccessibleDescription(Utf8(OptionDescriptions[k]));
-    }
-    controls.PageControl1->setCurrentIndex(0);
-    SetTabOrder(builder);
+    MainWindowControls controls{builder.Controls()};
+    auto* statusBar = controls.Get<QStatusBar>("StatusBar1");
+    controls.ProgressPanel = statusBar->findChild<QLabel*>("StatusPanel0");
+    controls.CountPanel = statusBar->findChild<QLabel*>("StatusPanel1");
+    controls.Get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    SetTabOrder(controls);
     return controls;
 }
 

@@ -2,55 +2,30 @@
 
 #include <QFont>
 #include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
-class QTabWidget;
 class QWidget;
-class PlateBox;
 
-// The controls of the main window, named as the window's definition names them. All are owned
-// by the window.
+// The controls of the main window, as the window's definition names them. All are owned by the
+// window.
 struct MainWindowControls {
-    QLabel* Image2 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    std::map<std::string, QWidget*, std::less<>> Widgets;
     QLabel* ProgressPanel = nullptr;  // panel 0 of StatusBar1
     QLabel* CountPanel = nullptr;     // panel 1 of StatusBar1
-    QPushButton* Button1 = nullptr;
-    QLineEdit* Edit_SoftVer = nullptr;
-    QPushButton* Button2 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
 
-    QWidget* TabSheet1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    PlateBox* Image1 = nullptr;
-    QPushButton* Button_NextQ = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QPushButton* Button_result = nullptr;
-    QPushButton* Button_RQ = nullptr;
-    QPushButton* Button_LoadPic = nullptr;
-
-    QWidget* TabSheet4 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* Image3 = nullptr;
-
-    QWidget* TabSheet3 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QLabel* Label2 = nullptr;
-
-    QWidget* TabSheet2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QListWidget* ListBox_Q = nullptr;
-    QListWidget* ListBox_R = nullptr;
-
-    QPushButton* Button3 = nullptr;
+    // The control called `name`, as a `Widget`; std::out_of_range when the window has none.
+    template <typename Widget = QWidget>
+    Widget* Get(std::string_view name) const {
+        const auto found = Widgets.find(name);
+        if (found == Widgets.end()) {
+            throw std::out_of_range("The window has no control " + std::string(name));
+        }
+        return static_cast<Widget*>(found->second);
+    }
 };
 
 // Creates every control of the window's definition on `form`, in its creation order, with the

@@ -31,20 +31,20 @@ QImage PlateLoader::Load(int plateNumber) const {
     return plate;
 }
 
-PlateBox::PlateBox(QWidget* parent) : QWidget(parent) {}
+PlateView::PlateView(QWidget* parent) : QWidget(parent) {}
 
-void PlateBox::SetPicture(const QImage& picture) {
+void PlateView::SetPicture(const QImage& picture) {
     picture_ = picture;
     update();
 }
 
-QPoint PlateBox::PictureOffset() const {
+QPoint PlateView::PictureOffset() const {
     const form::Offset offset =
         form::CentredOffset(width(), height(), picture_.width(), picture_.height());
     return {offset.X, offset.Y};
 }
 
-void PlateBox::paintEvent(QPaintEvent*) {
+void PlateView::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) {
         return;
     }

@@ -22,10 +22,10 @@ class PlateLoader {
 };
 
 // Shows one plate at its natural size, centred in the box and cut at the box's edges.
-class PlateBox : public QWidget {
+class PlateView : public QWidget {
     Q_OBJECT
   public:
-    explicit PlateBox(QWidget* parent = nullptr);
+    explicit PlateView(QWidget* parent = nullptr);
 
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }

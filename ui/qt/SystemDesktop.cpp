@@ -1,4 +1,4 @@
-#include "QtBoundary.h"
+#include "SystemDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,11 +11,8 @@
 #include <QUrl>
 
 #include "BuildInfo.h"
-#include "ErrorGuard.h"
 
 namespace {
-
-Desktop* installedDesktop = nullptr;
 
 // Room a window manager's title bar takes beside the caption: the window icon and the
 // buttons to minimise, maximise and close.
@@ -34,52 +31,38 @@ void KeepCaptionWhole(QMessageBox& box) {
     }
 }
 
-void RunBox(QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QString::fromUtf8(BuildInfo::ApplicationTitle), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+void RunBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButton button, QWidget* owner) {
+    QMessageBox box(icon, title, text, button, owner);
     KeepCaptionWhole(box);
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    QAbstractButton* only = box.button(button);
     // Enter and Esc both dismiss the box.
-    box.setDefaultButton(qobject_cast<QPushButton*>(ok));
-    box.setEscapeButton(ok);
+    box.setDefaultButton(qobject_cast<QPushButton*>(only));
+    box.setEscapeButton(only);
     box.exec();
+}
+
+QString Title() {
+    return QString::fromUtf8(BuildInfo::ApplicationTitle);
 }
 
 }  // namespace
 
-void SystemDesktop::ShowMessage(const QString& text) {
-    RunBox(QMessageBox::NoIcon, text);
+void SystemDesktop::ShowMessage(const std::string& text) {
+    RunBox(QMessageBox::NoIcon, Title(), ToQString(text), QMessageBox::Ok,
+           QApplication::activeWindow());
 }
 
-void SystemDesktop::ShowError(const QString& text) {
-    RunBox(QMessageBox::Critical, text);
+void SystemDesktop::ShowError(const std::string& text) {
+    RunBox(QMessageBox::Critical, Title(), ToQString(text), QMessageBox::Ok,
+           QApplication::activeWindow());
 }
 
-void SystemDesktop::OpenAddress(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+void SystemDesktop::ShowStartupError(const std::string& text) {
+    RunBox(QMessageBox::Critical, QStringLiteral("Error"), ToQString(text), QMessageBox::Close,
+           nullptr);
 }
 
-Desktop& CurrentDesktop() {
-    static SystemDesktop system;
-    return installedDesktop != nullptr ? *installedDesktop : system;
-}
-
-Desktop* InstallDesktop(Desktop* desktop) {
-    Desktop* previous = installedDesktop;
-    installedDesktop = desktop;
-    return previous;
-}
-
-QString ErrorBoxText(const QString& message) {
-    return QString::fromStdString(form::ErrorBoxText(message.toStdString()));
-}
-
-void RunHandler(const std::function<void()>& handler) {
-    form::RunHandler(handler, [](const std::string& text) {
-        CurrentDesktop().ShowError(QString::fromStdString(text));
-    });
-}
-
-void RaiseClick(QAbstractButton& button) {
-    form::RunRaisedClick([&] { emit button.clicked(false); });
+void SystemDesktop::OpenAddress(const std::string& address) {
+    QDesktopServices::openUrl(QUrl(ToQString(address), QUrl::StrictMode));
 }

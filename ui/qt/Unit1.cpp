@@ -1,19 +1,20 @@
 #include "Unit1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <algorithm>
 
-#include "BuildInfo.h"
 #include "FormDefinition.h"
-#include "QtBoundary.h"
 #include "ResourcePaths.h"
-#include "WebAddresses.h"
+#include "SystemDesktop.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::WindowTitleHint |
 
 }  // namespace
 
+// The window's boxes and links. Defined with the window, so that a program linking the window
+// gets its desktop too.
+form::Desktop& form::SystemDesktop() {
+    static ::SystemDesktop system;
+    return system;
+}
+
 TForm1::TForm1(QWidget* parent) : TForm1(ResourcePaths::PlateRoot, parent) {}
 
 TForm1::TForm1(const QString& plateRoot, QWidget* parent)
@@ -33,46 +41,38 @@ TForm1::TForm1(const QString& plateRoot, QWidget* parent)
     setFixedSize(form::ClientWidth, form::ClientHeight);
     setWindowIcon(QIcon(ResourcePaths::Icon));
     controls_ = BuildMainWindowControls(*this);
-    bank_ = std::make_unique<ListBoxBankLines>(*controls_.ListBox_Q, *controls_.ListBox_R);
-    requests_ = std::make_unique<WindowRequests>(controls_);
-    flow_ = std::make_unique<TestFlow>(*bank_, *requests_);
+    form::FormView& view = *this;
+    controller_ = std::make_unique<form::FormController>(view);
     keyboard_ = std::make_unique<WindowKeyboard>(controls_);
-    ConnectHandlers();
+    ConnectEvents();
     PlaceOnScreen();
-    RunHandler([this] { FormCreate(); });
+    controller_->Run(form::WindowOnCreate);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::RunWindowHandler(void (TForm1::*handler)()) {
-    QWidget* focused = QApplication::focusWidget();
-    RunHandler([&] { (this->*handler)(); });
-    keyboard_->KeepFocusInPlace(focused);
+void TForm1::ConnectEvents() {
+    for (const form::Control& control : form::Controls()) {
+        const char* handler = control.OnClick;
+        if (*handler == '\0') continue;
+        if (control.Kind == form::ControlKind::RadioButton) {
+            // An option runs its handler when it becomes selected, by mouse or keyboard;
+            // unselecting (toggled to false) is no choice.
+            connect(controls_.Get<QRadioButton>(control.Name), &QRadioButton::toggled, this,
+                    [this, handler](bool selected) {
+                        if (selected) RunWindowHandler(handler);
+                    });
+        } else {
+            connect(controls_.Get<QAbstractButton>(control.Name), &QAbstractButton::clicked, this,
+                    [this, handler] { RunWindowHandler(handler); });
+        }
+    }
 }
 
-void TForm1::ConnectHandlers() {
-    const MainWindowControls& c = controls_;
-    // An option runs its handler when it becomes selected, by mouse or keyboard; unselecting
-    // (toggled to false) is no choice.
-    auto onSelected = [this](QRadioButton* option, void (TForm1::*handler)()) {
-        connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
-            if (selected) RunWindowHandler(handler);
-        });
-    };
-    auto onClick = [this](QPushButton* button, void (TForm1::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { RunWindowHandler(handler); });
-    };
-    onSelected(c.RadioButton1, &TForm1::RadioButton1Click);
-    onSelected(c.RadioButton2, &TForm1::RadioButton2Click);
-    onSelected(c.RadioButton3, &TForm1::RadioButton3Click);
-    onClick(c.Button_NextQ, &TForm1::Button_NextQClick);
-    onClick(c.Button_RQ, &TForm1::Button_RQClick);
-    onClick(c.Button_result, &TForm1::Button_resultClick);
-    onClick(c.Button_LoadPic, &TForm1::Button_LoadPicClick);
-    onClick(c.Button1, &TForm1::Button1Click);
-    onClick(c.Button2, &TForm1::Button2Click);
-    onClick(c.Button3, &TForm1::Button3Click);
+void TForm1::RunWindowHandler(const char* handler) {
+    QWidget* focused = QApplication::focusWidget();
+    controller_->Run(handler);
+    keyboard_->KeepFocusInPlace(focused);
 }
 
 void TForm1::PlaceOnScreen() {
@@ -108,52 +108,66 @@ void TForm1::moveEvent(QMoveEvent* event) {
 }
 
 void TForm1::LoadPlate(int plateNumber) {
-    controls_.Image1->SetPicture(plates_.Load(plateNumber));
+    auto* box = controls_.Get<PlateView>("Image1");
+    box->SetPicture(plates_.Load(plateNumber));
     // Tells a screen reader which plate is on show.
-    controls_.Image1->setAccessibleDescription("第" + QString::number(plateNumber) + "张检测图");
+    box->setAccessibleDescription(ToQString(form::PlateAccessibleDescription(plateNumber)));
 }
 
-void TForm1::FormCreate() {
-    appId_ = QString::fromUtf8(BuildInfo::ApplicationId);
-    appTitle_ = QString::fromUtf8(BuildInfo::ApplicationTitle);
-    setWindowTitle(ToQString(
-        form::WindowCaption(ToStdString(appTitle_), ToStdString(controls_.Edit_SoftVer->text()))));
-    controls_.PageControl1->setTabText(controls_.PageControl1->indexOf(controls_.TabSheet1),
-                                       appTitle_);
-    flow_->StartTest();
+std::string TForm1::Text(std::string_view control) const {
+    if (control == form::WindowName) return ToStdString(windowTitle());
+    QWidget* widget = controls_.Get(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return ToStdString(edit->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ToStdString(button->text());
+    auto* pages = controls_.Get<QTabWidget>("PageControl1");
+    return ToStdString(pages->tabText(pages->indexOf(widget)));
 }
 
-void TForm1::RadioButton1Click() {
-    flow_->ChooseOption(1);
+void TForm1::SetText(std::string_view control, const std::string& text) {
+    if (control == form::WindowName) {
+        setWindowTitle(ToQString(text));
+        return;
+    }
+    QWidget* widget = controls_.Get(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(ToQString(text));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(ToQString(text));
+    } else {
+        auto* pages = controls_.Get<QTabWidget>("PageControl1");
+        pages->setTabText(pages->indexOf(widget), ToQString(text));
+    }
 }
-void TForm1::RadioButton2Click() {
-    flow_->ChooseOption(2);
+
+void TForm1::SetPanelText(int panel, const std::string& text) {
+    (panel == 0 ? controls_.ProgressPanel : controls_.CountPanel)->setText(ToQString(text));
 }
-void TForm1::RadioButton3Click() {
-    flow_->ChooseOption(3);
+
+void TForm1::SetChecked(std::string_view control, bool checked) {
+    // With exclusivity on, Qt refuses to uncheck the checked button of a group. Unchecking
+    // emits toggled(false), which is no choice.
+    auto* option = controls_.Get<QRadioButton>(control);
+    option->setAutoExclusive(false);
+    option->setChecked(checked);
+    option->setAutoExclusive(true);
 }
-void TForm1::Button_NextQClick() {
-    flow_->AdvanceQuestion();
+
+void TForm1::SetEnabled(std::string_view control, bool enabled) {
+    controls_.Get(control)->setEnabled(enabled);
 }
-void TForm1::Button_RQClick() {
-    flow_->RestartTest();
+
+int TForm1::ItemCount(std::string_view listBox) const {
+    return controls_.Get<QListWidget>(listBox)->count();
 }
-void TForm1::Button_resultClick() {
-    flow_->ShowResult();
+
+std::string TForm1::ItemText(std::string_view listBox, int index) const {
+    return ToStdString(controls_.Get<QListWidget>(listBox)->item(index)->text());
 }
-void TForm1::Button_LoadPicClick() {
-    LoadPlate(requests_->RequestedPlate());
+
+void TForm1::RaiseClick(std::string_view control) {
+    emit controls_.Get<QAbstractButton>(control)->clicked(false);
 }
-void TForm1::Button1Click() {
+
+void TForm1::Close() {
     close();
-}
-
-void TForm1::Button2Click() {
-    CurrentDesktop().OpenAddress(
-        ToQString(form::UpdateAddress(BuildInfo::SiteBaseAddress, ToStdString(appId_),
-                                      ToStdString(controls_.Edit_SoftVer->text()))));
-}
-
-void TForm1::Button3Click() {
-    CurrentDesktop().OpenAddress(ToQString(form::OnlineTestAddress(BuildInfo::SiteBaseAddress)));
 }

@@ -3,17 +3,20 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "CoreAdapters.h"
 #include "FormBuilder.h"
+#include "FormController.h"
+#include "FormView.h"
 #include "Plates.h"
 #include "TestFlow.h"
 #include "WindowKeyboard.h"
 
-// The program's one window: the banner, the test page and three further pages, the bottom row
-// of buttons and the status bar, built from the window's definition. Each handler is one call
-// into the test, run through the window's error guard.
-class TForm1 : public QWidget {
+// The program's one window, built from the window's definition with Qt widgets. Its events run
+// the handlers the definition names, in the controller (form/FormController); the window only
+// carries out what the controller asks of its controls.
+class TForm1 : public QWidget, private form::FormView {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -24,41 +27,36 @@ class TForm1 : public QWidget {
 
     // Shows plate n in Image1. Throws when the plate is missing or cannot be decoded; the
     // previous plate then stays.
-    void LoadPlate(int plateNumber);
+    void LoadPlate(int plateNumber) override;
 
-    const TestFlow& Flow() const { return *flow_; }
-    const QString& AppId() const { return appId_; }
-    const QString& AppTitle() const { return appTitle_; }
+    const TestFlow& Flow() const { return controller_->Flow(); }
+    QString AppId() const { return QString::fromStdString(controller_->AppId()); }
+    QString AppTitle() const { return QString::fromStdString(controller_->AppTitle()); }
 
   protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    // Runs a handler through the error guard and keeps the focus where the user left it.
-    void RunWindowHandler(void (TForm1::*handler)());
-    void ConnectHandlers();
+    // Connects each control's event to the handler the definition names.
+    void ConnectEvents();
+    // Runs a handler and keeps the focus where the user left it.
+    void RunWindowHandler(const char* handler);
     void PlaceOnScreen();
 
-    void FormCreate();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void Button_NextQClick();
-    void Button_RQClick();
-    void Button_resultClick();
-    void Button_LoadPicClick();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    std::string Text(std::string_view control) const override;
+    void SetText(std::string_view control, const std::string& text) override;
+    void SetPanelText(int panel, const std::string& text) override;
+    void SetChecked(std::string_view control, bool checked) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    int ItemCount(std::string_view listBox) const override;
+    std::string ItemText(std::string_view listBox, int index) const override;
+    void RaiseClick(std::string_view control) override;
+    void Close() override;
 
-    QString appId_;
-    QString appTitle_;
     PlateLoader plates_;
     MainWindowControls controls_;
-    std::unique_ptr<ListBoxBankLines> bank_;
-    std::unique_ptr<WindowRequests> requests_;
-    std::unique_ptr<TestFlow> flow_;
+    std::unique_ptr<form::FormController> controller_;
     std::unique_ptr<WindowKeyboard> keyboard_;
     bool shown_ = false;
     bool centredWithFrame_ = false;

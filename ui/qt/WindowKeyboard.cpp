@@ -34,22 +34,25 @@ bool TakesTabFocus(const QWidget& widget) {
 }  // namespace
 
 WindowKeyboard::WindowKeyboard(const MainWindowControls& controls)
-    : QObject(controls.GroupBox1), controls_(controls) {
-    for (QPushButton* button : controls.GroupBox1->window()->findChildren<QPushButton*>()) {
+    : QObject(controls.Get("GroupBox1")),
+      group_(controls.Get("GroupBox1")),
+      options_{controls.Get<QRadioButton>("RadioButton1"),
+               controls.Get<QRadioButton>("RadioButton2"),
+               controls.Get<QRadioButton>("RadioButton3")},
+      firstOfGroup_(controls.Get("Button_NextQ")) {
+    for (QPushButton* button : group_->window()->findChildren<QPushButton*>()) {
         button->installEventFilter(this);
     }
     for (int i = 0; i < OptionCount; ++i) {
         Option(i)->installEventFilter(this);
         connect(Option(i), &QRadioButton::toggled, this, [this] { UpdateOptionTabStop(); });
     }
-    controls.GroupBox1->installEventFilter(this);
+    group_->installEventFilter(this);
     UpdateOptionTabStop();
 }
 
 QRadioButton* WindowKeyboard::Option(int index) const {
-    QRadioButton* const options[] = {controls_.RadioButton1, controls_.RadioButton2,
-                                     controls_.RadioButton3};
-    return options[index];
+    return options_[static_cast<size_t>(index)];
 }
 
 int WindowKeyboard::IndexOf(const QObject* option) const {
@@ -70,8 +73,7 @@ bool WindowKeyboard::eventFilter(QObject* watched, QEvent* event) {
         SelectNeighbour(option, ArrowStep(key));
         return true;
     }
-    if (watched == controls_.GroupBox1 &&
-        (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
+    if (watched == group_ && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
         FocusNextInChain(key.key() == Qt::Key_Tab);
         return true;
     }
@@ -105,7 +107,7 @@ void WindowKeyboard::UpdateOptionTabStop() const {
 void WindowKeyboard::FocusNextInChain(bool forward) const {
     // The group box holds the focus only after its button was disabled; Tab goes on from the
     // group's first control in the window's tab order, Shift+Tab back from before it.
-    QWidget* first = controls_.Button_NextQ;
+    QWidget* first = firstOfGroup_;
     QWidget* widget = forward ? first : first->previousInFocusChain();
     while (!TakesTabFocus(*widget)) {
         widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
@@ -116,8 +118,8 @@ void WindowKeyboard::FocusNextInChain(bool forward) const {
 
 void WindowKeyboard::KeepFocusInPlace(QWidget* focusedBefore) const {
     if (focusedBefore == nullptr || focusedBefore->isEnabled() ||
-        focusedBefore->parentWidget() != controls_.GroupBox1) {
+        focusedBefore->parentWidget() != group_) {
         return;
     }
-    controls_.GroupBox1->setFocus(Qt::OtherFocusReason);
+    group_->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
 #include "FormBuilder.h"
 
@@ -30,5 +31,7 @@ class WindowKeyboard : public QObject {
     void UpdateOptionTabStop() const;
     void FocusNextInChain(bool forward) const;
 
-    const MainWindowControls& controls_;
+    QWidget* group_;  // GroupBox1, which holds the options
+    std::array<QRadioButton*, 3> options_;
+    QWidget* firstOfGroup_;  // the group's first control in the Tab order
 };

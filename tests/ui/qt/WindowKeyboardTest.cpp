@@ -84,7 +84,7 @@ TEST_F(WindowKeyboardTest, AfterRestartTheFocusStaysOnTheTestPage) {
     EXPECT_EQ(Focused(), "GroupBox1");
     Press(Qt::Key_Space);
     Press(Qt::Key_Return);
-    EXPECT_TRUE(recorder.addresses.isEmpty());
+    EXPECT_TRUE(recorder.addresses.empty());
     EXPECT_EQ(Selected(), 0);
 }
 

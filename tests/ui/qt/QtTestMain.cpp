@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QFile>
 
-#include "QtBoundary.h"
 #include "ResourcePaths.h"
+#include "SystemDesktop.h"
 
 namespace {
 
 // Real boxes, but no browser: no test ever opens a web page.
 class NoBrowserDesktop : public SystemDesktop {
   public:
-    void OpenAddress(const QString&) override {}
+    void OpenAddress(const std::string&) override {}
 };
 
 }  // namespace
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     app.setStyleSheet(QString::fromUtf8(luna.readAll()));
     NoBrowserDesktop noBrowser;
-    InstallDesktop(&noBrowser);
+    form::InstallDesktop(&noBrowser);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

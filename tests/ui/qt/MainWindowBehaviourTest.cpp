@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
     auto* pages = Find<QTabWidget>("PageControl1");
     EXPECT_EQ(pages->currentWidget(), Find<QWidget>("TabSheet1"));
     EXPECT_EQ(pages->tabText(0), expected::Title);
-    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(1));
+    EXPECT_EQ(Find<PlateView>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), FirstOptions);
     EXPECT_EQ(PanelText(0), cases::FirstProgressText);
     EXPECT_EQ(PanelText(1), cases::CountText);
@@ -44,8 +44,8 @@ TEST_F(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
     EXPECT_FALSE(Find<QPushButton>("Button_RQ")->isEnabled());
     EXPECT_TRUE(OptionEnabled(1) && OptionEnabled(2) && OptionEnabled(3));
     EXPECT_FALSE(AnyOptionSelected());
-    EXPECT_TRUE(recorder.messages.isEmpty());
-    EXPECT_TRUE(recorder.errors.isEmpty());
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(recorder.errors.empty());
 }
 
 TEST_F(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_FALSE(AnyOptionSelected());
     EXPECT_EQ(PanelText(0), cases::SecondProgressText);
-    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(2));
+    EXPECT_EQ(Find<PlateView>("Image1")->Picture().size(), ExpectedPlateSize(2));
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}),
               Options(cases::SecondOptions));
 
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     Click("RadioButton2");
     EXPECT_FALSE(Find<QRadioButton>("RadioButton1")->isChecked());
     EXPECT_EQ(form->Flow().ChosenAnswer(), "628");
-    EXPECT_TRUE(recorder.errors.isEmpty());
+    EXPECT_TRUE(recorder.errors.empty());
 }
 
 TEST_F(MainWindowTest, KeyboardSelectionIsAChoiceToo) {
@@ -97,9 +97,9 @@ TEST_P(PlayThroughTest, EndsWithTheMessagesAndTheFinishedPhase) {
         const int right = RightOption();
         Answer(question < GetParam().WrongAnswers ? right % 3 + 1 : right);
     }
-    EXPECT_EQ(recorder.messages,
+    EXPECT_EQ(Texts(recorder.messages),
               (QStringList{cases::FinishedMessage, GetParam().Summary, GetParam().Verdict}));
-    EXPECT_TRUE(recorder.errors.isEmpty());
+    EXPECT_TRUE(recorder.errors.empty());
     EXPECT_EQ(form->Flow().CorrectCount(), 36 - GetParam().WrongAnswers);
     EXPECT_EQ(form->Flow().QuestionIndex(), 36);
     // The last question stays on show, with its options disabled.
@@ -108,7 +108,7 @@ TEST_P(PlayThroughTest, EndsWithTheMessagesAndTheFinishedPhase) {
     EXPECT_FALSE(OptionEnabled(1) || OptionEnabled(2) || OptionEnabled(3));
     EXPECT_FALSE(AnyOptionSelected());
     EXPECT_EQ(PanelText(0), cases::LastProgressText);
-    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(36));
+    EXPECT_EQ(Find<PlateView>("Image1")->Picture().size(), ExpectedPlateSize(36));
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>("Button_result")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>("Button_RQ")->isEnabled());
@@ -119,11 +119,11 @@ INSTANTIATE_TEST_SUITE_P(Scores, PlayThroughTest, testing::ValuesIn(cases::PlayT
 TEST_F(MainWindowTest, ResultPressedAgainRepeatsTheReport) {
     FinishTest();
     ASSERT_EQ(recorder.messages.size(), 3);
-    const QStringList report = recorder.messages.mid(1);
+    const QStringList report = Texts(recorder.messages).mid(1);
     recorder.Clear();
     Click("Button_result");
     Click("Button_result");
-    EXPECT_EQ(recorder.messages, report + report);
+    EXPECT_EQ(Texts(recorder.messages), report + report);
     EXPECT_EQ(form->Flow().QuestionIndex(), 36);
     EXPECT_TRUE(Find<QPushButton>("Button_RQ")->isEnabled());
 }
@@ -137,14 +137,14 @@ TEST_F(MainWindowTest, RestartReturnsToQuestionOne) {
     EXPECT_EQ((QStringList{OptionText(1), OptionText(2), OptionText(3)}), FirstOptions);
     EXPECT_TRUE(OptionEnabled(1) && OptionEnabled(2) && OptionEnabled(3));
     EXPECT_FALSE(AnyOptionSelected());
-    EXPECT_EQ(Find<PlateBox>("Image1")->Picture().size(), ExpectedPlateSize(1));
+    EXPECT_EQ(Find<PlateView>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ(PanelText(0), cases::FirstProgressText);
     EXPECT_EQ(PanelText(1), cases::CountText);
     EXPECT_FALSE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("Button_result")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("Button_RQ")->isEnabled());
-    EXPECT_TRUE(recorder.messages.isEmpty());
-    EXPECT_TRUE(recorder.errors.isEmpty());
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(recorder.errors.empty());
 }
 
 class PlatePlacementTest : public WindowFixture,
@@ -152,7 +152,7 @@ class PlatePlacementTest : public WindowFixture,
 
 // The plate is drawn unscaled at the offset, cut at the box's edges.
 TEST_P(PlatePlacementTest, DrawsThePlateCentredAndCut) {
-    auto* box = Find<PlateBox>("Image1");
+    auto* box = Find<PlateView>("Image1");
     form->LoadPlate(GetParam().Plate);
     const QImage plate = box->Picture();
     ASSERT_EQ(plate.size(), ExpectedPlateSize(GetParam().Plate));
@@ -172,7 +172,7 @@ TEST_P(PlatePlacementTest, DrawsThePlateCentredAndCut) {
 INSTANTIATE_TEST_SUITE_P(Plates, PlatePlacementTest, testing::ValuesIn(cases::Placements));
 
 TEST_F(MainWindowTest, MissingPlateRaisesAndThePreviousPlateStays) {
-    auto* box = Find<PlateBox>("Image1");
+    auto* box = Find<PlateView>("Image1");
     form->LoadPlate(26);
     const QImage before = box->Picture();
     try {
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, MissingPlateRaisesAndThePreviousPlateStays) {
 }
 
 TEST_F(MainWindowTest, LoadingTheSamePlateTwiceShowsItUnchanged) {
-    auto* box = Find<PlateBox>("Image1");
+    auto* box = Find<PlateView>("Image1");
     form->LoadPlate(3);
     const QImage first = box->Picture();
     form->LoadPlate(3);
@@ -197,25 +197,25 @@ TEST_F(MainWindowTest, WebButtonsOpenTheAddressesAndLeaveTheTestAlone) {
     Click("RadioButton2");
     Click("Button2");
     Click("Button3");
-    EXPECT_EQ(recorder.addresses,
+    EXPECT_EQ(Texts(recorder.addresses),
               (QStringList{SiteRoot() + cases::UpdateQuery, SiteRoot() + cases::OnlineTestPath}));
     EXPECT_EQ(form->Flow().ChosenAnswer(), "27");
     EXPECT_EQ(form->Flow().QuestionIndex(), 0);
     EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
     EXPECT_TRUE(Find<QRadioButton>("RadioButton2")->isChecked());
-    EXPECT_TRUE(recorder.messages.isEmpty());
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(MainWindowTest, UpdateAddressReadsTheVersionBoxEachTime) {
     Find<QLineEdit>("Edit_SoftVer")->setText("2.0");
     Click("Button2");
-    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + "?v=" + expected::AppId + "2.0"});
+    EXPECT_EQ(Texts(recorder.addresses), QStringList{SiteRoot() + "?v=" + expected::AppId + "2.0"});
 }
 
 TEST_F(MainWindowTest, WebButtonsWorkAfterTheTestHasFinished) {
     FinishTest();
     Click("Button3");
-    EXPECT_EQ(recorder.addresses, QStringList{SiteRoot() + cases::OnlineTestPath});
+    EXPECT_EQ(Texts(recorder.addresses), QStringList{SiteRoot() + cases::OnlineTestPath});
 }
 
 TEST_F(MainWindowTest, SwitchingPagesLeavesTheTestAlone) {
@@ -246,8 +246,8 @@ TEST_P(ExitTest, ClosesTheWindowWithoutAQuestion) {
     recorder.Clear();
     Click("Button1");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(recorder.messages.isEmpty());
-    EXPECT_TRUE(recorder.errors.isEmpty());
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(recorder.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, ExitTest, testing::ValuesIn(cases::ExitPhases));
@@ -264,11 +264,11 @@ TEST(MainWindowErrorTest, MissingPlateAbandonsTheAdvanceAndIsReported) {
     auto* next = form.findChild<QPushButton*>("Button_NextQ");
     QTest::mouseClick(next, Qt::LeftButton, Qt::NoModifier, next->rect().center());
 
-    EXPECT_EQ(recorder.errors, QStringList{"Resource JpgImage_2 not found."});
+    EXPECT_EQ(Texts(recorder.errors), QStringList{"Resource JpgImage_2 not found."});
     EXPECT_EQ(form.Flow().QuestionIndex(), 1);
     EXPECT_EQ(form.findChild<QLabel*>("StatusPanel0")->text(), cases::SecondProgressText);
     // Plate 1 and the options of question 1 stay: the captions were to follow the plate.
-    EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), ExpectedPlateSize(1));
+    EXPECT_EQ(form.findChild<PlateView*>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ(first->text(), "22");
     EXPECT_FALSE(next->isEnabled());
 }
@@ -279,8 +279,7 @@ TEST(MainWindowErrorTest, BadPlateDataIsReportedNamingThePlate) {
     plates.Damage(1);
     TForm1 form(plates.Root(), nullptr);
     ASSERT_EQ(recorder.errors.size(), 1);
-    EXPECT_TRUE(recorder.errors.first().contains("JpgImage_1"))
-        << recorder.errors.first().toStdString();
+    EXPECT_TRUE(Texts(recorder.errors).first().contains("JpgImage_1")) << recorder.errors.front();
     // Creation stopped at the plate, before the options of question 1 were set.
     EXPECT_EQ(form.findChild<QRadioButton*>("RadioButton1")->text(), "");
     EXPECT_EQ(form.windowTitle(), cases::OpeningCaption);
@@ -290,8 +289,8 @@ TEST(MainWindowErrorTest, BadPlateDataIsReportedNamingThePlate) {
 TEST(MainWindowErrorTest, ProgramWindowOpensWithItsOwnPlates) {
     RecordingDesktop recorder;
     TForm1 form;
-    EXPECT_TRUE(recorder.errors.isEmpty());
-    EXPECT_EQ(form.findChild<PlateBox*>("Image1")->Picture().size(), ExpectedPlateSize(1));
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_EQ(form.findChild<PlateView*>("Image1")->Picture().size(), ExpectedPlateSize(1));
     EXPECT_EQ(form.windowTitle(), cases::OpeningCaption);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // Readable failure messages for the Qt values the tests compare.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -30,4 +32,11 @@ inline void PrintTo(QPoint point, std::ostream* out) {
 inline void PrintTo(const QRect& rect, std::ostream* out) {
     *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << "x" << rect.height()
          << ")";
+}
+
+// The recorded texts of the desktop (UTF-8) as Qt strings, to compare with what widgets show.
+inline QStringList Texts(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) list.append(QString::fromStdString(text));
+    return list;
 }

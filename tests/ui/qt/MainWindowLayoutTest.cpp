@@ -45,7 +45,7 @@ const char* QtClassOf(form::ControlKind kind) {
         case form::ControlKind::GroupBox:
             return "QGroupBox";
         case form::ControlKind::PlateBox:
-            return "PlateBox";
+            return "PlateView";
         case form::ControlKind::RadioButton:
             return "QRadioButton";
         case form::ControlKind::Label:
@@ -88,6 +88,11 @@ TEST_F(MainWindowLayoutTest, EveryControlOfTheDefinitionIsBuiltAsDefined) {
             EXPECT_EQ(!control->isHidden(), expected.Visible);
         }
         EXPECT_EQ(control->isEnabled(), expected.Enabled);
+        // The plate box's description names the plate on show.
+        if (expected.Kind != form::ControlKind::PlateBox) {
+            EXPECT_EQ(control->accessibleDescription(),
+                      QString::fromUtf8(expected.AccessibleDescription));
+        }
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(expected.Caption));
         }
