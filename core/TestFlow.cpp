@@ -1,5 +1,7 @@
 #include "TestFlow.h"
 
+#include <stdexcept>
+
 #include "QuestionBank.h"
 #include "ResultReport.h"
 
@@ -54,6 +56,29 @@ void TestFlow::RestartTest() {
 
 void TestFlow::ShowResult() const {
     ::ShowResult(QuestionCount(bank_), correctCount_, window_);
+}
+
+bool TestFlow::FitsBank(int questionIndex, int correctCount) const {
+    return questionIndex >= 0 && questionIndex <= QuestionCount(bank_) && correctCount >= 0 &&
+           correctCount <= questionIndex;
+}
+
+void TestFlow::ResumeTest(int questionIndex, int correctCount) {
+    if (!FitsBank(questionIndex, correctCount)) {
+        throw std::invalid_argument("No such test to resume");
+    }
+    const bool finished = questionIndex == QuestionCount(bank_);
+    const int shown = finished ? questionIndex - 1 : questionIndex;
+    questionIndex_ = questionIndex;
+    correctCount_ = correctCount;
+    window_.EnableNext(false);
+    window_.UnselectOptions();
+    window_.SetCountText(CountText(QuestionCount(bank_)));
+    window_.SetProgressText(ProgressText(shown));
+    window_.ShowPlate(shown + 1);
+    window_.SetOptionCaptions(OptionsOf(bank_, shown));
+    window_.EnableOptions(!finished);
+    window_.EnableResultAndRestart(finished);
 }
 
 void TestFlow::FinishTest() {

@@ -18,6 +18,14 @@ class TestFlow {
     void RestartTest();
     void ShowResult() const;
 
+    // Whether the bank has a test at question `questionIndex` (QuestionCount for a finished
+    // one) with `correctCount` right answers so far.
+    bool FitsBank(int questionIndex, int correctCount) const;
+    // Puts a test back where it stood, as it was shown then but with no option selected; a
+    // finished test shows its last question with Result and Restart enabled. No message is
+    // shown again. Throws std::invalid_argument for a state that does not fit the bank.
+    void ResumeTest(int questionIndex, int correctCount);
+
     int QuestionIndex() const { return questionIndex_; }
     int CorrectCount() const { return correctCount_; }
     const std::string& ChosenAnswer() const { return chosenAnswer_; }

@@ -42,6 +42,12 @@ class FormController : private TestWindow {
     void Run(std::string_view handler);
     static bool HasHandler(std::string_view handler);
 
+    // Puts back a test stored before (by a page that was reloaded): question `questionIndex`,
+    // `correctCount` right answers so far and option `chosenOption` (1 to 3) selected, 0 for
+    // none. A state that does not fit the bank, or a choice on a finished test, changes
+    // nothing and returns false.
+    bool Resume(int questionIndex, int correctCount, int chosenOption);
+
     const TestFlow& Flow() const { return flow_; }
     const std::string& AppId() const { return appId_; }
     const std::string& AppTitle() const { return appTitle_; }

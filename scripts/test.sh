@@ -4,13 +4,14 @@
 # build with its tests (windows-x64), and runs those tests under Wine. Then the Linux program
 # and its tests, whose packaging tests also check both Windows programs. Then builds the Linux
 # program again with AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests once
-# more (all but the one that installs the Debian package into the system).
+# more (all but the one that installs the Debian package into the system). Between the two, the
+# web site (preset web) and its tests.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
-bash scripts/install-deps.sh program tests
+bash scripts/install-deps.sh program tests web
 
 windows_start=$SECONDS
 for preset in windows-x86 windows-x64; do
@@ -23,6 +24,16 @@ echo "Windows builds and tests took $((SECONDS - windows_start)) s"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+
+# The web site: the core and the controller as WebAssembly, their tests under node and the
+# page's tests in chromium against the site served by nginx.
+web_start=$SECONDS
+export NODE_PATH=/usr/share/nodejs
+(cd tests/ui/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+cmake --preset web
+cmake --build --preset web
+ctest --preset web
+echo "Web build and tests took $((SECONDS - web_start)) s"
 
 if [ "${QUENVORIA_SKIP_SANITIZERS:-0}" != 1 ]; then
     cmake --preset asan

@@ -54,6 +54,18 @@ QImage PaintIcon(int size) {
     return icon.convertToFormat(QImage::Format_ARGB32);
 }
 
+QImage PaintMaskableIcon(int size) {
+    // A square tile inside a circle of diameter 0.8 * size has sides of at most 0.566 * size.
+    const int inner = size * 56 / 100;
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(TileGround);
+    QPainter painter(&icon);
+    const int offset = (size - inner) / 2;
+    painter.drawImage(offset, offset, PaintIcon(inner));
+    painter.end();
+    return icon;
+}
+
 namespace {
 
 // SVG path data of a path made of lines and cubic curves, as QPainterPath keeps them.

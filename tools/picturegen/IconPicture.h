@@ -24,6 +24,12 @@ inline const std::array<QColor, 6> IconBandColours{
 // every size shows the same picture.
 QImage PaintIcon(int size = IconSize);
 
+// The icon for a home screen that cuts it to a shape of its own (a web app's maskable icon):
+// `size` pixels square, opaque in the tile's ground colour, with the icon in the middle
+// small enough to stay whole inside the central circle of 80 % of the width that every
+// shape keeps.
+QImage PaintMaskableIcon(int size);
+
 // The same picture as a scalable SVG document of IconSize units square.
 QString IconSvg();
 

@@ -1,7 +1,8 @@
 // picturegen <resources-dir> <site-base-address> [title-font-file]
 //
 // Draws images/banner.gif, images/qrcode.png and the icon (icons/quenvoria.png, 128 pixels;
-// quenvoria-48.png; quenvoria.svg; quenvoria.ico) under <resources-dir>. The QR code encodes the
+// quenvoria-48.png; quenvoria.svg; quenvoria.ico; the web app's icons/web/icon-192.png,
+// icon-512.png and icon-maskable-512.png) under <resources-dir>. The QR code encodes the
 // online test page of <site-base-address>.
 
 #include "BannerPicture.h"
@@ -57,6 +58,11 @@ void DrawAll(const QString& resources, const std::string& siteBase, const QStrin
     SavePng(icons + "quenvoria-48.png", picturegen::PaintIcon(48));
     Save(icons + "quenvoria.svg", picturegen::IconSvg().toUtf8());
     Save(icons + "quenvoria.ico", picturegen::EncodeIco(icon));
+    // The web app's icons for its manifest.
+    const QString web = MakeFolder(icons, "web");
+    SavePng(web + "icon-192.png", picturegen::PaintIcon(192));
+    SavePng(web + "icon-512.png", picturegen::PaintIcon(512));
+    SavePng(web + "icon-maskable-512.png", picturegen::PaintMaskableIcon(512));
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Lighthouse (mobile preset, its simulated throttling) on the online test, served by nginx with
+# the site's configuration on 127.0.0.1, and the bytes transferred before the first plate is
+# painted. A benchmark, run by hand; not part of the test command.
+#   bash bench/web/lighthouse.sh [report-dir]
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+reports=${1:-$root/build/web/lighthouse}
+mkdir -p "$reports"
+export NODE_PATH=/usr/share/nodejs CHROME_PATH=/usr/bin/chromium
+(cd "$root/bench/web" && npm ci --no-audit --no-fund >/dev/null)
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+bash "$root/packaging/web/serve-site.sh" "$root/build/web/site" "$port" &
+server=$!
+trap 'kill "$server"; wait "$server" 2>/dev/null || true' EXIT
+sleep 1
+
+address="http://127.0.0.1:$port/ChaXun/Orlavinta/"
+"$root/bench/web/node_modules/.bin/lighthouse" "$address" --quiet \
+    --chrome-flags="--headless=new --no-sandbox --disable-gpu" \
+    --only-categories=performance,accessibility,best-practices \
+    --output=json --output=html --output-path="$reports/online-test"
+node "$root/bench/web/summary.js" "$reports/online-test.report.json"

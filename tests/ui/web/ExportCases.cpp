@@ -1,0 +1,100 @@
+// Writes the window tests' tables and the bank as JSON, so that the page's tests go through the
+// same cases as the desktop windows' tests: export_cases <output-file>.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BuiltInBank.h"
+#include "MainWindowCases.h"
+#include "PlateSizes.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xf];
+            out += hex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+template <typename Range, typename Write>
+std::string List(const Range& items, Write write) {
+    std::string out = "[";
+    for (const auto& item : items) {
+        if (out.size() > 1) out += ",";
+        out += write(item);
+    }
+    return out + "]";
+}
+
+std::string Texts(const auto& texts) {
+    return List(texts, [](const auto& text) { return Quoted(text); });
+}
+
+std::string CasesJson() {
+    using namespace window_cases;
+    std::ostringstream json;
+    json << "{\"openingCaption\":" << Quoted(OpeningCaption)
+         << ",\"firstProgressText\":" << Quoted(FirstProgressText)
+         << ",\"secondProgressText\":" << Quoted(SecondProgressText)
+         << ",\"lastProgressText\":" << Quoted(LastProgressText)
+         << ",\"countText\":" << Quoted(CountText)
+         << ",\"finishedMessage\":" << Quoted(FinishedMessage)
+         << ",\"firstOptions\":" << Texts(FirstOptions)
+         << ",\"secondOptions\":" << Texts(SecondOptions)
+         << ",\"lastOptions\":" << Texts(LastOptions) << ",\"pages\":"
+         << List(Pages,
+                 [](const PageCase& page) {
+                     return "{\"name\":" + Quoted(page.Name) +
+                            ",\"caption\":" + Quoted(page.Caption) + "}";
+                 })
+         << ",\"buttonCaptions\":"
+         << List(ButtonCaptions,
+                 [](const CaptionCase& button) {
+                     return "{\"name\":" + Quoted(button.Name) +
+                            ",\"caption\":" + Quoted(button.Caption) + "}";
+                 })
+         << ",\"playThroughs\":"
+         << List(PlayThroughs,
+                 [](const PlayThrough& play) {
+                     return "{\"wrongAnswers\":" + std::to_string(play.WrongAnswers) +
+                            ",\"summary\":" + Quoted(play.Summary) +
+                            ",\"verdict\":" + Quoted(play.Verdict) + "}";
+                 })
+         << ",\"updateQuery\":" << Quoted(UpdateQuery)
+         << ",\"onlineTestPath\":" << Quoted(OnlineTestPath)
+         << ",\"questionLines\":" << Texts(BuiltInQuestionLines())
+         << ",\"answerLines\":" << Texts(BuiltInAnswerLines()) << ",\"plateSizes\":";
+    std::vector<int> numbers;
+    for (int n = 1; n <= PlateCount; ++n) numbers.push_back(n);
+    json << List(numbers, [](int n) {
+        const PlateSize size = PlateSizeOf(n);
+        return "[" + std::to_string(size.width) + "," + std::to_string(size.height) + "]";
+    }) << "}\n";
+    return json.str();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::cerr << "usage: export_cases <output-file>\n";
+        return 2;
+    }
+    std::ofstream(argv[1]) << CasesJson();
+    return 0;
+}

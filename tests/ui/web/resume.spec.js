@@ -1,0 +1,40 @@
+// Nothing lost: a reload in the middle puts the test back where it was; a stored state that
+// does not fit is discarded with a note, never trusted.
+const { test, expect, openTest, option, button, dismissMessage, answer } = require('./support/fixtures');
+const { cases, optionsOf, rightOption, questionCount } = require('./support/cases');
+
+test('a reload in the middle resumes question, count and choice', async ({ page }, testInfo) => {
+  await openTest(page);
+  for (let i = 0; i < 5; ++i) await answer(page, i === 0 ? (rightOption(0) % 3) + 1 : rightOption(i), testInfo);
+  await option(page, rightOption(5)).locator('xpath=..').click();
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  await expect(page.locator('[data-panel="0"]')).toHaveText('当前为第6题');
+  expect(await page.locator('[data-caption^="RadioButton"]').allTextContents()).toEqual(optionsOf(5));
+  await expect(option(page, rightOption(5))).toBeChecked();
+  await expect(button(page, 'Button_NextQ')).toBeEnabled();
+  await expect(page.locator('[data-control="Image1"]')).toHaveAttribute('src', /JpgImage_6\.jpg$/);
+  await button(page, 'Button_NextQ').click();
+  for (let i = 6; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
+  const messages = [];
+  for (let m = 0; m < 3; ++m) messages.push((await dismissMessage(page, testInfo)).text);
+  // One wrong answer before the reload, all the rest right.
+  expect(messages).toEqual([cases.finishedMessage, cases.playThroughs.find((p) => p.wrongAnswers === 2)
+    .summary.replace('34', '35'), messages[2]]);
+});
+
+for (const stored of ['{"question":99,"correct":0,"choice":0}', '{"question":3,"correct":5,"choice":1}',
+  'not json', '{"question":"3","correct":0,"choice":0}']) {
+  test(`a stored state that does not fit is discarded: ${stored}`, async ({ page }) => {
+    await openTest(page);
+    await page.evaluate((value) => {
+      for (let i = 0; i < sessionStorage.length; ++i) sessionStorage.setItem(sessionStorage.key(i), value);
+    }, stored);
+    const note = page.waitForEvent('console', (message) => message.type() === 'info');
+    await page.reload();
+    expect((await note).text()).toContain('discarded');
+    await page.waitForSelector('html[data-ready]');
+    await expect(page.locator('[data-panel="0"]')).toHaveText(cases.firstProgressText);
+    expect(await page.locator('[data-caption^="RadioButton"]').allTextContents()).toEqual(cases.firstOptions);
+  });
+}

@@ -1,0 +1,94 @@
+# Lays the web site out in SiteDir from the page's templates, the built module and the
+# committed plates and icons. Files that change with the build are named by their content, so
+# that a server may let browsers keep them for good; the pages, the service worker and the
+# manifest keep fixed names and are never kept without asking.
+#
+# Run by the `site` target with -D SourceDir, ResourcesDir, ModuleDir, SiteDir, Title,
+# ShortName, AppId, Version, SiteBaseAddress, OnlineTestPath, PlatePrefix, PlateFolder,
+# DownloadDirs.
+cmake_minimum_required(VERSION 3.25)
+
+set(TestDir "${SiteDir}/${OnlineTestPath}")
+file(REMOVE_RECURSE "${SiteDir}")
+file(MAKE_DIRECTORY "${TestDir}/${PlateFolder}" "${SiteDir}/downloads")
+
+# Copies `source` into `folder` as <stem>.<hash>.<extension>; sets `out` to the new name.
+function(copy_hashed source folder out)
+    file(SHA256 "${source}" hash)
+    string(SUBSTRING "${hash}" 0 12 hash)
+    get_filename_component(stem "${source}" NAME_WE)
+    get_filename_component(extension "${source}" LAST_EXT)
+    set(name "${stem}.${hash}${extension}")
+    configure_file("${source}" "${folder}/${name}" COPYONLY)
+    set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
+# Fills a template's @Names@ into a work file, then copies it in named by its content.
+function(configure_hashed template folder out)
+    get_filename_component(name "${template}" NAME)
+    string(REGEX REPLACE "\\.in$" "" name "${name}")
+    set(work "${SiteDir}.work/${name}")
+    configure_file("${template}" "${work}" @ONLY)
+    copy_hashed("${work}" "${folder}" hashed)
+    set(${out} "${hashed}" PARENT_SCOPE)
+endfunction()
+
+# The online test page.
+copy_hashed("${ModuleDir}/quenvoria.wasm" "${TestDir}" WasmFile)
+copy_hashed("${ModuleDir}/quenvoria.js" "${TestDir}" LoaderFile)
+configure_hashed("${SourceDir}/page/app.js.in" "${TestDir}" AppFile)
+copy_hashed("${SourceDir}/page/page.css" "${TestDir}" StyleFile)
+
+set(PlateFiles "")
+file(GLOB plates "${ResourcesDir}/plates/${PlatePrefix}*.jpg")
+foreach(plate IN LISTS plates)
+    get_filename_component(name "${plate}" NAME)
+    configure_file("${plate}" "${TestDir}/${PlateFolder}/${name}" COPYONLY)
+    list(APPEND PlateFiles "${PlateFolder}/${name}")
+endforeach()
+set(FirstPlate "${PlateFolder}/${PlatePrefix}1.jpg")
+
+foreach(icon icon-192.png icon-512.png icon-maskable-512.png)
+    configure_file("${ResourcesDir}/icons/web/${icon}" "${TestDir}/${icon}" COPYONLY)
+endforeach()
+
+# The QR code of the mobile version leads to this very page; a wide screen shows it.
+configure_file("${ResourcesDir}/images/qrcode.png" "${TestDir}/qrcode.png" COPYONLY)
+
+configure_file("${SourceDir}/page/index.html.in" "${TestDir}/index.html" @ONLY)
+configure_file("${SourceDir}/page/manifest.webmanifest.in" "${TestDir}/manifest.webmanifest" @ONLY)
+
+# The service worker keeps everything the test needs, under a cache named by the contents, so
+# that a new build replaces the old cache.
+set(CachedFiles "./" "${AppFile}" "${LoaderFile}" "${WasmFile}" "${StyleFile}"
+    "manifest.webmanifest" "icon-192.png" ${PlateFiles})
+string(SHA256 CacheHash "${Version};${CachedFiles}")
+string(SUBSTRING "${CacheHash}" 0 12 CacheHash)
+set(CacheName "${AppId}-${Version}-${CacheHash}")
+list(TRANSFORM CachedFiles PREPEND "\"")
+list(TRANSFORM CachedFiles APPEND "\"")
+list(JOIN CachedFiles ",\n    " CachedFileList)
+configure_file("${SourceDir}/page/sw.js.in" "${TestDir}/sw.js" @ONLY)
+
+# The home page, which the program's update link opens with ?v=<AppId><Version>.
+set(DownloadItems "")
+foreach(dir IN LISTS DownloadDirs)
+    file(GLOB packages "${dir}/quenvoria_${Version}_*.deb" "${dir}/quenvoria-${Version}-*.zip")
+    foreach(package IN LISTS packages)
+        get_filename_component(name "${package}" NAME)
+        configure_file("${package}" "${SiteDir}/downloads/${name}" COPYONLY)
+        string(APPEND DownloadItems "<li><a href=\"downloads/${name}\">${name}</a></li>")
+    endforeach()
+endforeach()
+if(DownloadItems STREQUAL "")
+    set(DownloadItems "<li>本站暂未提供安装包。</li>")
+endif()
+# The 404 page answers at any depth, so it names its files from the site's root path.
+string(REGEX REPLACE "^http://[^/]*" "" SitePath "${SiteBaseAddress}")
+copy_hashed("${SourceDir}/site/site.css" "${SiteDir}" SiteStyleFile)
+configure_hashed("${SourceDir}/site/home.js.in" "${SiteDir}" HomeFile)
+configure_file("${SourceDir}/site/index.html.in" "${SiteDir}/index.html" @ONLY)
+configure_file("${SourceDir}/site/404.html.in" "${SiteDir}/404.html" @ONLY)
+configure_file("${ResourcesDir}/icons/web/icon-192.png" "${SiteDir}/icon-192.png" COPYONLY)
+
+file(REMOVE_RECURSE "${SiteDir}.work")

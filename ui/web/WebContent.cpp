@@ -1,0 +1,23 @@
+#include "WebContent.h"
+
+#include <stdexcept>
+
+#include "BuiltInBank.h"
+#include "PlateResources.h"
+#include "WebSite.h"
+
+const std::vector<std::string>& ListItems(form::Content content) {
+    switch (content) {
+        case form::Content::QuestionLines:
+            return BuiltInQuestionLines();
+        case form::Content::AnswerLines:
+            return BuiltInAnswerLines();
+        default:
+            throw std::invalid_argument("The control holds no list");
+    }
+}
+
+std::string PlateAddress(int plateNumber) {
+    return std::string(WebSite::PlateFolder) + form::PlateResourceName(plateNumber) +
+           WebSite::PlateExtension;
+}

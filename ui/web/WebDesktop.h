@@ -1,0 +1,22 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "Desktop.h"
+
+// The page's boxes and links: modal dialogs of the page, shown one at a time, and new tabs.
+// Each box waits for the user: the handler that shows it is suspended until it is dismissed.
+class WebDesktop : public form::Desktop {
+  public:
+    explicit WebDesktop(emscripten::val host);
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void ShowStartupError(const std::string& text) override;
+    void OpenAddress(const std::string& address) override;
+
+  private:
+    emscripten::val host_;
+};
+
+// Makes `host` the page whose dialogs the system desktop shows.
+void UseWebDesktopHost(emscripten::val host);

@@ -1,0 +1,66 @@
+#include "WebFormView.h"
+
+#include <utility>
+
+#include "BuildInfo.h"
+#include "FormDefinition.h"
+#include "ListIndexError.h"
+#include "PlateResources.h"
+#include "PlateSizes.h"
+#include "ResourceErrors.h"
+#include "WebContent.h"
+
+using emscripten::val;
+
+WebFormView::WebFormView(val host, ClickDelivery deliverClick)
+    : host_(std::move(host)), deliverClick_(std::move(deliverClick)) {}
+
+std::string WebFormView::Text(std::string_view control) const {
+    if (form::ControlNamed(control).Shows == form::Content::VersionText) {
+        return BuildInfo::VersionText;
+    }
+    return host_.call<std::string>("text", std::string(control));
+}
+
+void WebFormView::SetText(std::string_view control, const std::string& text) {
+    host_.call<void>("setText", std::string(control), text);
+}
+
+void WebFormView::SetPanelText(int panel, const std::string& text) {
+    host_.call<void>("setPanelText", panel, text);
+}
+
+void WebFormView::SetChecked(std::string_view control, bool checked) {
+    host_.call<void>("setChecked", std::string(control), checked);
+}
+
+void WebFormView::SetEnabled(std::string_view control, bool enabled) {
+    host_.call<void>("setEnabled", std::string(control), enabled);
+}
+
+int WebFormView::ItemCount(std::string_view listBox) const {
+    return static_cast<int>(ListItems(form::ControlNamed(listBox).Shows).size());
+}
+
+std::string WebFormView::ItemText(std::string_view listBox, int index) const {
+    return ItemAt(ListItems(form::ControlNamed(listBox).Shows), index);
+}
+
+void WebFormView::RaiseClick(std::string_view control) {
+    deliverClick_(control);
+}
+
+void WebFormView::LoadPlate(int plateNumber) {
+    const std::string name = form::PlateResourceName(plateNumber);
+    if (plateNumber < 1 || plateNumber > PlateCount) {
+        throw ResourceNotFoundError(name);
+    }
+    const PlateSize size = PlateSizeOf(plateNumber);
+    host_.call<void>("loadPlate", PlateAddress(plateNumber), size.width, size.height,
+                     form::PlateAccessibleDescription(plateNumber), plateNumber);
+}
+
+void WebFormView::Close() {
+    // A page cannot close the browser's tab; leaving the test goes to the site's home page.
+    host_.call<void>("leave");
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+#include "FormController.h"
+#include "WebFormView.h"
+
+// The online test page's side of the program: the window's controller over the page's
+// elements. The page's script calls in when the user clicks a control; a call that shows a
+// box returns a promise that settles once the box is dismissed, and the page makes no other
+// call until then.
+class WebPage {
+  public:
+    explicit WebPage(emscripten::val host);
+
+    // Runs the window's creation handler: captions, plate 1, the options of question 1.
+    void Start();
+    // The user clicked `control` (an option: selected it); runs the handler it names.
+    void Click(const std::string& control);
+    // Puts back a test the page stored before a reload: question, right answers so far and the
+    // option selected (0 for none). False, and nothing changed, when it does not fit the bank.
+    bool Resume(int questionIndex, int correctCount, int chosenOption);
+
+    int QuestionIndex() const { return controller_.Flow().QuestionIndex(); }
+    int CorrectCount() const { return controller_.Flow().CorrectCount(); }
+
+  private:
+    void RunClickHandler(std::string_view control);
+
+    WebFormView view_;
+    form::FormController controller_;
+};
