@@ -18,7 +18,7 @@ int ToByte(double unit) {
 }
 
 // The part of the plate that the box shows, as the observer sees it.
-QImage ShownAsSeenBy(const RgbImage& plate, const Observer& observer) {
+QImage ShownAsSeenBy(const RgbImage& plate, const PixelObserver& observer) {
     const VisibleArea shown = VisibleAreaOf(plate.width, plate.height);
     const int left = static_cast<int>(shown.left);
     const int top = static_cast<int>(shown.top);
@@ -36,7 +36,7 @@ QImage ShownAsSeenBy(const RgbImage& plate, const Observer& observer) {
 }  // namespace
 
 QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
-                          const Observer& observer) {
+                          const PixelObserver& observer) {
     // One cell per plate, the size of the plate box, so every plate appears as the box shows
     // it: whole when it is smaller, cut at top and bottom when it is taller.
     const int rows = (static_cast<int>(plates.size()) + columns - 1) / columns;

@@ -9,12 +9,12 @@
 #include "RgbImage.h"
 
 // What an observer makes of one sRGB colour (components in [0, 1]).
-using Observer = std::function<Vec3(const Vec3& srgb)>;
+using PixelObserver = std::function<Vec3(const Vec3& srgb)>;
 
 // All plates side by side in rows of `columns`, numbered, each as `observer` would see it and
 // cut to the part that the window's plate box shows.
 QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
-                          const Observer& observer);
+                          const PixelObserver& observer);
 
 // A plate redrawn from its manifest alone: figure dots black, ground dots light grey. Shows
 // what the dot layout makes of the figure, whatever the colours.

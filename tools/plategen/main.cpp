@@ -8,6 +8,8 @@
 //                                       `zoom` times their natural size (default 1)
 //   plategen --plot <folder> <out.png>  plates readable against red-green severity, and the
 //                                       table of what each severity scores
+//   plategen --table <folder> <out.cpp> the table of what each plate shows to each observer,
+//                                       as the core's PlateVisibilityTable.cpp
 //
 // Observers: normal, protan-V, deutan-V (Vienot), protan-M, deutan-M, tritan-M (Machado,
 // severity 1.0), protan-0.1 ... protan-0.9 and deutan-0.1 ... deutan-0.9 (Machado), L*
@@ -30,6 +32,7 @@
 #include "PlateSizes.h"
 #include "PlateTable.h"
 #include "SeverityPlot.h"
+#include "VisibilityTable.h"
 
 namespace {
 
@@ -66,11 +69,11 @@ int WritePlates(const std::string& folder, const QString& fontFamily) {
     return 0;
 }
 
-Observer LinearObserver(std::function<Vec3(const Vec3&)> seeLinear) {
+PixelObserver LinearObserver(std::function<Vec3(const Vec3&)> seeLinear) {
     return [seeLinear](const Vec3& srgb) { return LinearToSrgb(seeLinear(SrgbToLinear(srgb))); };
 }
 
-Observer ObserverNamed(const std::string& name) {
+PixelObserver ObserverNamed(const std::string& name) {
     if (name == "normal" || name == "classes") return [](const Vec3& srgb) { return srgb; };
     if (name == "L*") {
         return [](const Vec3& srgb) {
@@ -126,6 +129,16 @@ int WritePlot(const std::string& folder, const std::string& out) {
                                                                                               : 1;
 }
 
+int WriteVisibilityTable(const std::string& folder, const std::string& out) {
+    std::vector<PlateFigureParts> plates;
+    for (int n = 1; n <= PlateCount; ++n) {
+        plates.push_back(MeasureFigureParts(n, ReadPlate(folder, n), ReadManifest(folder, n)));
+    }
+    const std::string text = FormatVisibilityTable(plates);
+    WriteFileBytes(out, {text.begin(), text.end()});
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,13 +154,16 @@ int main(int argc, char** argv) {
                               args.size() == 5 ? std::stoi(args[4]) : 1);
         }
         if (args.size() == 3 && args[0] == "--plot") return WritePlot(args[1], args[2]);
+        if (args.size() == 3 && args[0] == "--table") {
+            return WriteVisibilityTable(args[1], args[2]);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "plategen: %s\n", error.what());
         return 1;
     }
     std::fputs(
         "usage: plategen <folder> | plategen --sheet <folder> <out.png> [observer [zoom]] |"
-        " plategen --plot <folder> <out.png>\n",
+        " plategen --plot <folder> <out.png> | plategen --table <folder> <out.cpp>\n",
         stderr);
     return 2;
 }
