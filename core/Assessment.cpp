@@ -10,9 +10,19 @@
 
 namespace {
 
-// A type is named only when its readings are this many times likelier (natural log) under it
-// than under any other type; closer calls are unclear.
-constexpr double TypeNamedFromLogRatio = 2.3;  // ten to one
+// A deficiency is named only when its readings are this many times likelier (natural log) under
+// some type and extent band than under normal vision: a normal eye's slip on a hard plate is
+// not enough.
+constexpr double DeficiencyNamedFromLogRatio = 2.3;  // ten to one
+// A type is named only when the readings are this many times likelier under it, all its
+// severities weighed alike, than under any other type, and no single plate decides it against
+// the others; closer calls are unclear. Three to one names the type of nearly every strong anomaly
+// while the wrong type stays rarer than "unclear" at every severity (docs/plates.md).
+constexpr double TypeNamedFromLogRatio = 1.1;
+// ... and the type the other plates name with this much more (natural log) against the one
+// plate overrules it: the readings then disagree, and the type is unclear.
+constexpr double OverruledFromLogRatio = 2.3;
+constexpr int NoPlate = -1;
 
 const VectorBankLines& Bank() {
     static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
@@ -49,18 +59,30 @@ const std::vector<PlateChoices>& AssessedChoices() {
     return choices;
 }
 
-double LogLikelihoodOf(const std::vector<std::string>& readings, const PlateChoices& choices) {
+// Log-probability of each plate's reading for one observer; 0 for a reading that is none of
+// the plate's options, which tells nothing.
+using PlateLogs = std::array<double, PlateCount>;
+
+PlateLogs PlateLogsOf(const std::vector<std::string>& readings, const PlateChoices& choices) {
     if (readings.size() != static_cast<std::size_t>(PlateCount)) {
         throw std::invalid_argument("one reading per plate is needed");
     }
-    double sum = 0;
+    PlateLogs logs{};
     for (int i = 0; i < PlateCount; ++i) {
         const Options& options = PlateOptions()[i];
         const auto match = std::find(options.begin(), options.end(), readings[i]);
         if (match == options.end()) continue;
-        sum += std::log(choices[i][static_cast<std::size_t>(match - options.begin())]);
+        logs[i] = std::log(choices[i][static_cast<std::size_t>(match - options.begin())]);
     }
-    return sum;
+    return logs;
+}
+
+// Log of the mean of the likelihoods whose logs are given: every one weighs alike.
+double LogMeanLikelihood(const std::vector<double>& logLikelihoods) {
+    const double top = *std::max_element(logLikelihoods.begin(), logLikelihoods.end());
+    double sum = 0;
+    for (double l : logLikelihoods) sum += std::exp(l - top);
+    return top + std::log(sum / static_cast<double>(logLikelihoods.size()));
 }
 
 LikelyType TypeOf(const Observer& observer) {
@@ -77,39 +99,103 @@ LikelyType TypeOf(const Observer& observer) {
     return LikelyType::None;
 }
 
-// The observers of one type within one extent band, weighed together.
-struct ObserverClass {
-    LikelyType type = LikelyType::None;
+// One assessed observer and how well he explains the readings.
+struct Weighed {
+    LikelyType type = LikelyType::None;  // None for normal vision and too slight an anomaly
     LikelyExtent extent = LikelyExtent::NoneFound;
-    std::vector<double> logLikelihoods;
+    PlateLogs plates{};
+    double total = 0;
 
-    // Log of the mean likelihood: every severity in the band counts as equally likely.
-    double LogLikelihood() const {
-        const double top = *std::max_element(logLikelihoods.begin(), logLikelihoods.end());
-        double sum = 0;
-        for (double l : logLikelihoods) sum += std::exp(l - top);
-        return top + std::log(sum / static_cast<double>(logLikelihoods.size()));
+    double LogLikelihoodWithout(int skipped) const {
+        return skipped == NoPlate ? total : total - plates[static_cast<std::size_t>(skipped)];
     }
 };
 
-std::vector<ObserverClass> WeighClasses(const std::vector<std::string>& readings) {
-    std::vector<ObserverClass> classes;
+std::vector<Weighed> WeighObservers(const std::vector<std::string>& readings) {
+    std::vector<Weighed> weighed;
     for (std::size_t k = 0; k < AssessedObservers().size(); ++k) {
         const Observer& observer = AssessedObservers()[k];
-        const LikelyExtent extent = ExtentOfSeverity(observer.severityTenths);
-        // Too slight an anomaly to tell from normal vision counts as normal vision.
-        const LikelyType type =
-            extent == LikelyExtent::NoneFound ? LikelyType::None : TypeOf(observer);
-        auto found = std::find_if(classes.begin(), classes.end(), [&](const ObserverClass& c) {
-            return c.type == type && c.extent == extent;
-        });
-        if (found == classes.end()) {
-            classes.push_back({type, extent, {}});
-            found = classes.end() - 1;
-        }
-        found->logLikelihoods.push_back(LogLikelihoodOf(readings, AssessedChoices()[k]));
+        Weighed w;
+        w.extent = ExtentOfSeverity(observer.severityTenths);
+        w.type = w.extent == LikelyExtent::NoneFound ? LikelyType::None : TypeOf(observer);
+        w.plates = PlateLogsOf(readings, AssessedChoices()[k]);
+        for (double l : w.plates) w.total += l;
+        weighed.push_back(w);
     }
-    return classes;
+    return weighed;
+}
+
+// Log of the mean likelihood of the observers `picked` chooses, plate `skipped` left out.
+template <typename Pick>
+double MeanLogLikelihood(const std::vector<Weighed>& weighed, Pick picked, int skipped = NoPlate) {
+    std::vector<double> logs;
+    for (const Weighed& w : weighed) {
+        if (picked(w)) logs.push_back(w.LogLikelihoodWithout(skipped));
+    }
+    return logs.empty() ? -INFINITY : LogMeanLikelihood(logs);
+}
+
+const std::vector<LikelyType>& DeficiencyTypes() {
+    static const std::vector<LikelyType> types{LikelyType::Protan, LikelyType::Deutan,
+                                               LikelyType::YellowBlue};
+    return types;
+}
+
+const std::vector<LikelyExtent>& DeficiencyExtents() {
+    static const std::vector<LikelyExtent> extents{LikelyExtent::Mild, LikelyExtent::Moderate,
+                                                   LikelyExtent::Strong};
+    return extents;
+}
+
+// True when some type and extent band, its severities weighed alike, explains the readings
+// clearly better than normal vision.
+bool DeficiencyFound(const std::vector<Weighed>& weighed) {
+    const double normal =
+        MeanLogLikelihood(weighed, [](const Weighed& w) { return w.type == LikelyType::None; });
+    for (LikelyType type : DeficiencyTypes()) {
+        for (LikelyExtent extent : DeficiencyExtents()) {
+            const double band = MeanLogLikelihood(
+                weighed, [&](const Weighed& w) { return w.type == type && w.extent == extent; });
+            if (band - normal >= DeficiencyNamedFromLogRatio) return true;
+        }
+    }
+    return false;
+}
+
+// The type that explains the readings, plate `skipped` left out, clearly better than any other,
+// all its severities weighed alike, so that a strong anomaly of one type is not mistaken for a
+// moderate one of the other that happens to explain the readings as well; or Unclear.
+LikelyType ClearType(const std::vector<Weighed>& weighed, int skipped,
+                     double margin = TypeNamedFromLogRatio) {
+    std::vector<std::pair<double, LikelyType>> byType;
+    for (LikelyType type : DeficiencyTypes()) {
+        byType.emplace_back(MeanLogLikelihood(
+                                weighed, [&](const Weighed& w) { return w.type == type; }, skipped),
+                            type);
+    }
+    std::sort(byType.rbegin(), byType.rend());
+    return byType[0].first - byType[1].first >= margin ? byType[0].second : LikelyType::Unclear;
+}
+
+// ClearType, unless leaving out one plate names another type: then that plate alone decided
+// against the rest, and a slip on it must not name the wrong type.
+LikelyType RobustType(const std::vector<Weighed>& weighed) {
+    const LikelyType type = ClearType(weighed, NoPlate);
+    for (int skipped = 0; skipped < PlateCount && type != LikelyType::Unclear; ++skipped) {
+        const LikelyType without = ClearType(weighed, skipped, OverruledFromLogRatio);
+        if (without != LikelyType::Unclear && without != type) return LikelyType::Unclear;
+    }
+    return type;
+}
+
+// The band of the likeliest severity of the type, or of any type when it is unclear.
+LikelyExtent LikeliestExtent(const std::vector<Weighed>& weighed, LikelyType type) {
+    const Weighed* best = nullptr;
+    for (const Weighed& w : weighed) {
+        if (w.type == LikelyType::None || (type != LikelyType::Unclear && w.type != type)) continue;
+        if (!best || best->total < w.total) best = &w;
+    }
+    return best->extent;
 }
 
 }  // namespace
@@ -117,7 +203,7 @@ std::vector<ObserverClass> WeighClasses(const std::vector<std::string>& readings
 LikelyExtent ExtentOfSeverity(int severityTenths) {
     if (severityTenths <= 1) return LikelyExtent::NoneFound;
     if (severityTenths <= 4) return LikelyExtent::Mild;
-    if (severityTenths <= 7) return LikelyExtent::Moderate;
+    if (severityTenths <= 6) return LikelyExtent::Moderate;
     return LikelyExtent::Strong;
 }
 
@@ -141,31 +227,21 @@ std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer)
 }
 
 double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer) {
-    return LogLikelihoodOf(readings, ChoicesOf(observer));
+    double sum = 0;
+    for (double l : PlateLogsOf(readings, ChoicesOf(observer))) sum += l;
+    return sum;
 }
 
 Assessment AssessReadings(const std::vector<std::string>& readings) {
+    const std::vector<Weighed> weighed = WeighObservers(readings);
     Assessment result;
-    const std::vector<ObserverClass> classes = WeighClasses(readings);
     for (int i = 0; i < PlateCount; ++i) {
         if (readings[i] == AnswerOf(Bank(), i)) ++result.correctCount;
     }
     result.verdict = VerdictText(PlateCount, result.correctCount);
-
-    const auto byLikelihood = [](const ObserverClass& a, const ObserverClass& b) {
-        return a.LogLikelihood() < b.LogLikelihood();
-    };
-    const ObserverClass& best = *std::max_element(classes.begin(), classes.end(), byLikelihood);
-    result.extent = best.extent;
-    if (best.type == LikelyType::None) return result;
-    double otherType = -INFINITY;
-    for (const ObserverClass& c : classes) {
-        if (c.type != best.type && c.type != LikelyType::None) {
-            otherType = std::max(otherType, c.LogLikelihood());
-        }
-    }
-    result.type =
-        best.LogLikelihood() - otherType >= TypeNamedFromLogRatio ? best.type : LikelyType::Unclear;
+    if (!DeficiencyFound(weighed)) return result;
+    result.type = RobustType(weighed);
+    result.extent = LikeliestExtent(weighed, result.type);
     return result;
 }
 

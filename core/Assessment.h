@@ -12,9 +12,11 @@
 
 enum class LikelyType { None, Protan, Deutan, YellowBlue, Unclear };
 
-// Severity bands (Machado severity, 1.0 = dichromat): none found 0 to 0.1, mild 0.2 to 0.4,
-// moderate 0.5 to 0.7, strong 0.8 to 1.0. The only yellow-blue observer modelled is the
-// tritanope, whose extent is strong.
+// Severity bands (Machado severity, 1.0 = dichromat), set by what the plates can tell apart:
+// none found 0 to 0.1 (no plate is harder for it than for normal vision), mild 0.2 to 0.4 (the
+// hardest grades fade), moderate 0.5 to 0.6 (the easiest grades fade), strong 0.7 to 1.0 (every
+// graded figure is gone and the classification plates are read as the type reads them). The
+// only yellow-blue observer modelled is the tritanope, whose extent is strong.
 enum class LikelyExtent { NoneFound, Mild, Moderate, Strong };
 
 struct Assessment {

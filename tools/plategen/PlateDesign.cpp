@@ -40,10 +40,12 @@ constexpr PlateDesign Plate33 =
 // The hardest red-green plates and the yellow-blue ones are spread over the whole test, so a
 // user who tires towards the end is not mistaken for a colour-weak one. The first plate is an
 // easy one, to show how the test goes. Pictures, whose shapes need more dots to read than
-// digits do, are never of the hardest grade.
+// digits do, are never of the hardest grade. Plates 1 ("17") and 11 ("PEACE") leave a
+// deuteranope more of the red-green step than other figures do, so they take grade 3: at
+// grade 4 it would stay visible to him.
 constexpr std::array<PlateDesign, PlateCount> Designs{
-    RedGreen(4), RedGreen(4), RedGreen(3), YellowBlue,  RedGreen(4), RedGreen(2),  // 1-6
-    RedGreen(4), RedGreen(3), RedGreen(2), RedGreen(4), RedGreen(4), RedGreen(1),  // 7-12
+    RedGreen(3), RedGreen(4), RedGreen(3), YellowBlue,  RedGreen(4), RedGreen(2),  // 1-6
+    RedGreen(4), RedGreen(3), RedGreen(2), RedGreen(4), RedGreen(3), RedGreen(1),  // 7-12
     Plate13,     RedGreen(4), RedGreen(3), RedGreen(1), YellowBlue,  RedGreen(4),  // 13-18
     RedGreen(2), RedGreen(3), RedGreen(4), YellowBlue,  RedGreen(2), RedGreen(4),  // 19-24
     Plate25,     RedGreen(3), RedGreen(4), RedGreen(4), RedGreen(1), Plate30,      // 25-30
@@ -65,8 +67,10 @@ double TargetNormalContrast(const PlateDesign& design) {
     }
     if (design.kind == PlateKind::YellowBlue) return 26.0;
     // Each grade's contrast falls below 8 ΔE*ab at protan and deutan severities 0.4, 0.5, 0.6
-    // and 0.7: the Machado observers keep about 38, 30, 23 and 17 % of it there.
-    static const std::array<double, EasiestGrade> byGrade{19.5, 25.0, 31.0, 37.0};
+    // and 0.7 (0.8 for deutans on some figures): the Machado observers keep about 38, 30, 23
+    // and 17 % of it there. Grade 4 is as large as the deuteranope allows; at severity 0.6 it
+    // is still half readable, which is what tells a moderate anomaly from a strong one.
+    static const std::array<double, EasiestGrade> byGrade{19.5, 25.0, 31.0, 44.0};
     if (design.grade < HardestGrade || design.grade > EasiestGrade) {
         throw std::out_of_range("no such grade");
     }
