@@ -59,6 +59,35 @@ QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
     return sheet;
 }
 
+QImage RenderObserverGrid(const std::vector<NumberedPlate>& plates,
+                          const std::vector<NamedObserver>& observers) {
+    const int columns = static_cast<int>(plates.size());
+    QImage sheet(columns * PlateBoxWidth,
+                 static_cast<int>(observers.size()) * (PlateBoxHeight + LabelHeight),
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    for (std::size_t row = 0; row < observers.size(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const NumberedPlate& plate = plates[static_cast<std::size_t>(column)];
+            const int left = column * PlateBoxWidth;
+            const int top = static_cast<int>(row) * (PlateBoxHeight + LabelHeight);
+            const QImage shown = ShownAsSeenBy(plate.image, observers[row].see);
+            painter.drawImage(left + (PlateBoxWidth - shown.width()) / 2,
+                              top + (PlateBoxHeight - shown.height()) / 2, shown);
+            painter.drawText(QRect(left, top + PlateBoxHeight, PlateBoxWidth, LabelHeight),
+                             Qt::AlignCenter,
+                             QString("%1, %2")
+                                 .arg(plate.number)
+                                 .arg(QString::fromStdString(observers[row].name)));
+        }
+    }
+    return sheet;
+}
+
 RgbImage DrawDotClasses(int width, int height, const std::vector<Dot>& dots) {
     QImage canvas(width, height, QImage::Format_RGB888);
     canvas.fill(Qt::white);

@@ -1,5 +1,6 @@
 #include "VisibilityTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "PlateAnalysis.h"
@@ -52,6 +53,31 @@ PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
         parts.push_back({part.characters, ToPartContrasts(MeasureContrasts(colours))});
     }
     return parts;
+}
+
+PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
+                                     const std::vector<Dot>& dots) {
+    const PlateDesign design = DesignOfPlate(plateNumber);
+    if (design.partCount == 0) return MeasureContrasts(CollectDotColours(image, dots));
+    PlateContrasts faintest;
+    for (int j = 0; j < design.partCount; ++j) {
+        const int part = static_cast<int>(design.parts[static_cast<std::size_t>(j)].readers);
+        const PlateContrasts c = MeasureContrasts(CollectPartColours(image, dots, part));
+        if (j == 0) {
+            faintest = c;
+            continue;
+        }
+        const auto keepLeast = [](double& least, double value) { least = std::min(least, value); };
+        keepLeast(faintest.normal, c.normal);
+        keepLeast(faintest.protanVienot, c.protanVienot);
+        keepLeast(faintest.deutanVienot, c.deutanVienot);
+        keepLeast(faintest.tritan, c.tritan);
+        for (std::size_t i = 0; i < faintest.protan.size(); ++i) {
+            keepLeast(faintest.protan[i], c.protan[i]);
+            keepLeast(faintest.deutan[i], c.deutan[i]);
+        }
+    }
+    return faintest;
 }
 
 std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates) {

@@ -5,6 +5,7 @@
 
 #include "DisplayModels.h"
 #include "DotPacking.h"
+#include "PlateContrast.h"
 #include "PlateVisibility.h"
 #include "RgbImage.h"
 
@@ -14,6 +15,11 @@
 PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
                                     const std::vector<Dot>& dots,
                                     DisplayModel display = DisplayModel::Srgb);
+
+// The contrasts of the faintest part of plate n's figure, observer by observer: what decides
+// whether he reads the whole figure (for a plate in one piece, its figure's contrasts).
+PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
+                                     const std::vector<Dot>& dots);
 
 // The source text of the core's PlateVisibilityTable.cpp for the plates (item n - 1: plate n).
 std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates);

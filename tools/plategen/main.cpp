@@ -8,6 +8,9 @@
 //                                       `zoom` times their natural size (default 1)
 //   plategen --plot <folder> <out.png>  plates readable against red-green severity, and the
 //                                       table of what each severity scores
+//   plategen --parts-sheet <folder> <out.png>
+//                                       the classification plates as normal vision and as
+//                                       protans and deutans of severity 0.7 and 1.0 see them
 //   plategen --table <folder> <out.cpp> the table of what each plate shows to each observer,
 //                                       as the core's PlateVisibilityTable.cpp
 //
@@ -28,6 +31,7 @@
 #include "ImageConversion.h"
 #include "JpegCodec.h"
 #include "PlateAnalysis.h"
+#include "PlateDesign.h"
 #include "PlateGenerator.h"
 #include "PlateSizes.h"
 #include "PlateTable.h"
@@ -118,10 +122,27 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
     return zoomed.save(QString::fromStdString(out), "PNG", smallestFile) ? 0 : 1;
 }
 
+int WritePartsSheet(const std::string& folder, const std::string& out) {
+    std::vector<NumberedPlate> plates;
+    for (int n = 1; n <= PlateCount; ++n) {
+        if (DesignOfPlate(n).kind == PlateKind::Classification) {
+            plates.push_back({n, ReadPlate(folder, n)});
+        }
+    }
+    std::vector<NamedObserver> observers;
+    for (const char* name : {"normal", "protan-0.7", "protan-M", "deutan-0.7", "deutan-M"}) {
+        observers.push_back({name, ObserverNamed(name)});
+    }
+    const QImage sheet = ToIndexedImage(ReduceToPalette(RenderObserverGrid(plates, observers)));
+    constexpr int smallestFile = 0;
+    return sheet.save(QString::fromStdString(out), "PNG", smallestFile) ? 0 : 1;
+}
+
 int WritePlot(const std::string& folder, const std::string& out) {
     std::vector<PlateContrasts> contrasts;
     for (int n = 1; n <= PlateCount; ++n) {
-        contrasts.push_back(AnalysePlate(ReadPlate(folder, n), ReadManifest(folder, n)).contrast);
+        contrasts.push_back(
+            FaintestPartContrasts(n, ReadPlate(folder, n), ReadManifest(folder, n)));
     }
     std::fputs(SeverityBandTable(contrasts).c_str(), stdout);
     constexpr int smallestFile = 0;
@@ -154,6 +175,9 @@ int main(int argc, char** argv) {
                               args.size() == 5 ? std::stoi(args[4]) : 1);
         }
         if (args.size() == 3 && args[0] == "--plot") return WritePlot(args[1], args[2]);
+        if (args.size() == 3 && args[0] == "--parts-sheet") {
+            return WritePartsSheet(args[1], args[2]);
+        }
         if (args.size() == 3 && args[0] == "--table") {
             return WriteVisibilityTable(args[1], args[2]);
         }
@@ -163,7 +187,8 @@ int main(int argc, char** argv) {
     }
     std::fputs(
         "usage: plategen <folder> | plategen --sheet <folder> <out.png> [observer [zoom]] |"
-        " plategen --plot <folder> <out.png> | plategen --table <folder> <out.cpp>\n",
+        " plategen --plot <folder> <out.png> | plategen --parts-sheet <folder> <out.png> |"
+        " plategen --table <folder> <out.cpp>\n",
         stderr);
     return 2;
 }
