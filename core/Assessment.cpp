@@ -14,14 +14,14 @@ namespace {
 // some type and extent band than under normal vision: a normal eye's slip on a hard plate is
 // not enough.
 constexpr double DeficiencyNamedFromLogRatio = 2.3;  // ten to one
-// A type is named only when the readings are this many times likelier under it, all its
-// severities weighed alike, than under any other type, and no single plate decides it against
-// the others; closer calls are unclear. Three to one names the type of nearly every strong anomaly
-// while the wrong type stays rarer than "unclear" at every severity (docs/plates.md).
+// A type is named only when the readings are this many times likelier (natural log) under it,
+// all its severities weighed alike, than under any other type. Three to one names the type of
+// nearly every strong anomaly while the wrong type stays rarer than "unclear" at every
+// severity (docs/plates.md).
 constexpr double TypeNamedFromLogRatio = 1.1;
-// ... and the type the other plates name with this much more (natural log) against the one
-// plate overrules it: the readings then disagree, and the type is unclear.
-constexpr double OverruledFromLogRatio = 2.3;
+// When leaving out a single plate makes another type this many times likelier (natural log)
+// than the named one, that plate alone decided against all the others: the type is unclear.
+constexpr double OverruledFromLogRatio = 2.3;  // ten to one
 constexpr int NoPlate = -1;
 
 const VectorBankLines& Bank() {

@@ -19,9 +19,10 @@ enum class LikelyType { None, Protan, Deutan, YellowBlue, Unclear };
 // only yellow-blue observer modelled is the tritanope, whose extent is strong.
 enum class LikelyExtent { NoneFound, Mild, Moderate, Strong };
 
+// The type is None exactly when the extent is NoneFound.
 struct Assessment {
     int correctCount = 0;
-    std::string verdict;  // the result report's verdict for that score
+    std::string verdict;  // the result report's verdict for that score (VerdictText)
     LikelyType type = LikelyType::None;
     LikelyExtent extent = LikelyExtent::NoneFound;
 };
