@@ -18,6 +18,7 @@ TestFlow::TestFlow(const BankLines& bank, TestWindow& window) : bank_(bank), win
 void TestFlow::StartTest() {
     questionIndex_ = 0;
     correctCount_ = 0;
+    chosenReadings_.clear();
     window_.ShowPlate(1);
     window_.SetOptionCaptions(OptionsOf(bank_, 0));
     window_.SetCountText(CountText(QuestionCount(bank_)));
@@ -35,6 +36,7 @@ void TestFlow::AdvanceQuestion() {
     if (chosenAnswer_ == AnswerOf(bank_, questionIndex_)) {
         ++correctCount_;
     }
+    chosenReadings_.push_back(chosenAnswer_);
     ++questionIndex_;
     if (questionIndex_ > QuestionCount(bank_) - 1) {
         FinishTest();
@@ -47,6 +49,7 @@ void TestFlow::RestartTest() {
     window_.EnableResultAndRestart(false);
     questionIndex_ = 0;
     correctCount_ = 0;
+    chosenReadings_.clear();
     window_.SetOptionCaptions(OptionsOf(bank_, 0));
     window_.ShowPlate(1);
     window_.SetCountText(CountText(QuestionCount(bank_)));

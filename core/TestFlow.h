@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "BankLines.h"
 #include "TestWindow.h"
@@ -29,6 +30,8 @@ class TestFlow {
     int QuestionIndex() const { return questionIndex_; }
     int CorrectCount() const { return correctCount_; }
     const std::string& ChosenAnswer() const { return chosenAnswer_; }
+    // The reading judged on each question so far, question 1 first.
+    const std::vector<std::string>& ChosenReadings() const { return chosenReadings_; }
 
   private:
     void FinishTest();
@@ -39,6 +42,7 @@ class TestFlow {
     int questionIndex_ = 0;
     int correctCount_ = 0;
     std::string chosenAnswer_;
+    std::vector<std::string> chosenReadings_;
 };
 
 std::string ProgressText(int questionIndex);

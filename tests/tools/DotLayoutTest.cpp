@@ -4,6 +4,7 @@
 
 #include "DotManifest.h"
 #include "DotPacking.h"
+#include "PlateDesign.h"
 #include "PlateSizes.h"
 
 namespace {
@@ -44,16 +45,25 @@ TEST(PackDots, SameSeedSameLayout) {
 }
 
 TEST(DotManifest, ReadsBackWhatItWritesAndRejectsBadLines) {
-    const std::vector<Dot> dots{{10.5, 20.25, 2.5, true}, {3, 4, 1.75, false}};
-    const std::vector<Dot> back = ParseDotManifest(FormatDotManifest(dots));
-    ASSERT_EQ(back.size(), 2u);
+    const std::vector<Dot> dots{{10.5, 20.25, 2.5, true},
+                                {3, 4, 1.75, false},
+                                {5, 6, 1, true, static_cast<int>(PartReaders::Deutans)}};
+    const std::string text = FormatDotManifest(dots);
+    EXPECT_NE(text.find("5.00 6.00 1.00 f:deutans\n"), std::string::npos) << text;
+    const std::vector<Dot> back = ParseDotManifest(text);
+    ASSERT_EQ(back.size(), 3u);
     EXPECT_DOUBLE_EQ(back[0].x, 10.5);
     EXPECT_DOUBLE_EQ(back[0].y, 20.25);
     EXPECT_DOUBLE_EQ(back[1].radius, 1.75);
     EXPECT_TRUE(back[0].figure);
+    EXPECT_EQ(back[0].part, static_cast<int>(PartReaders::Whole));
     EXPECT_FALSE(back[1].figure);
-    EXPECT_THROW(ParseDotManifest("1 2 3 x\n"), std::runtime_error);
-    EXPECT_THROW(ParseDotManifest("1 2 f\n"), std::runtime_error);
+    EXPECT_TRUE(back[2].figure);
+    EXPECT_EQ(back[2].part, static_cast<int>(PartReaders::Deutans));
+    for (const char* bad : {"1 2 3 x\n", "1 2 f\n", "1 2 3 f:\n", "1 2 3 f:whole\n",
+                            "1 2 3 f:tritans\n", "1 2 3 g:everyone\n"}) {
+        EXPECT_THROW(ParseDotManifest(bad), std::runtime_error) << bad;
+    }
 }
 
 TEST(PlateFiles, AreNamedByPlateNumberWithoutLeadingZeros) {

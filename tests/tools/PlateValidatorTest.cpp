@@ -1,8 +1,9 @@
 // Judges every committed plate by what a JPEG decoder makes of its file: format, size, dot
 // layout, where the figure lies in the plate box, how well figure and ground dots can be told
-// apart, and how far apart observers of every kind see figure and ground. Then judges the set:
-// how many plates of each kind there are, how the red-green plates grade colour weakness, and
-// how the hardest plates are spread over the test. Prints two table rows per plate.
+// apart, and how far apart observers of every kind see figure and ground; on classification
+// plates, each part of the figure. Then judges the set: how many plates of each kind there are,
+// how the red-green plates grade colour weakness, and how the hardest plates are spread over
+// the test. Prints two table rows per plate (per part on classification plates).
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@
 #include <map>
 #include <string>
 
-#include "DotManifest.h"
-#include "JpegCodec.h"
-#include "PlateAnalysis.h"
+#include "Assessment.h"
+#include "BuiltInBank.h"
+#include "CommittedPlates.h"
 #include "ShownPart.h"
 #include "PlateDesign.h"
 #include "PlateSizes.h"
@@ -24,35 +25,6 @@ namespace {
 
 constexpr double NormalAccuracyAtLeast = 0.98;
 constexpr double HiddenAccuracyAtMost = 0.65;
-
-struct MeasuredPlate {
-    DecodedJpeg decoded;
-    std::vector<Dot> dots;
-    PlateSeparation separation;
-};
-
-std::string PlatePath(const std::string& name) {
-    return std::string(PLATE_FOLDER) + "/" + name;
-}
-
-std::vector<Dot> ReadManifest(int plateNumber) {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(PlatePath(ManifestFileName(plateNumber)));
-    return ParseDotManifest(std::string(bytes.begin(), bytes.end()));
-}
-
-// Each plate is read and measured once, when first asked for.
-const MeasuredPlate& Measured(int plateNumber) {
-    static std::map<int, MeasuredPlate> plates;
-    auto found = plates.find(plateNumber);
-    if (found == plates.end()) {
-        MeasuredPlate plate{DecodeJpeg(ReadFileBytes(PlatePath(PlateFileName(plateNumber)))),
-                            ReadManifest(plateNumber),
-                            {}};
-        plate.separation = AnalysePlate(plate.decoded.image, plate.dots);
-        found = plates.emplace(plateNumber, std::move(plate)).first;
-    }
-    return found->second;
-}
 
 const PlateContrasts& ContrastOf(int plateNumber) {
     return Measured(plateNumber).separation.contrast;
@@ -133,15 +105,92 @@ TEST_P(CommittedPlate, FigureLiesInsideTheShownPartWithTwoDotsToSpare) {
     }
 }
 
+// The figure, or on a classification plate each part of it, against the ground.
+std::vector<std::pair<std::string, const PlateSeparation*>> FigureOrParts(int plateNumber) {
+    const PlateDesign design = DesignOfPlate(plateNumber);
+    if (design.partCount == 0) return {{"figure", &Measured(plateNumber).separation}};
+    std::vector<std::pair<std::string, const PlateSeparation*>> parts;
+    for (int j = 0; j < design.partCount; ++j) {
+        const PartReaders readers = design.parts[static_cast<std::size_t>(j)].readers;
+        parts.emplace_back("part " + PartName(readers), &PartSeparation(plateNumber, readers));
+    }
+    return parts;
+}
+
 TEST_P(CommittedPlate, FigureStandsOutForNormalVisionOnlyByColour) {
-    const PlateSeparation& separation = plate().separation;
-    std::cout << PlateTableHeader() << '\n' << PlateTableRow(GetParam(), separation) << '\n';
-    EXPECT_GE(separation.accuracy.at(VisionModel::Normal), NormalAccuracyAtLeast);
-    EXPECT_GE(separation.contrast.normal, NormalContrastAtLeast);
-    EXPECT_LE(separation.accuracy.at(VisionModel::LightnessOnly), HiddenAccuracyAtMost);
+    for (const auto& [name, separation] : FigureOrParts(GetParam())) {
+        std::cout << name << '\n'
+                  << PlateTableHeader() << '\n'
+                  << PlateTableRow(GetParam(), *separation) << '\n';
+        EXPECT_GE(separation->accuracy.at(VisionModel::Normal), NormalAccuracyAtLeast) << name;
+        EXPECT_GE(separation->contrast.normal, NormalContrastAtLeast) << name;
+        EXPECT_LE(separation->accuracy.at(VisionModel::LightnessOnly), HiddenAccuracyAtMost)
+            << name;
+    }
+}
+
+// Protans and deutans from this severity on read a classification plate's offered wrong reading.
+constexpr int ClassifiedFromTenths = 7;
+
+bool ReadBy(PartReaders readers, ObserverType type) {
+    return readers == PartReaders::Everyone ||
+           (readers == PartReaders::Protans && type == ObserverType::Protan) ||
+           (readers == PartReaders::Deutans && type == ObserverType::Deutan);
+}
+
+// A classification plate: every part vanishes for the strongly anomalous observers who are not
+// to read it and stays for those who are, the part everyone reads is readable at every
+// severity, and what remains is one of the plate's wrong readings, the one they most likely
+// choose.
+void ExpectPartsReadAsDesigned(int plateNumber) {
+    const PlateDesign design = DesignOfPlate(plateNumber);
+    const PlateFigureParts& parts = PartsOn(plateNumber, DisplayModel::Srgb);
+    const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
+    const Options options = OptionsOf(bank, plateNumber - 1);
+    const std::string answer = AnswerOf(bank, plateNumber - 1);
+    for (ObserverType type : {ObserverType::Protan, ObserverType::Deutan}) {
+        unsigned seen = 0;
+        for (int j = 0; j < design.partCount; ++j) {
+            if (ReadBy(design.parts[static_cast<std::size_t>(j)].readers, type)) seen |= 1u << j;
+        }
+        const std::string reading = ReadingOfParts(answer, parts, seen);
+        const auto offered = std::find(options.begin(), options.end(), reading);
+        ASSERT_NE(offered, options.end()) << reading << " is not offered";
+        EXPECT_NE(reading, answer);
+        for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
+            const Observer observer{type, tenths};
+            for (int j = 0; j < design.partCount; ++j) {
+                const PartReaders readers = design.parts[static_cast<std::size_t>(j)].readers;
+                const double contrast = parts[static_cast<std::size_t>(j)].contrast.For(observer);
+                if (readers == PartReaders::Everyone) {
+                    EXPECT_GE(contrast, ReadableFrom) << PartName(readers) << " at " << tenths;
+                } else if (tenths >= ClassifiedFromTenths) {
+                    if (ReadBy(readers, type)) {
+                        EXPECT_GE(contrast, VanishesBelow) << PartName(readers) << " at " << tenths;
+                    } else {
+                        EXPECT_LT(contrast, VanishesBelow) << PartName(readers) << " at " << tenths;
+                    }
+                }
+            }
+            if (tenths < ClassifiedFromTenths) continue;
+            const auto chances = OptionProbabilities(parts, answer, options, observer);
+            EXPECT_EQ(std::max_element(chances.begin(), chances.end()) - chances.begin(),
+                      offered - options.begin())
+                << reading << " at " << tenths;
+        }
+    }
 }
 
 TEST_P(CommittedPlate, HidesItsFigureFromTheObserversItScreensFor) {
+    if (DesignOfPlate(GetParam()).kind == PlateKind::Classification) {
+        for (const auto& [name, separation] : FigureOrParts(GetParam())) {
+            std::cout << name << '\n'
+                      << ContrastTableHeader() << '\n'
+                      << ContrastTableRow(GetParam(), separation->contrast) << '\n';
+        }
+        ExpectPartsReadAsDesigned(GetParam());
+        return;
+    }
     const PlateSeparation& separation = plate().separation;
     const PlateContrasts& contrast = separation.contrast;
     std::cout << ContrastTableHeader() << '\n' << ContrastTableRow(GetParam(), contrast) << '\n';
@@ -167,8 +216,38 @@ std::vector<int> PlatesWhere(bool (*holds)(const PlateContrasts&)) {
     return numbers;
 }
 
-TEST(PlateSet, HoldsThirtyRedGreenPlatesOrMoreAndThreeToSixYellowBluePlates) {
-    EXPECT_GE(PlatesWhere(ActsAsRedGreen).size(), 30u);
+// Plates offering a wrong reading that some characters of the right one spell, in order.
+std::vector<int> PlatesOfferingPartsOfTheirAnswer() {
+    const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
+    std::vector<int> numbers;
+    for (int n = 1; n <= PlateCount; ++n) {
+        const std::string answer = AnswerOf(bank, n - 1);
+        for (const std::string& option : OptionsOf(bank, n - 1)) {
+            auto at = answer.begin();
+            const bool spelled = std::all_of(option.begin(), option.end(), [&](char c) {
+                at = std::find(at, answer.end(), c);
+                return at++ != answer.end();
+            });
+            if (spelled && option != answer) {
+                numbers.push_back(n);
+                break;
+            }
+        }
+    }
+    return numbers;
+}
+
+TEST(PlateSet, ClassifiesOnEveryPlateOfferingPartsOfItsAnswerAndOnNoOther) {
+    std::vector<int> classification;
+    for (int n = 1; n <= PlateCount; ++n) {
+        if (DesignOfPlate(n).kind == PlateKind::Classification) classification.push_back(n);
+    }
+    EXPECT_EQ(classification, PlatesOfferingPartsOfTheirAnswer());
+    EXPECT_EQ(classification, (std::vector<int>{13, 25, 30, 33}));
+}
+
+TEST(PlateSet, HoldsTwentySixRedGreenPlatesOrMoreAndThreeToSixYellowBluePlates) {
+    EXPECT_GE(PlatesWhere(ActsAsRedGreen).size(), 26u);
     EXPECT_GE(PlatesWhere(ActsAsYellowBlue).size(), 3u);
     EXPECT_LE(PlatesWhere(ActsAsYellowBlue).size(), 6u);
 }

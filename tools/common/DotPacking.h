@@ -4,12 +4,15 @@
 
 #include "SeededRandom.h"
 
-// One dot of a plate: centre and radius in pixels, and whether it belongs to the figure.
+// One dot of a plate: centre and radius in pixels, and whether it belongs to the figure. A
+// figure drawn in parts also says which part, by a number its drawer gives the parts (0 for a
+// figure in one piece).
 struct Dot {
     double x = 0;
     double y = 0;
     double radius = 0;
     bool figure = false;
+    int part = 0;
 };
 
 // The round or oval field the dots fill: an ellipse centred on the plate.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ColourScience.h"
+#include "ReadingModel.h"
 
 // Anomalous trichromacy after Machado, Oliveira & Fernandes (2009): one matrix on linear RGB
 // per severity, from 0.1 (a slight shift of the anomalous cone) to 1.0 (the dichromat).
@@ -10,9 +11,7 @@
 
 enum class RedGreenType { Protan, Deutan };
 
-// Severities are counted in tenths: 1 stands for 0.1, SeverityTenths for 1.0.
-constexpr int SeverityTenths = 10;
-
+// Severities are counted in tenths (ReadingModel.h): 1 stands for 0.1, SeverityTenths for 1.0.
 using SeverityLadder = std::array<Mat3, SeverityTenths>;  // [0] is severity 0.1
 
 extern const SeverityLadder ProtanomalyBySeverity;

@@ -19,7 +19,7 @@ int ToByte(double unit) {
 }
 
 // The part of the plate that the box shows, as the observer sees it.
-QImage ShownAsSeenBy(const RgbImage& plate, const Observer& observer) {
+QImage ShownAsSeenBy(const RgbImage& plate, const PixelObserver& observer) {
     const VisibleArea shown = VisibleAreaOf(plate.width, plate.height);
     const int left = static_cast<int>(shown.left);
     const int top = static_cast<int>(shown.top);
@@ -37,7 +37,7 @@ QImage ShownAsSeenBy(const RgbImage& plate, const Observer& observer) {
 }  // namespace
 
 QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
-                          const Observer& observer) {
+                          const PixelObserver& observer) {
     // One cell per plate, the size of the plate box, so every plate appears as the box shows
     // it: whole when it is smaller, cut at top and bottom when it is taller.
     const int rows = (static_cast<int>(plates.size()) + columns - 1) / columns;
@@ -57,6 +57,36 @@ QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
         painter.drawImage(left + offset.X, top + offset.Y, plate);
         painter.drawText(QRect(left, top + PlateBoxHeight, PlateBoxWidth, LabelHeight),
                          Qt::AlignCenter, QString::number(i + 1));
+    }
+    return sheet;
+}
+
+QImage RenderObserverGrid(const std::vector<NumberedPlate>& plates,
+                          const std::vector<NamedObserver>& observers) {
+    const int columns = static_cast<int>(plates.size());
+    QImage sheet(columns * PlateBoxWidth,
+                 static_cast<int>(observers.size()) * (PlateBoxHeight + LabelHeight),
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    for (std::size_t row = 0; row < observers.size(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const NumberedPlate& plate = plates[static_cast<std::size_t>(column)];
+            const int left = column * PlateBoxWidth;
+            const int top = static_cast<int>(row) * (PlateBoxHeight + LabelHeight);
+            const QImage shown = ShownAsSeenBy(plate.image, observers[row].see);
+            const PlateOffset offset =
+                CentredOffset(PlateBoxWidth, PlateBoxHeight, shown.width(), shown.height());
+            painter.drawImage(left + offset.X, top + offset.Y, shown);
+            painter.drawText(QRect(left, top + PlateBoxHeight, PlateBoxWidth, LabelHeight),
+                             Qt::AlignCenter,
+                             QString("%1, %2")
+                                 .arg(plate.number)
+                                 .arg(QString::fromStdString(observers[row].name)));
+        }
     }
     return sheet;
 }

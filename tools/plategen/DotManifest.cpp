@@ -4,12 +4,40 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "PlateDesign.h"
+
+namespace {
+
+std::string ClassToken(const Dot& dot) {
+    if (!dot.figure) return "g";
+    const auto readers = static_cast<PartReaders>(dot.part);
+    return readers == PartReaders::Whole ? "f" : "f:" + PartName(readers);
+}
+
+// Reads a class token into the dot; false when it is none.
+bool ReadClassToken(const std::string& token, Dot& dot) {
+    if (token == "g" || token == "f") {
+        dot.figure = token == "f";
+        return true;
+    }
+    if (token.rfind("f:", 0) != 0) return false;
+    try {
+        dot.figure = true;
+        dot.part = static_cast<int>(PartNamed(token.substr(2)));
+        return dot.part != static_cast<int>(PartReaders::Whole);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 std::string FormatDotManifest(const std::vector<Dot>& dots) {
     std::string text = "# x y radius class (f = figure, g = ground), pixels\n";
     char line[96];
     for (const Dot& dot : dots) {
-        std::snprintf(line, sizeof line, "%.2f %.2f %.2f %c\n", dot.x, dot.y, dot.radius,
-                      dot.figure ? 'f' : 'g');
+        std::snprintf(line, sizeof line, "%.2f %.2f %.2f %s\n", dot.x, dot.y, dot.radius,
+                      ClassToken(dot).c_str());
         text += line;
     }
     return text;
@@ -24,10 +52,9 @@ std::vector<Dot> ParseDotManifest(const std::string& text) {
         std::istringstream fields(line);
         Dot dot;
         std::string kind;
-        if (!(fields >> dot.x >> dot.y >> dot.radius >> kind) || (kind != "f" && kind != "g")) {
+        if (!(fields >> dot.x >> dot.y >> dot.radius >> kind) || !ReadClassToken(kind, dot)) {
             throw std::runtime_error("bad dot line: " + line);
         }
-        dot.figure = kind == "f";
         dots.push_back(dot);
     }
     return dots;

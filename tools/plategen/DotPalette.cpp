@@ -48,6 +48,43 @@ constexpr double FullYellowBlueStep = 0.09;
 constexpr double YellowBlueLightnessSpread = 0.45;
 constexpr double YellowBlueRedGreenSpread = 0.03;
 
+// Classification plates. A step along one type's confusion line vanishes for that type only,
+// but the other type keeps just a third of it or so, and an anomalous observer of severity
+// 0.7 still sees a good part of a step his type confuses: one ground and two steps were
+// searched for the most the reading type keeps while the losing type keeps below 8 ΔE*ab
+// from severity 0.7 on. Protans keep about 11.5 of the part that deutans lose, and deutans
+// about 11.5 of the part that protans lose, on the reddish grey ground below; a plate with a
+// part for protans alone does better on its own ground (about 15.7). The part only normal
+// vision reads takes the red-green step of the red-green plates, large enough to stay
+// readable for a normal eye and gone for both types from severity 0.7 on; the part everyone
+// reads adds blue, seen alike by every red-green observer.
+struct ClassificationColours {
+    Vec3 ground;
+    Vec3 protansStep;  // read by protans, lost to deutans
+    Vec3 deutansStep;  // read by deutans, lost to protans
+    Vec3 normalStep;
+    Vec3 everyoneStep;
+};
+
+constexpr Vec3 EveryoneStep{0.0, 0.0, 0.15};
+
+// For plates with parts for both types.
+constexpr ClassificationColours BothTypesColours{{0.2698, 0.1518, 0.1919},
+                                                 {-0.0919, 0.1037, 0.0194},
+                                                 {0.2360, -0.0254, -0.0255},
+                                                 {0.14, -0.0364, 0.0},
+                                                 EveryoneStep};
+// For plates with a part for protans alone.
+constexpr ClassificationColours ProtansOnlyColours{
+    {0.30, 0.15, 0.05}, {0.1732, -0.10, 0.0}, {}, {0.14, -0.0364, 0.0}, EveryoneStep};
+// For plates with no part for either type alone: the red-green plates' ground and step.
+constexpr ClassificationColours NeitherTypeColours{
+    {0.06, 0.23, 0.03}, {}, {}, {0.19, -0.0494, 0.0}, EveryoneStep};
+
+// Lightness noise small enough to leave the reading type the b* difference it sees of its part.
+constexpr double ClassificationLightnessSpread = 0.6;
+constexpr double ClassificationYellowBlueSpread = 0.02;
+
 Vec3 Along(const Vec3& base, const Vec3& step, double amount) {
     return {base[0] + amount * step[0], base[1] + amount * step[1], base[2] + amount * step[2]};
 }
@@ -63,6 +100,28 @@ DotPalette YellowBluePalette(const Vec3& tan, double stepShare) {
             RedGreenNoise, YellowBlueRedGreenSpread};
 }
 
+DotPalette ClassificationPalette(const PlateDesign& design) {
+    bool forProtans = false;
+    bool forDeutans = false;
+    for (int j = 0; j < design.partCount; ++j) {
+        forProtans |= design.parts[static_cast<std::size_t>(j)].readers == PartReaders::Protans;
+        forDeutans |= design.parts[static_cast<std::size_t>(j)].readers == PartReaders::Deutans;
+    }
+    const ClassificationColours& colours = forDeutans   ? BothTypesColours
+                                           : forProtans ? ProtansOnlyColours
+                                                        : NeitherTypeColours;
+    DotPalette palette{colours.ground, colours.ground, ClassificationLightnessSpread,
+                       YellowBlueNoise, ClassificationYellowBlueSpread};
+    const auto mean = [&](PartReaders readers, const Vec3& step) {
+        palette.partMeans[static_cast<std::size_t>(readers)] = Along(colours.ground, step, 1.0);
+    };
+    mean(PartReaders::Protans, colours.protansStep);
+    mean(PartReaders::Deutans, colours.deutansStep);
+    mean(PartReaders::NormalOnly, colours.normalStep);
+    mean(PartReaders::Everyone, colours.everyoneStep);
+    return palette;
+}
+
 }  // namespace
 
 double NoiseShare(double stepShare) {
@@ -73,7 +132,9 @@ double NoiseShare(double stepShare) {
 }
 
 DotPalette DotPalette::ForPlate(int plateNumber, double stepShare) {
-    if (DesignOfPlate(plateNumber).kind == PlateKind::YellowBlue) {
+    const PlateDesign design = DesignOfPlate(plateNumber);
+    if (design.kind == PlateKind::Classification) return ClassificationPalette(design);
+    if (design.kind == PlateKind::YellowBlue) {
         return YellowBluePalette(Tans[static_cast<std::size_t>(plateNumber) % Tans.size()],
                                  stepShare);
     }
@@ -81,12 +142,15 @@ DotPalette DotPalette::ForPlate(int plateNumber, double stepShare) {
                            stepShare);
 }
 
-Vec3 DotPalette::DrawDotColour(bool figure, SeededRandom& random) const {
+Vec3 DotPalette::DrawDotColour(const Dot& dot, SeededRandom& random) const {
     // Flat distributions: for the same spread they hide a small shift of the mean better
     // than bell-shaped ones, whose crowded middle lets a threshold pick the shift up.
     const double shift = random.Uniform(-noiseSpread, noiseSpread);
     const double lightness = std::exp(random.Uniform(-lightnessSpread, lightnessSpread));
-    const Vec3 shifted = Along(figure ? figureMean : groundMean, noiseAxis, shift);
+    const Vec3& mean = !dot.figure     ? groundMean
+                       : dot.part == 0 ? figureMean
+                                       : partMeans[static_cast<std::size_t>(dot.part)];
+    const Vec3 shifted = Along(mean, noiseAxis, shift);
     const Vec3 linear{shifted[0] * lightness, shifted[1] * lightness, shifted[2] * lightness};
     return LinearToSrgb(ClipToUnit(linear));
 }

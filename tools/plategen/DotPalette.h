@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "ColourScience.h"
+#include "DotPacking.h"
 #include "SeededRandom.h"
 
 // The colours of a plate's dots. Figure and ground means differ along one direction of linear
@@ -10,19 +13,22 @@
 // dot, figure or ground alike, then gets its own random lightness and its own random shift
 // along a second colour direction (yellow-blue on red-green plates, red-green on yellow-blue
 // ones): what little of the step those observers still see drowns in that variation.
+// Classification plates give each part of the figure a mean of its own (see DotPalette.cpp).
 struct DotPalette {
     Vec3 groundMean;         // linear RGB
     Vec3 figureMean;         // linear RGB
     double lightnessSpread;  // dot colour is scaled by exp(u), u uniform in [-spread, spread]
     Vec3 noiseAxis;          // the second colour direction, at constant luminance
     double noiseSpread;      // largest step along noiseAxis
+    // Classification plates: the mean of each part, by Dot::part; figureMean is unused there.
+    std::array<Vec3, 5> partMeans{};
 
     // The palette of the plate's kind, in one of a few hues chosen by plate number for
     // variety, with `stepShare` of the kind's full figure/ground step.
     static DotPalette ForPlate(int plateNumber, double stepShare);
 
-    // A random dot colour of the given class, in sRGB [0, 1], inside the gamut.
-    Vec3 DrawDotColour(bool figure, SeededRandom& random) const;
+    // A random colour for the dot, by its class and part, in sRGB [0, 1], inside the gamut.
+    Vec3 DrawDotColour(const Dot& dot, SeededRandom& random) const;
 };
 
 // How much of the full noise a red-green plate gets with `stepShare` of the full step: a small

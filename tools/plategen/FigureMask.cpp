@@ -1,6 +1,7 @@
 #include "FigureMask.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -32,14 +33,31 @@ double NarrowingFor(const QString& text) {
     return std::max(0.66, 0.80 - 0.05 * static_cast<double>(text.size() - 3));
 }
 
+// The outline of the characters of `text` chosen by `characters` (bit i: the i-th character),
+// each where it stands in the whole text.
+QPainterPath TextOutline(const QString& text, const QFont& font, unsigned characters) {
+    QPainterPath path;
+    if (characters == WholeAnswer) {
+        path.addText(0, 0, font, text);
+        return path;
+    }
+    const QFontMetricsF metrics(font);
+    for (int i = 0; i < text.size(); ++i) {
+        if (characters & (1u << i)) {
+            path.addText(metrics.horizontalAdvance(text.left(i)), 0, font, text.mid(i, 1));
+        }
+    }
+    return path;
+}
+
 void DrawText(QPainter& painter, const QString& text, const DotField& field,
-              const QString& fontFamily, double fill) {
+              const QString& fontFamily, double fill, unsigned characters) {
     QFont font(fontFamily);
     font.setPixelSize(100);
     font.setLetterSpacing(QFont::PercentageSpacing, 100);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
+    const QPainterPath path = TextOutline(text, font, characters);
+    // Placed by the whole text, so that every part lands where it stands in the whole figure.
+    const QRectF bounds = TextOutline(text, font, WholeAnswer).boundingRect();
     const double narrowing = NarrowingFor(text);
     const QRectF target = FitInField(field, narrowing * bounds.width() / bounds.height(), fill);
     QTransform place;
@@ -61,7 +79,7 @@ void DrawPicture(QPainter& painter, const std::string& name, const DotField& fie
 }
 
 QImage RenderAtFill(const PlateFigure& figure, QSize plateSize, const DotField& field,
-                    const QString& fontFamily, double fill) {
+                    const QString& fontFamily, double fill, unsigned characters = WholeAnswer) {
     // The pictures are black on white; text is drawn white on black. Pictures are inverted
     // afterwards so that both end up white inside.
     QImage canvas(plateSize, QImage::Format_RGB32);
@@ -70,7 +88,8 @@ QImage RenderAtFill(const PlateFigure& figure, QSize plateSize, const DotField& 
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         if (figure.picture.empty()) {
-            DrawText(painter, QString::fromStdString(figure.text), field, fontFamily, fill);
+            DrawText(painter, QString::fromStdString(figure.text), field, fontFamily, fill,
+                     characters);
         } else {
             DrawPicture(painter, figure.picture, field, fill);
         }
@@ -107,8 +126,11 @@ bool SpillsOutOfRoom(const QImage& mask, const FigureRoom& room) {
 
 }  // namespace
 
-QImage RenderFigureMask(const PlateFigure& figure, QSize plateSize, const DotField& field,
-                        const DotSizes& sizes, const QString& fontFamily) {
+namespace {
+
+// The largest fill at which the whole figure stays inside its room.
+double FittingFill(const PlateFigure& figure, QSize plateSize, const DotField& field,
+                   const DotSizes& sizes, const QString& fontFamily) {
     // A dot belongs to the figure by its centre, so its rim may reach one radius beyond the
     // mask; half a pixel more covers the step from pixel centres to dot centres.
     const double margin = FigureMarginInDots * 2 * sizes.maxRadius + sizes.maxRadius + 0.5;
@@ -116,14 +138,27 @@ QImage RenderFigureMask(const PlateFigure& figure, QSize plateSize, const DotFie
     // Outlines rarely fill the corners of their bounding box, so start well beyond the box
     // that fits the field and shrink until the figure itself stays inside.
     for (double fill = 1.5; fill > 0.5; fill -= 0.02) {
-        QImage mask = RenderAtFill(figure, plateSize, field, fontFamily, fill);
-        if (!SpillsOutOfRoom(mask, room)) return mask;
+        if (!SpillsOutOfRoom(RenderAtFill(figure, plateSize, field, fontFamily, fill), room)) {
+            return fill;
+        }
     }
     throw std::runtime_error("figure does not fit its plate: " + figure.answer);
 }
 
-bool CentreInFigure(const QImage& mask, const Dot& dot) {
+}  // namespace
+
+QImage RenderFigureMask(const PlateFigure& figure, QSize plateSize, const DotField& field,
+                        const DotSizes& sizes, const QString& fontFamily, unsigned characters) {
+    return RenderAtFill(figure, plateSize, field, fontFamily,
+                        FittingFill(figure, plateSize, field, sizes, fontFamily), characters);
+}
+
+int MaskValueAtCentre(const QImage& mask, const Dot& dot) {
     const int x = std::clamp(static_cast<int>(dot.x), 0, mask.width() - 1);
     const int y = std::clamp(static_cast<int>(dot.y), 0, mask.height() - 1);
-    return mask.constScanLine(y)[x] >= 128;
+    return mask.constScanLine(y)[x];
+}
+
+bool CentreInFigure(const QImage& mask, const Dot& dot) {
+    return MaskValueAtCentre(mask, dot) >= 128;
 }

@@ -5,7 +5,7 @@
 
 #include "Separability.h"
 
-Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot) {
+Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot, DisplayModel display) {
     const double reach = dot.radius - 1.0;
     Vec3 sum{};
     int count = 0;
@@ -18,7 +18,7 @@ Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot) {
             const double dx = x + 0.5 - dot.x;
             const double dy = y + 0.5 - dot.y;
             if (dx * dx + dy * dy > reach * reach) continue;
-            const Vec3 linear = SrgbToLinear(image.SrgbAt(x, y));
+            const Vec3 linear = DisplayedLinear(display, image.SrgbAt(x, y));
             for (int c = 0; c < 3; ++c) sum[c] += linear[c];
             ++count;
         }
@@ -26,15 +26,30 @@ Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot) {
     if (count == 0) {
         const int x = std::clamp(static_cast<int>(dot.x), 0, image.width - 1);
         const int y = std::clamp(static_cast<int>(dot.y), 0, image.height - 1);
-        return SrgbToLinear(image.SrgbAt(x, y));
+        return DisplayedLinear(display, image.SrgbAt(x, y));
     }
     return {sum[0] / count, sum[1] / count, sum[2] / count};
 }
 
-DotColours CollectDotColours(const RgbImage& image, const std::vector<Dot>& dots) {
+DotColours CollectDotColours(const RgbImage& image, const std::vector<Dot>& dots,
+                             DisplayModel display) {
     DotColours colours;
     for (const Dot& dot : dots) {
-        (dot.figure ? colours.figure : colours.ground).push_back(DotInteriorMean(image, dot));
+        (dot.figure ? colours.figure : colours.ground)
+            .push_back(DotInteriorMean(image, dot, display));
+    }
+    return colours;
+}
+
+DotColours CollectPartColours(const RgbImage& image, const std::vector<Dot>& dots, int part,
+                              DisplayModel display) {
+    DotColours colours;
+    for (const Dot& dot : dots) {
+        if (!dot.figure) {
+            colours.ground.push_back(DotInteriorMean(image, dot, display));
+        } else if (dot.part == part) {
+            colours.figure.push_back(DotInteriorMean(image, dot, display));
+        }
     }
     return colours;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "DisplayModels.h"
 #include "DotPacking.h"
 #include "PlateContrast.h"
 #include "RgbImage.h"
@@ -10,11 +11,17 @@
 
 // Mean linear-RGB colour of a dot's interior: the pixels whose centres lie at least one pixel
 // inside its rim, so anti-aliasing and the neighbours' colours stay out; a dot too small for
-// that is read at the pixel under its centre.
-Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot);
+// that is read at the pixel under its centre. Pixels are shown on `display`.
+Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot,
+                     DisplayModel display = DisplayModel::Srgb);
 
 // The interior colours of all dots, by class.
-DotColours CollectDotColours(const RgbImage& image, const std::vector<Dot>& dots);
+DotColours CollectDotColours(const RgbImage& image, const std::vector<Dot>& dots,
+                             DisplayModel display = DisplayModel::Srgb);
+
+// The interior colours of one part's dots (Dot::part) as the figure, and of all ground dots.
+DotColours CollectPartColours(const RgbImage& image, const std::vector<Dot>& dots, int part,
+                              DisplayModel display = DisplayModel::Srgb);
 
 struct PlateSeparation {
     std::map<VisionModel, double> accuracy;  // balanced accuracy per way of seeing

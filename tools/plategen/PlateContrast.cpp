@@ -44,6 +44,10 @@ PlateContrasts MeasureContrasts(const DotColours& colours) {
     return result;
 }
 
+PartContrasts ToPartContrasts(const PlateContrasts& contrasts) {
+    return {contrasts.normal, contrasts.protan, contrasts.deutan, contrasts.tritan};
+}
+
 int VanishingSeverity(const ContrastBySeverity& contrasts) {
     for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
         if (contrasts[static_cast<std::size_t>(tenths - 1)] < VanishesBelow) return tenths;

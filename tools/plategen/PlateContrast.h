@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "AnomalousVision.h"
+#include "ReadingModel.h"
 #include "VisionModels.h"
 
 // How far apart an observer sees a plate's figure and ground: the CIELAB distance between the
 // mean colour of the figure's dots and the mean colour of the ground's dots, each dot as that
 // observer perceives it.
 
-// Below this distance (ΔE*ab) the figure has vanished for the observer.
-constexpr double VanishesBelow = 8.0;
-// From this distance on the figure is readable; between the two it may or may not be.
-constexpr double ReadableFrom = 15.0;
+// VanishesBelow and ReadableFrom (ReadingModel.h) say when a figure has vanished for an
+// observer and when it is readable.
+
 // Every plate keeps at least this much for normal vision, so that none is hard for a normal
 // eye whatever the display.
 constexpr double NormalContrastAtLeast = 18.0;
@@ -23,8 +23,6 @@ struct DotColours {
     std::vector<Vec3> figure;
     std::vector<Vec3> ground;
 };
-
-using ContrastBySeverity = std::array<double, SeverityTenths>;  // [0] is severity 0.1
 
 struct PlateContrasts {
     double normal = 0;
@@ -44,6 +42,9 @@ double ContrastThrough(const Mat3& observer, const DotColours& colours);
 double ContrastUnder(VisionModel model, const DotColours& colours);
 
 PlateContrasts MeasureContrasts(const DotColours& colours);
+
+// The contrasts the reading model weighs: normal vision, the Machado ladders and the tritanope.
+PartContrasts ToPartContrasts(const PlateContrasts& contrasts);
 
 // The least severity, in tenths, at which the contrast has fallen below VanishesBelow;
 // SeverityTenths + 1 when the figure never vanishes.

@@ -1,29 +1,55 @@
 #include "PlateDesign.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "PlateSizes.h"
 
 namespace {
 
-constexpr PlateDesign YellowBlue{PlateKind::YellowBlue, 0};
+constexpr PlateDesign YellowBlue{PlateKind::YellowBlue, 0, {}, 0};
 
 constexpr PlateDesign RedGreen(int grade) {
-    return {PlateKind::RedGreen, grade};
+    return {PlateKind::RedGreen, grade, {}, 0};
 }
+
+constexpr PartDesign Part(PartReaders readers, unsigned characters) {
+    return {readers, characters};
+}
+
+constexpr PlateDesign Classification(PartDesign a, PartDesign b, PartDesign c = {}) {
+    return {PlateKind::Classification, 0, {a, b, c}, c.characters == 0 ? 2 : 3};
+}
+
+constexpr unsigned First = 1u, Second = 2u, Third = 4u;
+
+// Plates whose wrong readings are parts of the right one. 13 "869": everyone reads "69", only
+// normal vision the 8. 25 "698": protans read "9", deutans "6". 30 "806": protans read "86",
+// deutans "6". 33 "689": protans read "89", deutans "69".
+constexpr PlateDesign Plate13 = Classification(Part(PartReaders::NormalOnly, First),
+                                               Part(PartReaders::Everyone, Second | Third));
+constexpr PlateDesign Plate25 =
+    Classification(Part(PartReaders::Deutans, First), Part(PartReaders::Protans, Second),
+                   Part(PartReaders::NormalOnly, Third));
+constexpr PlateDesign Plate30 =
+    Classification(Part(PartReaders::Protans, First), Part(PartReaders::NormalOnly, Second),
+                   Part(PartReaders::Everyone, Third));
+constexpr PlateDesign Plate33 =
+    Classification(Part(PartReaders::Deutans, First), Part(PartReaders::Protans, Second),
+                   Part(PartReaders::Everyone, Third));
 
 // The hardest red-green plates and the yellow-blue ones are spread over the whole test, so a
 // user who tires towards the end is not mistaken for a colour-weak one. The first plate is an
 // easy one, to show how the test goes. Pictures, whose shapes need more dots to read than
-// digits do, are never of the hardest grade.
+// digits do, are never of the hardest grade. Plates 1 ("17") and 11 ("PEACE") leave a
+// deuteranope more of the red-green step than other figures do, so they take grade 3: at
+// grade 4 it would stay visible to him.
 constexpr std::array<PlateDesign, PlateCount> Designs{
-    RedGreen(4), RedGreen(4), RedGreen(3), YellowBlue,  RedGreen(4), RedGreen(2),  // 1-6
-    RedGreen(4), RedGreen(3), RedGreen(2), RedGreen(4), RedGreen(4), RedGreen(1),  // 7-12
-    YellowBlue,  RedGreen(4), RedGreen(3), RedGreen(1), RedGreen(4), RedGreen(4),  // 13-18
+    RedGreen(3), RedGreen(4), RedGreen(3), YellowBlue,  RedGreen(4), RedGreen(2),  // 1-6
+    RedGreen(4), RedGreen(3), RedGreen(2), RedGreen(4), RedGreen(3), RedGreen(1),  // 7-12
+    Plate13,     RedGreen(4), RedGreen(3), RedGreen(1), YellowBlue,  RedGreen(4),  // 13-18
     RedGreen(2), RedGreen(3), RedGreen(4), YellowBlue,  RedGreen(2), RedGreen(4),  // 19-24
-    RedGreen(2), RedGreen(3), RedGreen(4), RedGreen(4), RedGreen(1), YellowBlue,   // 25-30
-    RedGreen(1), RedGreen(4), RedGreen(3), RedGreen(4), RedGreen(4), RedGreen(4),  // 31-36
+    Plate25,     RedGreen(3), RedGreen(4), RedGreen(4), RedGreen(1), Plate30,      // 25-30
+    RedGreen(1), RedGreen(4), Plate33,     YellowBlue,  RedGreen(4), RedGreen(4),  // 31-36
 };
 
 }  // namespace
@@ -36,10 +62,15 @@ PlateDesign DesignOfPlate(int plateNumber) {
 }
 
 double TargetNormalContrast(const PlateDesign& design) {
+    if (design.kind == PlateKind::Classification) {
+        throw std::invalid_argument("a classification plate's parts have their own colours");
+    }
     if (design.kind == PlateKind::YellowBlue) return 26.0;
     // Each grade's contrast falls below 8 ΔE*ab at protan and deutan severities 0.4, 0.5, 0.6
-    // and 0.7: the Machado observers keep about 38, 30, 23 and 17 % of it there.
-    static const std::array<double, EasiestGrade> byGrade{19.5, 25.0, 31.0, 37.0};
+    // and 0.7 (0.8 for deutans on some figures): the Machado observers keep about 38, 30, 23
+    // and 17 % of it there. Grade 4 is as large as the deuteranope allows; at severity 0.6 it
+    // is still half readable, which is what tells a moderate anomaly from a strong one.
+    static const std::array<double, EasiestGrade> byGrade{19.5, 25.0, 31.0, 44.0};
     if (design.grade < HardestGrade || design.grade > EasiestGrade) {
         throw std::out_of_range("no such grade");
     }
@@ -47,5 +78,37 @@ double TargetNormalContrast(const PlateDesign& design) {
 }
 
 std::string KindName(PlateKind kind) {
-    return kind == PlateKind::RedGreen ? "red-green" : "yellow-blue";
+    switch (kind) {
+        case PlateKind::RedGreen:
+            return "red-green";
+        case PlateKind::YellowBlue:
+            return "yellow-blue";
+        case PlateKind::Classification:
+            return "classification";
+    }
+    return "?";
+}
+
+std::string PartName(PartReaders readers) {
+    switch (readers) {
+        case PartReaders::Whole:
+            return "whole";
+        case PartReaders::Everyone:
+            return "everyone";
+        case PartReaders::Protans:
+            return "protans";
+        case PartReaders::Deutans:
+            return "deutans";
+        case PartReaders::NormalOnly:
+            return "normal";
+    }
+    return "?";
+}
+
+PartReaders PartNamed(const std::string& name) {
+    for (PartReaders readers : {PartReaders::Whole, PartReaders::Everyone, PartReaders::Protans,
+                                PartReaders::Deutans, PartReaders::NormalOnly}) {
+        if (PartName(readers) == name) return readers;
+    }
+    throw std::invalid_argument("no figure part " + name);
 }

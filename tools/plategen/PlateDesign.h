@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // What each plate is meant to test, decided per plate number.
@@ -7,24 +8,47 @@
 // Red-green plates hide their figure from protans and deutans. They come in grades: grade 1
 // has the smallest red-green step and is lost already to mildly anomalous observers, grade 4
 // the largest, lost only to strongly anomalous observers and dichromats. Yellow-blue plates
-// hide their figure from tritans and stay plain to everyone else.
+// hide their figure from tritans and stay plain to everyone else. Classification plates draw
+// their figure in parts, so that strongly anomalous protans and deutans read one of the plate's
+// wrong readings instead of guessing: each part is read by some observers and lost to others.
 
-enum class PlateKind { RedGreen, YellowBlue };
+enum class PlateKind { RedGreen, YellowBlue, Classification };
 
 constexpr int HardestGrade = 1;
 constexpr int EasiestGrade = 4;
 
+// Who reads a part of a classification plate's figure besides normal vision, which reads every
+// part. The number is the part's number in the dots of the plate (Dot::part).
+enum class PartReaders { Whole = 0, Everyone, Protans, Deutans, NormalOnly };
+
+std::string PartName(PartReaders readers);  // "everyone", "protans", "deutans", "normal"
+// Throws std::invalid_argument for a name that is no part's.
+PartReaders PartNamed(const std::string& name);
+
+// One part of a figure: who reads it and which characters of the answer it shows (bit i: the
+// i-th character).
+struct PartDesign {
+    PartReaders readers = PartReaders::Whole;
+    unsigned characters = 0;
+};
+
+constexpr int MostParts = 3;
+
 struct PlateDesign {
     PlateKind kind = PlateKind::RedGreen;
-    int grade = 0;  // HardestGrade..EasiestGrade for red-green plates, 0 for yellow-blue ones
+    int grade = 0;  // HardestGrade..EasiestGrade for red-green plates, 0 for the others
+    std::array<PartDesign, MostParts> parts{};  // classification plates: the first partCount
+    int partCount = 0;
 };
 
 // Throws std::out_of_range for a number outside 1..PlateCount.
 PlateDesign DesignOfPlate(int plateNumber);
 
-std::string KindName(PlateKind kind);  // "red-green" or "yellow-blue"
+std::string KindName(PlateKind kind);  // "red-green", "yellow-blue" or "classification"
 
 // The colour difference (ΔE*ab, normal vision, measured on the plate's JPEG file) the
-// generator gives a plate of this design. The red-green grades are spaced so that each
-// vanishes for the Machado observers one severity step later than the one before.
+// generator gives a red-green or yellow-blue plate of this design. The red-green grades are
+// spaced so that each vanishes for the Machado observers one severity step later than the one
+// before. Throws std::invalid_argument for a classification plate, whose parts' colours are set
+// by their design instead.
 double TargetNormalContrast(const PlateDesign& design);

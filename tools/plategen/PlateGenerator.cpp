@@ -30,6 +30,31 @@ double NormalContrastOf(const std::vector<std::uint8_t>& jpeg, const std::vector
     return ContrastUnder(VisionModel::Normal, CollectDotColours(DecodeJpeg(jpeg).image, dots));
 }
 
+// Gives each dot of a figure drawn in parts the part its centre lies in; where two parts'
+// rims meet, the one more inside.
+void AssignParts(std::vector<Dot>& dots, const PlateDesign& design, const PlateFigure& figure,
+                 const PlateSize& size, const DotField& field, const DotSizes& sizes,
+                 const QString& fontFamily) {
+    std::vector<QImage> masks;
+    for (int j = 0; j < design.partCount; ++j) {
+        masks.push_back(RenderFigureMask(figure, QSize(size.width, size.height), field, sizes,
+                                         fontFamily,
+                                         design.parts[static_cast<std::size_t>(j)].characters));
+    }
+    for (Dot& dot : dots) {
+        int deepest = 0;
+        for (int j = 0; j < design.partCount; ++j) {
+            const int depth = MaskValueAtCentre(masks[static_cast<std::size_t>(j)], dot);
+            if (depth > deepest) {
+                deepest = depth;
+                dot.part = static_cast<int>(design.parts[static_cast<std::size_t>(j)].readers);
+            }
+        }
+        dot.figure = deepest >= 128;
+        if (!dot.figure) dot.part = 0;
+    }
+}
+
 }  // namespace
 
 GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
@@ -41,8 +66,16 @@ GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
     GeneratedPlate plate;
     plate.number = plateNumber;
     plate.dots = PackDots(field, sizes, random);
-    const QImage mask = RenderFigureMask(FigureForAnswer(AnswerOfPlate(plateNumber)),
-                                         QSize(size.width, size.height), field, sizes, fontFamily);
+    const PlateFigure figure = FigureForAnswer(AnswerOfPlate(plateNumber));
+    const PlateDesign design = DesignOfPlate(plateNumber);
+    if (design.kind == PlateKind::Classification) {
+        // Each part has colours of its own, set by design rather than by measuring.
+        AssignParts(plate.dots, design, figure, size, field, sizes, fontFamily);
+        plate.jpeg = PaintAndEncode(plateNumber, size, plate.dots, 1.0, random);
+        return plate;
+    }
+    const QImage mask =
+        RenderFigureMask(figure, QSize(size.width, size.height), field, sizes, fontFamily);
     for (Dot& dot : plate.dots) dot.figure = CentreInFigure(mask, dot);
 
     // How much colour difference survives in the file depends on the dot sizes and the
@@ -50,7 +83,7 @@ GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
     // step by how far the contrast missed its target, and paint again. The contrast grows
     // almost in proportion to the step, so two corrections land within a few hundredths.
     constexpr int Corrections = 2;
-    const double target = TargetNormalContrast(DesignOfPlate(plateNumber));
+    const double target = TargetNormalContrast(design);
     double share = 1.0;
     plate.jpeg = PaintAndEncode(plateNumber, size, plate.dots, share, random);
     for (int round = 0; round < Corrections; ++round) {

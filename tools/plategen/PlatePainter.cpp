@@ -23,7 +23,7 @@ RgbImage PaintPlate(int width, int height, const std::vector<Dot>& dots, const D
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (const Dot& dot : dots) {
-        const Vec3 srgb = palette.DrawDotColour(dot.figure, random);
+        const Vec3 srgb = palette.DrawDotColour(dot, random);
         painter.setBrush(QColor(ToByte(srgb[0]), ToByte(srgb[1]), ToByte(srgb[2])));
         painter.drawEllipse(QPointF(dot.x, dot.y), dot.radius, dot.radius);
     }

@@ -8,7 +8,8 @@
 
 // How many plates are readable (contrast at least ReadableFrom) and how many have not yet
 // vanished (at least VanishesBelow) at each severity from 0 (normal vision) to 1.0, for
-// protan and deutan observers, drawn as a line chart with the verdicts' score bands.
+// protan and deutan observers, drawn as a line chart with the verdicts' score bands. A plate
+// drawn in parts counts by its faintest part, which decides whether the whole figure is read.
 QImage DrawSeverityPlot(const std::vector<PlateContrasts>& plates);
 
 // Plates whose contrast at severity `tenths` (0: normal vision) is at least `threshold`.

@@ -8,6 +8,11 @@
 //                                       `zoom` times their natural size (default 1)
 //   plategen --plot <folder> <out.png>  plates readable against red-green severity, and the
 //                                       table of what each severity scores
+//   plategen --parts-sheet <folder> <out.png>
+//                                       the classification plates as normal vision and as
+//                                       protans and deutans of severity 0.7 and 1.0 see them
+//   plategen --table <folder> <out.cpp> the table of what each plate shows to each observer,
+//                                       as the core's PlateVisibilityTable.cpp
 //
 // Observers: normal, protan-V, deutan-V (Vienot), protan-M, deutan-M, tritan-M (Machado,
 // severity 1.0), protan-0.1 ... protan-0.9 and deutan-0.1 ... deutan-0.9 (Machado), L*
@@ -26,10 +31,12 @@
 #include "ImageConversion.h"
 #include "JpegCodec.h"
 #include "PlateAnalysis.h"
+#include "PlateDesign.h"
 #include "PlateGenerator.h"
 #include "PlateSizes.h"
 #include "PlateTable.h"
 #include "SeverityPlot.h"
+#include "VisibilityTable.h"
 
 namespace {
 
@@ -66,11 +73,11 @@ int WritePlates(const std::string& folder, const QString& fontFamily) {
     return 0;
 }
 
-Observer LinearObserver(std::function<Vec3(const Vec3&)> seeLinear) {
+PixelObserver LinearObserver(std::function<Vec3(const Vec3&)> seeLinear) {
     return [seeLinear](const Vec3& srgb) { return LinearToSrgb(seeLinear(SrgbToLinear(srgb))); };
 }
 
-Observer ObserverNamed(const std::string& name) {
+PixelObserver ObserverNamed(const std::string& name) {
     if (name == "normal" || name == "classes") return [](const Vec3& srgb) { return srgb; };
     if (name == "L*") {
         return [](const Vec3& srgb) {
@@ -115,15 +122,42 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
     return zoomed.save(QString::fromStdString(out), "PNG", smallestFile) ? 0 : 1;
 }
 
+int WritePartsSheet(const std::string& folder, const std::string& out) {
+    std::vector<NumberedPlate> plates;
+    for (int n = 1; n <= PlateCount; ++n) {
+        if (DesignOfPlate(n).kind == PlateKind::Classification) {
+            plates.push_back({n, ReadPlate(folder, n)});
+        }
+    }
+    std::vector<NamedObserver> observers;
+    for (const char* name : {"normal", "protan-0.7", "protan-M", "deutan-0.7", "deutan-M"}) {
+        observers.push_back({name, ObserverNamed(name)});
+    }
+    const QImage sheet = ToIndexedImage(ReduceToPalette(RenderObserverGrid(plates, observers)));
+    constexpr int smallestFile = 0;
+    return sheet.save(QString::fromStdString(out), "PNG", smallestFile) ? 0 : 1;
+}
+
 int WritePlot(const std::string& folder, const std::string& out) {
     std::vector<PlateContrasts> contrasts;
     for (int n = 1; n <= PlateCount; ++n) {
-        contrasts.push_back(AnalysePlate(ReadPlate(folder, n), ReadManifest(folder, n)).contrast);
+        contrasts.push_back(
+            FaintestPartContrasts(n, ReadPlate(folder, n), ReadManifest(folder, n)));
     }
     std::fputs(SeverityBandTable(contrasts).c_str(), stdout);
     constexpr int smallestFile = 0;
     return DrawSeverityPlot(contrasts).save(QString::fromStdString(out), "PNG", smallestFile) ? 0
                                                                                               : 1;
+}
+
+int WriteVisibilityTable(const std::string& folder, const std::string& out) {
+    std::vector<PlateFigureParts> plates;
+    for (int n = 1; n <= PlateCount; ++n) {
+        plates.push_back(MeasureFigureParts(n, ReadPlate(folder, n), ReadManifest(folder, n)));
+    }
+    const std::string text = FormatVisibilityTable(plates);
+    WriteFileBytes(out, {text.begin(), text.end()});
+    return 0;
 }
 
 }  // namespace
@@ -141,13 +175,20 @@ int main(int argc, char** argv) {
                               args.size() == 5 ? std::stoi(args[4]) : 1);
         }
         if (args.size() == 3 && args[0] == "--plot") return WritePlot(args[1], args[2]);
+        if (args.size() == 3 && args[0] == "--parts-sheet") {
+            return WritePartsSheet(args[1], args[2]);
+        }
+        if (args.size() == 3 && args[0] == "--table") {
+            return WriteVisibilityTable(args[1], args[2]);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "plategen: %s\n", error.what());
         return 1;
     }
     std::fputs(
         "usage: plategen <folder> | plategen --sheet <folder> <out.png> [observer [zoom]] |"
-        " plategen --plot <folder> <out.png>\n",
+        " plategen --plot <folder> <out.png> | plategen --parts-sheet <folder> <out.png> |"
+        " plategen --table <folder> <out.cpp>\n",
         stderr);
     return 2;
 }

@@ -1,0 +1,276 @@
+#include "Assessment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "BuiltInBank.h"
+#include "PlateVisibility.h"
+#include "ResultReport.h"
+
+namespace {
+
+// A deficiency is named only when its readings are this many times likelier (natural log) under
+// some type and extent band than under normal vision: a normal eye's slip on a hard plate is
+// not enough.
+constexpr double DeficiencyNamedFromLogRatio = 2.3;  // ten to one
+// A type is named only when the readings are this many times likelier (natural log) under it,
+// all its severities weighed alike, than under any other type. Three to one names the type of
+// nearly every strong anomaly while the wrong type stays rarer than "unclear" at every
+// severity (docs/plates.md).
+constexpr double TypeNamedFromLogRatio = 1.1;
+// When leaving out a single plate makes another type this many times likelier (natural log)
+// than the named one, that plate alone decided against all the others: the type is unclear.
+constexpr double OverruledFromLogRatio = 2.3;  // ten to one
+constexpr int NoPlate = -1;
+
+const VectorBankLines& Bank() {
+    static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
+    return bank;
+}
+
+const std::vector<Options>& PlateOptions() {
+    static const std::vector<Options> options = [] {
+        std::vector<Options> all;
+        for (int i = 0; i < PlateCount; ++i) all.push_back(OptionsOf(Bank(), i));
+        return all;
+    }();
+    return options;
+}
+
+using PlateChoices = std::array<std::array<double, 3>, PlateCount>;
+
+PlateChoices ChoicesOf(const Observer& observer) {
+    PlateChoices choices;
+    for (int i = 0; i < PlateCount; ++i) {
+        choices[i] = OptionProbabilities(PlateVisibilityTable()[i], AnswerOf(Bank(), i),
+                                         PlateOptions()[i], observer);
+    }
+    return choices;
+}
+
+// The assessed observers' choice probabilities, in the order of AssessedObservers().
+const std::vector<PlateChoices>& AssessedChoices() {
+    static const std::vector<PlateChoices> choices = [] {
+        std::vector<PlateChoices> all;
+        for (const Observer& observer : AssessedObservers()) all.push_back(ChoicesOf(observer));
+        return all;
+    }();
+    return choices;
+}
+
+// Log-probability of each plate's reading for one observer; 0 for a reading that is none of
+// the plate's options, which tells nothing.
+using PlateLogs = std::array<double, PlateCount>;
+
+PlateLogs PlateLogsOf(const std::vector<std::string>& readings, const PlateChoices& choices) {
+    if (readings.size() != static_cast<std::size_t>(PlateCount)) {
+        throw std::invalid_argument("one reading per plate is needed");
+    }
+    PlateLogs logs{};
+    for (int i = 0; i < PlateCount; ++i) {
+        const Options& options = PlateOptions()[i];
+        const auto match = std::find(options.begin(), options.end(), readings[i]);
+        if (match == options.end()) continue;
+        logs[i] = std::log(choices[i][static_cast<std::size_t>(match - options.begin())]);
+    }
+    return logs;
+}
+
+// Log of the mean of the likelihoods whose logs are given: every one weighs alike.
+double LogMeanLikelihood(const std::vector<double>& logLikelihoods) {
+    const double top = *std::max_element(logLikelihoods.begin(), logLikelihoods.end());
+    double sum = 0;
+    for (double l : logLikelihoods) sum += std::exp(l - top);
+    return top + std::log(sum / static_cast<double>(logLikelihoods.size()));
+}
+
+LikelyType TypeOf(const Observer& observer) {
+    switch (observer.type) {
+        case ObserverType::Protan:
+            return LikelyType::Protan;
+        case ObserverType::Deutan:
+            return LikelyType::Deutan;
+        case ObserverType::Tritan:
+            return LikelyType::YellowBlue;
+        case ObserverType::Normal:
+            break;
+    }
+    return LikelyType::None;
+}
+
+// One assessed observer and how well he explains the readings.
+struct Weighed {
+    LikelyType type = LikelyType::None;  // None for normal vision and too slight an anomaly
+    LikelyExtent extent = LikelyExtent::NoneFound;
+    PlateLogs plates{};
+    double total = 0;
+
+    double LogLikelihoodWithout(int skipped) const {
+        return skipped == NoPlate ? total : total - plates[static_cast<std::size_t>(skipped)];
+    }
+};
+
+std::vector<Weighed> WeighObservers(const std::vector<std::string>& readings) {
+    std::vector<Weighed> weighed;
+    for (std::size_t k = 0; k < AssessedObservers().size(); ++k) {
+        const Observer& observer = AssessedObservers()[k];
+        Weighed w;
+        w.extent = ExtentOfSeverity(observer.severityTenths);
+        w.type = w.extent == LikelyExtent::NoneFound ? LikelyType::None : TypeOf(observer);
+        w.plates = PlateLogsOf(readings, AssessedChoices()[k]);
+        for (double l : w.plates) w.total += l;
+        weighed.push_back(w);
+    }
+    return weighed;
+}
+
+// Log of the mean likelihood of the observers `picked` chooses, plate `skipped` left out.
+template <typename Pick>
+double MeanLogLikelihood(const std::vector<Weighed>& weighed, Pick picked, int skipped = NoPlate) {
+    std::vector<double> logs;
+    for (const Weighed& w : weighed) {
+        if (picked(w)) logs.push_back(w.LogLikelihoodWithout(skipped));
+    }
+    return logs.empty() ? -INFINITY : LogMeanLikelihood(logs);
+}
+
+const std::vector<LikelyType>& DeficiencyTypes() {
+    static const std::vector<LikelyType> types{LikelyType::Protan, LikelyType::Deutan,
+                                               LikelyType::YellowBlue};
+    return types;
+}
+
+const std::vector<LikelyExtent>& DeficiencyExtents() {
+    static const std::vector<LikelyExtent> extents{LikelyExtent::Mild, LikelyExtent::Moderate,
+                                                   LikelyExtent::Strong};
+    return extents;
+}
+
+// True when some type and extent band, its severities weighed alike, explains the readings
+// clearly better than normal vision.
+bool DeficiencyFound(const std::vector<Weighed>& weighed) {
+    const double normal =
+        MeanLogLikelihood(weighed, [](const Weighed& w) { return w.type == LikelyType::None; });
+    for (LikelyType type : DeficiencyTypes()) {
+        for (LikelyExtent extent : DeficiencyExtents()) {
+            const double band = MeanLogLikelihood(
+                weighed, [&](const Weighed& w) { return w.type == type && w.extent == extent; });
+            if (band - normal >= DeficiencyNamedFromLogRatio) return true;
+        }
+    }
+    return false;
+}
+
+// The type that explains the readings, plate `skipped` left out, clearly better than any other,
+// all its severities weighed alike, so that a strong anomaly of one type is not mistaken for a
+// moderate one of the other that happens to explain the readings as well; or Unclear.
+LikelyType ClearType(const std::vector<Weighed>& weighed, int skipped,
+                     double margin = TypeNamedFromLogRatio) {
+    std::vector<std::pair<double, LikelyType>> byType;
+    for (LikelyType type : DeficiencyTypes()) {
+        byType.emplace_back(MeanLogLikelihood(
+                                weighed, [&](const Weighed& w) { return w.type == type; }, skipped),
+                            type);
+    }
+    std::sort(byType.rbegin(), byType.rend());
+    return byType[0].first - byType[1].first >= margin ? byType[0].second : LikelyType::Unclear;
+}
+
+// ClearType, unless leaving out one plate names another type: then that plate alone decided
+// against the rest, and a slip on it must not name the wrong type.
+LikelyType RobustType(const std::vector<Weighed>& weighed) {
+    const LikelyType type = ClearType(weighed, NoPlate);
+    for (int skipped = 0; skipped < PlateCount && type != LikelyType::Unclear; ++skipped) {
+        const LikelyType without = ClearType(weighed, skipped, OverruledFromLogRatio);
+        if (without != LikelyType::Unclear && without != type) return LikelyType::Unclear;
+    }
+    return type;
+}
+
+// The band of the likeliest severity of the type, or of any type when it is unclear.
+LikelyExtent LikeliestExtent(const std::vector<Weighed>& weighed, LikelyType type) {
+    const Weighed* best = nullptr;
+    for (const Weighed& w : weighed) {
+        if (w.type == LikelyType::None || (type != LikelyType::Unclear && w.type != type)) continue;
+        if (!best || best->total < w.total) best = &w;
+    }
+    return best->extent;
+}
+
+}  // namespace
+
+LikelyExtent ExtentOfSeverity(int severityTenths) {
+    if (severityTenths <= 1) return LikelyExtent::NoneFound;
+    if (severityTenths <= 4) return LikelyExtent::Mild;
+    if (severityTenths <= 6) return LikelyExtent::Moderate;
+    return LikelyExtent::Strong;
+}
+
+const std::vector<Observer>& AssessedObservers() {
+    static const std::vector<Observer> observers = [] {
+        std::vector<Observer> all{{ObserverType::Normal, 0}};
+        for (ObserverType type : {ObserverType::Protan, ObserverType::Deutan}) {
+            for (int tenths = 1; tenths <= SeverityTenths; ++tenths) all.push_back({type, tenths});
+        }
+        all.push_back({ObserverType::Tritan, SeverityTenths});
+        return all;
+    }();
+    return observers;
+}
+
+std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer) {
+    if (plateNumber < 1 || plateNumber > PlateCount) throw std::out_of_range("no such plate");
+    const int i = plateNumber - 1;
+    return OptionProbabilities(PlateVisibilityTable()[i], AnswerOf(Bank(), i), PlateOptions()[i],
+                               observer);
+}
+
+double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer) {
+    double sum = 0;
+    for (double l : PlateLogsOf(readings, ChoicesOf(observer))) sum += l;
+    return sum;
+}
+
+Assessment AssessReadings(const std::vector<std::string>& readings) {
+    const std::vector<Weighed> weighed = WeighObservers(readings);
+    Assessment result;
+    for (int i = 0; i < PlateCount; ++i) {
+        if (readings[i] == AnswerOf(Bank(), i)) ++result.correctCount;
+    }
+    result.verdict = VerdictText(PlateCount, result.correctCount);
+    if (!DeficiencyFound(weighed)) return result;
+    result.type = RobustType(weighed);
+    result.extent = LikeliestExtent(weighed, result.type);
+    return result;
+}
+
+std::string TypeName(LikelyType type) {
+    switch (type) {
+        case LikelyType::None:
+            return "none";
+        case LikelyType::Protan:
+            return "protan";
+        case LikelyType::Deutan:
+            return "deutan";
+        case LikelyType::YellowBlue:
+            return "yellow-blue";
+        case LikelyType::Unclear:
+            return "unclear";
+    }
+    return "?";
+}
+
+std::string ExtentName(LikelyExtent extent) {
+    switch (extent) {
+        case LikelyExtent::NoneFound:
+            return "none found";
+        case LikelyExtent::Mild:
+            return "mild";
+        case LikelyExtent::Moderate:
+            return "moderate";
+        case LikelyExtent::Strong:
+            return "strong";
+    }
+    return "?";
+}

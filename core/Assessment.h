@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ReadingModel.h"
+
+// What the readings chosen on the built-in plates say besides the score: the likely type of
+// colour vision deficiency and its extent. A screening estimate by maximum likelihood over the
+// table of what each plate shows to each observer (PlateVisibility.h), not a diagnosis.
+
+enum class LikelyType { None, Protan, Deutan, YellowBlue, Unclear };
+
+// Severity bands (Machado severity, 1.0 = dichromat), set by what the plates can tell apart:
+// none found 0 to 0.1 (no plate is harder for it than for normal vision), mild 0.2 to 0.4 (the
+// hardest grades fade), moderate 0.5 to 0.6 (the easiest grades fade), strong 0.7 to 1.0 (every
+// graded figure is gone and the classification plates are read as the type reads them). The
+// only yellow-blue observer modelled is the tritanope, whose extent is strong.
+enum class LikelyExtent { NoneFound, Mild, Moderate, Strong };
+
+// The type is None exactly when the extent is NoneFound.
+struct Assessment {
+    int correctCount = 0;
+    std::string verdict;  // the result report's verdict for that score (VerdictText)
+    LikelyType type = LikelyType::None;
+    LikelyExtent extent = LikelyExtent::NoneFound;
+};
+
+// `readings` holds the reading chosen on each plate, plate 1 first: one of its three option
+// captions. A reading that is none of them tells nothing about the type. Throws
+// std::invalid_argument unless there is one reading per plate.
+Assessment AssessReadings(const std::vector<std::string>& readings);
+
+// The extent band a severity (in tenths, 0 for normal vision) falls in.
+LikelyExtent ExtentOfSeverity(int severityTenths);
+
+// Every observer the assessment weighs: normal vision, protans and deutans of every severity,
+// and the tritanope.
+const std::vector<Observer>& AssessedObservers();
+
+// Probability that the observer chooses each of plate n's three options, in the bank's order
+// (OptionsOf the built-in bank). Throws std::out_of_range for a plate that does not exist.
+std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer);
+
+// Log-likelihood of the readings for one observer.
+double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer);
+
+std::string TypeName(LikelyType type);  // "none", "protan", "deutan", "yellow-blue", "unclear"
+std::string ExtentName(LikelyExtent extent);  // "none found", "mild", "moderate", "strong"

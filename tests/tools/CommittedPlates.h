@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "DisplayModels.h"
+#include "DotPacking.h"
+#include "JpegCodec.h"
+#include "PlateAnalysis.h"
+#include "PlateDesign.h"
+#include "PlateVisibility.h"
+
+// The committed plates in resources/plates, as a JPEG decoder reads them, each read and
+// measured once, when first asked for.
+
+struct MeasuredPlate {
+    DecodedJpeg decoded;
+    std::vector<Dot> dots;
+    PlateSeparation separation;  // all figure dots against the ground
+};
+
+const MeasuredPlate& Measured(int plateNumber);
+
+// The dots with only those of one part of the figure counted as figure; the other parts' dots
+// are left out.
+std::vector<Dot> DotsOfPart(const std::vector<Dot>& dots, PartReaders part);
+
+// One part of a classification plate against the ground, measured once.
+const PlateSeparation& PartSeparation(int plateNumber, PartReaders part);
+
+// What the plate's figure parts show every observer when `display` shows the plate.
+const PlateFigureParts& PartsOn(int plateNumber, DisplayModel display);
+
+// PartsOn for every plate, item n - 1 being plate n.
+std::vector<PlateFigureParts> AllPartsOn(DisplayModel display);

@@ -1,0 +1,104 @@
+// Judges the committed plates as a whole test, by the reading model: how likely each verdict is
+// for normal vision and for protans and deutans of every severity, on an sRGB display and on
+// displays that show the plates less faithfully; and whether the core's table of what each
+// plate shows to each observer is what the committed plates show. Prints the odds table.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "CommittedPlates.h"
+#include "JpegCodec.h"
+#include "PlateSizes.h"
+#include "VerdictOdds.h"
+#include "VisibilityTable.h"
+
+namespace {
+
+// Normal vision is called colour-weak at most this often, on every display.
+constexpr double NormalCalledColourWeakAtMost = 0.02;
+// Protans and deutans of severity 0.3 are called colour-weak at least this often on sRGB, and
+// from severity 0.4 on at least DeficientCalledColourWeakAtLeast.
+constexpr double MildCalledColourWeakAtLeast = 0.80;
+constexpr double DeficientCalledColourWeakAtLeast = 0.99;
+
+std::vector<Observer> RedGreenObservers() {
+    std::vector<Observer> observers{{ObserverType::Normal, 0}};
+    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
+        observers.push_back({ObserverType::Protan, tenths});
+        observers.push_back({ObserverType::Deutan, tenths});
+    }
+    return observers;
+}
+
+std::string ObserverName(const Observer& observer) {
+    if (observer.type == ObserverType::Normal) return "normal";
+    char name[32];
+    std::snprintf(name, sizeof name, "%s %.1f",
+                  observer.type == ObserverType::Protan ? "protan" : "deutan",
+                  observer.severityTenths / 10.0);
+    return name;
+}
+
+class OnDisplay : public ::testing::TestWithParam<DisplayModel> {};
+
+TEST_P(OnDisplay, NormalVisionIsRarelyCalledColourWeak) {
+    const VerdictOdds odds = VerdictOddsFor(AllPartsOn(GetParam()), {ObserverType::Normal, 0});
+    EXPECT_LE(odds.colourWeak, NormalCalledColourWeakAtMost) << DisplayName(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDisplays, OnDisplay, ::testing::ValuesIn(AllDisplayModels()),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char c : DisplayName(info.param)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             }
+                             return name;
+                         });
+
+TEST(VerdictOdds, CallProtansAndDeutansColourWeakFromSeverityThreeTenthsOnSrgb) {
+    const std::vector<PlateFigureParts> plates = AllPartsOn(DisplayModel::Srgb);
+    for (const Observer& observer : RedGreenObservers()) {
+        if (observer.severityTenths < 3) continue;
+        const double atLeast = observer.severityTenths == 3 ? MildCalledColourWeakAtLeast
+                                                            : DeficientCalledColourWeakAtLeast;
+        EXPECT_GE(VerdictOddsFor(plates, observer).colourWeak, atLeast) << ObserverName(observer);
+    }
+}
+
+// The table docs/plates.md shows: per observer and display, the chance of being called
+// colour-weak, in per cent.
+TEST(VerdictOdds, PrintsTheColourWeakVerdictsOddsPerDisplay) {
+    std::string table = "observer    ";
+    for (DisplayModel display : AllDisplayModels()) {
+        char column[32];
+        std::snprintf(column, sizeof column, "  %22s", DisplayName(display).c_str());
+        table += column;
+    }
+    table += '\n';
+    for (const Observer& observer : RedGreenObservers()) {
+        char row[16];
+        std::snprintf(row, sizeof row, "%-12s", ObserverName(observer).c_str());
+        table += row;
+        for (DisplayModel display : AllDisplayModels()) {
+            const VerdictOdds odds = VerdictOddsFor(AllPartsOn(display), observer);
+            EXPECT_NEAR(odds.flawless + odds.normal + odds.colourWeak, 1.0, 1e-9);
+            char column[32];
+            std::snprintf(column, sizeof column, "  %21.1f%%", 100.0 * odds.colourWeak);
+            table += column;
+        }
+        table += '\n';
+    }
+    std::cout << table;
+}
+
+TEST(VisibilityTable, IsWhatTheCommittedPlatesShow) {
+    const std::vector<std::uint8_t> committed = ReadFileBytes(VISIBILITY_TABLE_FILE);
+    EXPECT_EQ(std::string(committed.begin(), committed.end()),
+              FormatVisibilityTable(AllPartsOn(DisplayModel::Srgb)))
+        << "renew it with plategen --table resources/plates core/PlateVisibilityTable.cpp";
+}
+
+}  // namespace

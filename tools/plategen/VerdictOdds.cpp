@@ -1,0 +1,57 @@
+#include "VerdictOdds.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "BuiltInBank.h"
+#include "QuestionBank.h"
+#include "ResultReport.h"
+
+double RightAnswerProbability(int plateNumber, const PlateFigureParts& parts,
+                              const Observer& observer) {
+    static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
+    const Options options = OptionsOf(bank, plateNumber - 1);
+    const std::string answer = AnswerOf(bank, plateNumber - 1);
+    const auto right = std::find(options.begin(), options.end(), answer);
+    if (right == options.end()) throw std::logic_error("the answer is none of the options");
+    return OptionProbabilities(parts, answer, options,
+                               observer)[static_cast<std::size_t>(right - options.begin())];
+}
+
+std::vector<double> ScoreDistribution(const std::vector<double>& rightProbabilities) {
+    std::vector<double> scores{1.0};
+    for (double p : rightProbabilities) {
+        std::vector<double> next(scores.size() + 1, 0.0);
+        for (std::size_t k = 0; k < scores.size(); ++k) {
+            next[k] += scores[k] * (1.0 - p);
+            next[k + 1] += scores[k] * p;
+        }
+        scores = std::move(next);
+    }
+    return scores;
+}
+
+VerdictOdds VerdictOddsOf(const std::vector<double>& rightProbabilities) {
+    const std::vector<double> scores = ScoreDistribution(rightProbabilities);
+    const int all = static_cast<int>(rightProbabilities.size());
+    VerdictOdds odds;
+    for (int score = 0; score <= all; ++score) {
+        const double p = scores[static_cast<std::size_t>(score)];
+        if (score == all) {
+            odds.flawless += p;
+        } else if (score >= NormalVisionThreshold) {
+            odds.normal += p;
+        } else {
+            odds.colourWeak += p;
+        }
+    }
+    return odds;
+}
+
+VerdictOdds VerdictOddsFor(const std::vector<PlateFigureParts>& plates, const Observer& observer) {
+    std::vector<double> right;
+    for (std::size_t n = 0; n < plates.size(); ++n) {
+        right.push_back(RightAnswerProbability(static_cast<int>(n + 1), plates[n], observer));
+    }
+    return VerdictOddsOf(right);
+}

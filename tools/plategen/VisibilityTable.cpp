@@ -1,0 +1,107 @@
+#include "VisibilityTable.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "PlateAnalysis.h"
+#include "PlateDesign.h"
+
+namespace {
+
+std::string Number(double value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string Ladder(const ContrastBySeverity& contrasts) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < contrasts.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + Number(contrasts[i]);
+    }
+    return text + "}";
+}
+
+std::string Characters(unsigned characters) {
+    if (characters == WholeAnswer) return "WholeAnswer";
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%xu", characters);
+    return text;
+}
+
+std::string PartLine(const FigurePart& part) {
+    const PartContrasts& c = part.contrast;
+    return "            {" + Characters(part.characters) + ", {" + Number(c.normal) + ",\n" +
+           "                " + Ladder(c.protan) + ",\n" + "                " + Ladder(c.deutan) +
+           ",\n" + "                " + Number(c.tritan) + "}},\n";
+}
+
+}  // namespace
+
+PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
+                                    const std::vector<Dot>& dots, DisplayModel display) {
+    const PlateDesign design = DesignOfPlate(plateNumber);
+    if (design.partCount == 0) {
+        const PlateContrasts whole = MeasureContrasts(CollectDotColours(image, dots, display));
+        return {{WholeAnswer, ToPartContrasts(whole)}};
+    }
+    PlateFigureParts parts;
+    for (int j = 0; j < design.partCount; ++j) {
+        const PartDesign& part = design.parts[static_cast<std::size_t>(j)];
+        const DotColours colours =
+            CollectPartColours(image, dots, static_cast<int>(part.readers), display);
+        parts.push_back({part.characters, ToPartContrasts(MeasureContrasts(colours))});
+    }
+    return parts;
+}
+
+PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
+                                     const std::vector<Dot>& dots) {
+    const PlateDesign design = DesignOfPlate(plateNumber);
+    if (design.partCount == 0) return MeasureContrasts(CollectDotColours(image, dots));
+    PlateContrasts faintest;
+    for (int j = 0; j < design.partCount; ++j) {
+        const int part = static_cast<int>(design.parts[static_cast<std::size_t>(j)].readers);
+        const PlateContrasts c = MeasureContrasts(CollectPartColours(image, dots, part));
+        if (j == 0) {
+            faintest = c;
+            continue;
+        }
+        const auto keepLeast = [](double& least, double value) { least = std::min(least, value); };
+        keepLeast(faintest.normal, c.normal);
+        keepLeast(faintest.protanVienot, c.protanVienot);
+        keepLeast(faintest.deutanVienot, c.deutanVienot);
+        keepLeast(faintest.tritan, c.tritan);
+        for (std::size_t i = 0; i < faintest.protan.size(); ++i) {
+            keepLeast(faintest.protan[i], c.protan[i]);
+            keepLeast(faintest.deutan[i], c.deutan[i]);
+        }
+    }
+    return faintest;
+}
+
+std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates) {
+    std::string text =
+        "// Written by the plate generator (plategen --table) from the committed plates; the "
+        "plate\n"
+        "// validator checks it against them. Per plate, per part of its figure: the answer's\n"
+        "// characters the part shows, then its contrast (ΔE*ab) against the ground for normal\n"
+        "// vision, for protans and deutans of severity 0.1 to 1.0, and for the tritanope.\n"
+        "\n"
+        "#include \"PlateVisibility.h\"\n"
+        "\n"
+        "// clang-format off\n"
+        "const std::array<PlateFigureParts, PlateCount>& PlateVisibilityTable() {\n"
+        "    static const std::array<PlateFigureParts, PlateCount> table{{\n";
+    for (std::size_t n = 0; n < plates.size(); ++n) {
+        text += "        {  // plate " + std::to_string(n + 1) + "\n";
+        for (const FigurePart& part : plates[n]) text += PartLine(part);
+        text += "        },\n";
+    }
+    text +=
+        "    }};\n"
+        "    return table;\n"
+        "}\n"
+        "// clang-format on\n";
+    return text;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DisplayModels.h"
+#include "DotPacking.h"
+#include "PlateContrast.h"
+#include "PlateVisibility.h"
+#include "RgbImage.h"
+
+// The parts of plate n's figure as the reading model weighs them: each part's characters and its
+// contrast against the ground for every observer, measured on the plate's pixels as `display`
+// shows them. A plate drawn in one piece has one part, the whole answer.
+PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
+                                    const std::vector<Dot>& dots,
+                                    DisplayModel display = DisplayModel::Srgb);
+
+// The contrasts of the faintest part of plate n's figure, observer by observer: what decides
+// whether he reads the whole figure (for a plate in one piece, its figure's contrasts).
+PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
+                                     const std::vector<Dot>& dots);
+
+// The source text of the core's PlateVisibilityTable.cpp for the plates (item n - 1: plate n).
+std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates);
