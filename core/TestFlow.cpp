@@ -1,5 +1,7 @@
 #include "TestFlow.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "QuestionBank.h"
@@ -61,19 +63,33 @@ void TestFlow::ShowResult() const {
     ::ShowResult(QuestionCount(bank_), correctCount_, window_);
 }
 
-bool TestFlow::FitsBank(int questionIndex, int correctCount) const {
-    return questionIndex >= 0 && questionIndex <= QuestionCount(bank_) && correctCount >= 0 &&
-           correctCount <= questionIndex;
+bool TestFlow::FitsBank(const std::vector<std::string>& readings) const {
+    const int count = QuestionCount(bank_);
+    if (static_cast<long long>(readings.size()) > count) return false;
+    for (int i = 0; i < static_cast<int>(readings.size()); ++i) {
+        const Options options = OptionsOf(bank_, i);
+        if (std::find(options.begin(), options.end(), readings[static_cast<size_t>(i)]) ==
+            options.end()) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void TestFlow::ResumeTest(int questionIndex, int correctCount) {
-    if (!FitsBank(questionIndex, correctCount)) {
+void TestFlow::ResumeTest(const std::vector<std::string>& readings) {
+    if (!FitsBank(readings)) {
         throw std::invalid_argument("No such test to resume");
+    }
+    const int questionIndex = static_cast<int>(readings.size());
+    int correctCount = 0;
+    for (int i = 0; i < questionIndex; ++i) {
+        if (readings[static_cast<size_t>(i)] == AnswerOf(bank_, i)) ++correctCount;
     }
     const bool finished = questionIndex == QuestionCount(bank_);
     const int shown = finished ? questionIndex - 1 : questionIndex;
     questionIndex_ = questionIndex;
     correctCount_ = correctCount;
+    chosenReadings_ = readings;
     window_.EnableNext(false);
     window_.UnselectOptions();
     window_.SetCountText(CountText(QuestionCount(bank_)));

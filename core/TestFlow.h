@@ -19,13 +19,15 @@ class TestFlow {
     void RestartTest();
     void ShowResult() const;
 
-    // Whether the bank has a test at question `questionIndex` (QuestionCount for a finished
-    // one) with `correctCount` right answers so far.
-    bool FitsBank(int questionIndex, int correctCount) const;
-    // Puts a test back where it stood, as it was shown then but with no option selected; a
-    // finished test shows its last question with Result and Restart enabled. No message is
-    // shown again. Throws std::invalid_argument for a state that does not fit the bank.
-    void ResumeTest(int questionIndex, int correctCount);
+    // Whether `readings` (the reading judged on each question so far, question 1 first) could
+    // have been given in this bank: no more readings than questions, each one of its question's
+    // options.
+    bool FitsBank(const std::vector<std::string>& readings) const;
+    // Puts a test back where it stood after `readings`, judging them afresh for the count, as
+    // it was shown then but with no option selected; a finished test shows its last question
+    // with Result and Restart enabled. No message is shown again. Throws std::invalid_argument
+    // for readings that do not fit the bank.
+    void ResumeTest(const std::vector<std::string>& readings);
 
     int QuestionIndex() const { return questionIndex_; }
     int CorrectCount() const { return correctCount_; }

@@ -80,15 +80,14 @@ bool FormController::HasHandler(std::string_view handler) {
     return false;
 }
 
-bool FormController::Resume(int questionIndex, int correctCount, int chosenOption) {
-    const bool finished = questionIndex == QuestionCount(bank_);
-    if (!flow_.FitsBank(questionIndex, correctCount) || chosenOption < 0 || chosenOption > 3 ||
+bool FormController::Resume(const std::vector<std::string>& readings, int chosenOption) {
+    const bool finished = static_cast<int>(readings.size()) == QuestionCount(bank_);
+    if (!flow_.FitsBank(readings) || chosenOption < 0 || chosenOption > 3 ||
         (finished && chosenOption != 0)) {
         return false;
     }
-    RunHandler(
-        [this, questionIndex, correctCount] { flow_.ResumeTest(questionIndex, correctCount); },
-        [](const std::string& text) { CurrentDesktop().ShowError(text); });
+    RunHandler([this, &readings] { flow_.ResumeTest(readings); },
+               [](const std::string& text) { CurrentDesktop().ShowError(text); });
     if (chosenOption != 0) {
         view_.SetChecked(OptionName(chosenOption), true);
         Run(ControlNamed(OptionName(chosenOption)).OnClick);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "BankLines.h"
 #include "FormView.h"
@@ -42,11 +43,11 @@ class FormController : private TestWindow {
     void Run(std::string_view handler);
     static bool HasHandler(std::string_view handler);
 
-    // Puts back a test stored before (by a page that was reloaded): question `questionIndex`,
-    // `correctCount` right answers so far and option `chosenOption` (1 to 3) selected, 0 for
-    // none. A state that does not fit the bank, or a choice on a finished test, changes
-    // nothing and returns false.
-    bool Resume(int questionIndex, int correctCount, int chosenOption);
+    // Puts back a test stored before (by a page that was reloaded): the reading judged on each
+    // question so far, question 1 first, and option `chosenOption` (1 to 3) selected on the
+    // next one, 0 for none. Readings that do not fit the bank, or a choice on a finished test,
+    // change nothing and return false.
+    bool Resume(const std::vector<std::string>& readings, int chosenOption);
 
     const TestFlow& Flow() const { return flow_; }
     const std::string& AppId() const { return appId_; }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "BuiltInBank.h"
+#include "QuestionBank.h"
 #include "RecordingWindow.h"
 #include "TestFlow.h"
 
 namespace {
+
+using Readings = std::vector<std::string>;
 
 class ResumeFixture : public testing::Test {
   protected:
@@ -16,15 +21,28 @@ class ResumeFixture : public testing::Test {
         window.ClearLog();
     }
 
+    // The readings of the first `answered` questions: the first `right` of them right, the
+    // others an option that is not the answer.
+    Readings ReadingsOf(int answered, int right) const {
+        Readings readings;
+        for (int i = 0; i < answered; ++i) {
+            const std::string answer = AnswerOf(bank, i);
+            const Options options = OptionsOf(bank, i);
+            readings.push_back(i < right ? answer : options[0] != answer ? options[0] : options[1]);
+        }
+        return readings;
+    }
+
     VectorBankLines bank;
     RecordingWindow window;
     TestFlow flow;
 };
 
 TEST_F(ResumeFixture, MidTestShowsThatQuestionAwaitingAChoice) {
-    flow.ResumeTest(4, 3);
+    flow.ResumeTest(ReadingsOf(4, 3));
     EXPECT_EQ(flow.QuestionIndex(), 4);
     EXPECT_EQ(flow.CorrectCount(), 3);
+    EXPECT_EQ(flow.ChosenReadings(), ReadingsOf(4, 3));
     EXPECT_EQ(window.plate, 5);
     EXPECT_EQ(window.captions, (Options{"五角星", "圆形", "三角形"}));
     EXPECT_EQ(window.progressText, "当前为第5题");
@@ -35,16 +53,17 @@ TEST_F(ResumeFixture, MidTestShowsThatQuestionAwaitingAChoice) {
     EXPECT_TRUE(window.messages.empty());
 }
 
-TEST_F(ResumeFixture, ResumedTestGoesOnCountingFromTheStoredCount) {
-    flow.ResumeTest(35, 33);
+TEST_F(ResumeFixture, ResumedTestGoesOnCountingFromTheJudgedReadings) {
+    flow.ResumeTest(ReadingsOf(35, 33));
     flow.ChooseOption(3);  // "6", the right answer of the last question
     flow.AdvanceQuestion();
     ASSERT_EQ(window.messages.size(), 3u);
     EXPECT_EQ(window.messages[1], "总共36个题总共答对34个题");
+    EXPECT_EQ(flow.ChosenReadings().size(), 36u);
 }
 
 TEST_F(ResumeFixture, FinishedTestShowsTheLastQuestionWithResultAndRestart) {
-    flow.ResumeTest(36, 36);
+    flow.ResumeTest(ReadingsOf(36, 36));
     EXPECT_EQ(window.plate, 36);
     EXPECT_EQ(window.progressText, "当前为第36题");
     EXPECT_EQ(window.captions, (Options{"8", "9", "6"}));
@@ -55,33 +74,24 @@ TEST_F(ResumeFixture, FinishedTestShowsTheLastQuestionWithResultAndRestart) {
     EXPECT_EQ(window.messages.front(), "总共36个题总共答对36个题");
 }
 
-struct Unfit {
-    int QuestionIndex;
-    int CorrectCount;
-};
-
-class UnfitResume : public ResumeFixture, public testing::WithParamInterface<Unfit> {};
-
-TEST_P(UnfitResume, IsRefusedAndChangesNothing) {
-    const Unfit state = GetParam();
-    EXPECT_FALSE(flow.FitsBank(state.QuestionIndex, state.CorrectCount));
-    EXPECT_THROW(flow.ResumeTest(state.QuestionIndex, state.CorrectCount), std::invalid_argument);
+TEST_F(ResumeFixture, ReadingsThatDoNotFitAreRefusedAndChangeNothing) {
+    Readings tooMany = ReadingsOf(36, 36);
+    tooMany.push_back("6");
+    Readings notOffered = ReadingsOf(5, 5);
+    notOffered[2] = "27";  // an option of question 1, not of question 3
+    Readings caseDiffers = ReadingsOf(36, 36);
+    for (std::string& reading : caseDiffers) {
+        if (reading == "PEACE") reading = "peace";
+    }
+    for (const Readings& readings : {tooMany, notOffered, caseDiffers}) {
+        EXPECT_FALSE(flow.FitsBank(readings));
+        EXPECT_THROW(flow.ResumeTest(readings), std::invalid_argument);
+    }
     EXPECT_TRUE(window.requests.empty());
     EXPECT_EQ(flow.QuestionIndex(), 0);
     EXPECT_EQ(flow.CorrectCount(), 0);
-}
-
-// Beyond the bank, before it, more right answers than answers given, a negative count.
-INSTANTIATE_TEST_SUITE_P(States, UnfitResume,
-                         testing::Values(Unfit{37, 0}, Unfit{-1, 0}, Unfit{3, 4}, Unfit{5, -1}));
-
-TEST(ResumeBank, TheLimitsOfTheBankFit) {
-    VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
-    RecordingWindow window;
-    TestFlow flow(bank, window);
-    EXPECT_TRUE(flow.FitsBank(0, 0));
-    EXPECT_TRUE(flow.FitsBank(36, 36));
-    EXPECT_TRUE(flow.FitsBank(35, 0));
+    EXPECT_TRUE(flow.FitsBank({}));
+    EXPECT_TRUE(flow.FitsBank(ReadingsOf(36, 0)));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExpectedTexts.h"
 #include "FormController.h"
 #include "FormDefinition.h"
+#include "QuestionBank.h"
 #include "RecordingDesktop.h"
 #include "RecordingView.h"
 
@@ -25,13 +27,23 @@ class ControllerResumeTest : public testing::Test {
                view.requests.end();
     }
 
+    // The readings of the first `answered` questions, all right.
+    std::vector<std::string> RightReadings(int answered) const {
+        std::vector<std::string> readings;
+        const form::ListBoxBankLines bank(view);
+        for (int i = 0; i < answered; ++i) readings.push_back(AnswerOf(bank, i));
+        return readings;
+    }
+
     RecordingDesktop desktop;
     RecordingView view;
     form::FormController controller;
 };
 
 TEST_F(ControllerResumeTest, SelectsTheStoredChoiceAsTheUserWould) {
-    ASSERT_TRUE(controller.Resume(3, 2, 2));
+    std::vector<std::string> readings = RightReadings(3);
+    readings[0] = "22";  // question 1's answer is 17
+    ASSERT_TRUE(controller.Resume(readings, 2));
     EXPECT_EQ(view.plate, 4);
     EXPECT_EQ(view.panels[0], "当前为第4题");
     EXPECT_TRUE(Requested("check RadioButton2"));
@@ -44,7 +56,9 @@ TEST_F(ControllerResumeTest, SelectsTheStoredChoiceAsTheUserWould) {
 }
 
 TEST_F(ControllerResumeTest, AFinishedTestOffersResultAndRestart) {
-    ASSERT_TRUE(controller.Resume(36, 35, 0));
+    std::vector<std::string> readings = RightReadings(36);
+    readings[35] = "8";  // question 36's answer is 6
+    ASSERT_TRUE(controller.Resume(readings, 0));
     EXPECT_TRUE(view.Enabled("Button_result"));
     EXPECT_FALSE(view.Enabled("RadioButton1"));
     view.Click("Button_result");
@@ -52,28 +66,21 @@ TEST_F(ControllerResumeTest, AFinishedTestOffersResultAndRestart) {
               (std::vector<std::string>{expected::Summary(36, 35), expected::Normal}));
 }
 
-struct StoredState {
-    int QuestionIndex;
-    int CorrectCount;
-    int ChosenOption;
-};
-
-class UnfitStoredState : public ControllerResumeTest,
-                         public testing::WithParamInterface<StoredState> {};
-
-TEST_P(UnfitStoredState, IsRefusedAndTheFreshTestStays) {
-    const StoredState state = GetParam();
-    EXPECT_FALSE(controller.Resume(state.QuestionIndex, state.CorrectCount, state.ChosenOption));
+TEST_F(ControllerResumeTest, AStateThatDoesNotFitIsRefusedAndTheFreshTestStays) {
+    std::vector<std::string> notOffered = RightReadings(5);
+    notOffered[4] = "888";
+    const std::pair<std::vector<std::string>, int> states[] = {
+        {notOffered, 0},          // a reading its question does not offer
+        {RightReadings(5), 4},    // no such option
+        {RightReadings(5), -1},   // no such option
+        {RightReadings(36), 1}};  // a choice after the end
+    for (const auto& [readings, chosenOption] : states) {
+        EXPECT_FALSE(controller.Resume(readings, chosenOption));
+    }
     EXPECT_EQ(controller.Flow().QuestionIndex(), 0);
     EXPECT_TRUE(view.requests.empty());
     EXPECT_TRUE(desktop.errors.empty());
 }
-
-// Beyond the bank, more right answers than answered, no such option, a choice after the end.
-INSTANTIATE_TEST_SUITE_P(States, UnfitStoredState,
-                         testing::Values(StoredState{40, 0, 0}, StoredState{2, 3, 0},
-                                         StoredState{5, 1, 4}, StoredState{5, 1, -1},
-                                         StoredState{36, 20, 1}));
 
 // The links lead below the site address this build was configured with, as CMake has it, the
 // address the site built from the same configuration is deployed at.

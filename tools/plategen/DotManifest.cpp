@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "BuildInfo.h"
 #include "PlateDesign.h"
 
 namespace {
@@ -61,9 +62,9 @@ std::vector<Dot> ParseDotManifest(const std::string& text) {
 }
 
 std::string ManifestFileName(int plateNumber) {
-    return "JpgImage_" + std::to_string(plateNumber) + ".dots";
+    return BuildInfo::PlateResourcePrefix + std::to_string(plateNumber) + ".dots";
 }
 
 std::string PlateFileName(int plateNumber) {
-    return "JpgImage_" + std::to_string(plateNumber) + ".jpg";
+    return BuildInfo::PlateResourcePrefix + std::to_string(plateNumber) + ".jpg";
 }

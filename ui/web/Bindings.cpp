@@ -24,6 +24,7 @@ val ControlsForPage() {
         entry.set("accessibleName", std::string(control.AccessibleName));
         entry.set("accessibleDescription", std::string(control.AccessibleDescription));
         entry.set("parent", std::string(control.Parent));
+        entry.set("onClick", std::string(control.OnClick));
         controls.set(control.Name, entry);
     }
     return controls;
@@ -55,6 +56,8 @@ EMSCRIPTEN_BINDINGS(quenvoria_page) {
         .function("start", &WebPage::Start)
         .function("click", &WebPage::Click)
         .function("resume", &WebPage::Resume)
+        .function("readings", &WebPage::Readings)
+        .function("finding", &WebPage::Finding)
         .function("questionIndex", &WebPage::QuestionIndex)
         .function("correctCount", &WebPage::CorrectCount);
     emscripten::function("controls", &ControlsForPage);

@@ -2,8 +2,12 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "Assessment.h"
+#include "FindingText.h"
 #include "FormDefinition.h"
+#include "PlateSizes.h"
 #include "WebDesktop.h"
 
 using emscripten::val;
@@ -27,6 +31,33 @@ void WebPage::RunClickHandler(std::string_view control) {
     if (*handler != '\0') controller_.Run(handler);
 }
 
-bool WebPage::Resume(int questionIndex, int correctCount, int chosenOption) {
-    return controller_.Resume(questionIndex, correctCount, chosenOption);
+bool WebPage::Resume(const val& readings, int chosenOption) {
+    if (!readings.isArray()) return false;
+    std::vector<std::string> texts;
+    const int length = readings["length"].as<int>();
+    for (int i = 0; i < length; ++i) {
+        const val reading = readings[i];
+        if (!reading.isString()) return false;
+        texts.push_back(reading.as<std::string>());
+    }
+    return controller_.Resume(texts, chosenOption);
+}
+
+val WebPage::Readings() const {
+    val readings = val::array();
+    for (const std::string& reading : controller_.Flow().ChosenReadings()) {
+        readings.call<void>("push", reading);
+    }
+    return readings;
+}
+
+val WebPage::Finding() const {
+    const std::vector<std::string>& readings = controller_.Flow().ChosenReadings();
+    if (static_cast<int>(readings.size()) != PlateCount) return val::null();
+    const FindingText text = FindingTextOf(AssessReadings(readings));
+    val finding = val::object();
+    finding.set("heading", text.heading);
+    finding.set("finding", text.finding);
+    finding.set("notice", text.notice);
+    return finding;
 }

@@ -20,9 +20,16 @@ class WebPage {
     void Start();
     // The user clicked `control` (an option: selected it); runs the handler it names.
     void Click(const std::string& control);
-    // Puts back a test the page stored before a reload: question, right answers so far and the
-    // option selected (0 for none). False, and nothing changed, when it does not fit the bank.
-    bool Resume(int questionIndex, int correctCount, int chosenOption);
+    // Puts back a test the page stored before a reload: the readings judged so far (an array of
+    // texts, question 1 first) and the option selected (0 for none). False, and nothing
+    // changed, when it does not fit the bank.
+    bool Resume(const emscripten::val& readings, int chosenOption);
+    // The readings judged so far, as an array of texts, for the page to store.
+    emscripten::val Readings() const;
+    // Once every plate is answered, what the readings say besides the verdict: an object with
+    // the heading, the likely type and extent, and the notice that this is no diagnosis; null
+    // before.
+    emscripten::val Finding() const;
 
     int QuestionIndex() const { return controller_.Flow().QuestionIndex(); }
     int CorrectCount() const { return controller_.Flow().CorrectCount(); }

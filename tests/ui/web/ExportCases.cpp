@@ -1,17 +1,38 @@
 // Writes the window tests' tables and the bank as JSON, so that the page's tests go through the
 // same cases as the desktop windows' tests: export_cases <output-file>.
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Assessment.h"
 #include "BuiltInBank.h"
 #include "MainWindowCases.h"
 #include "PlateSizes.h"
 
 namespace {
+
+// Observers the page is played as: each picks, on every plate, the option the assessment's
+// model says that observer most likely reads.
+struct SimulatedObserver {
+    const char* Name;
+    Observer Seen;
+};
+const SimulatedObserver SimulatedObservers[] = {
+    {"normal", {ObserverType::Normal, 0}},
+    {"protan", {ObserverType::Protan, 10}},
+    {"deutan", {ObserverType::Deutan, 10}},
+};
+
+// The place (1 to 3) of the option the observer most likely chooses on plate n.
+int LikeliestOption(int plateNumber, const Observer& observer) {
+    const std::array<double, 3> chances = ExpectedChoices(plateNumber, observer);
+    return static_cast<int>(std::max_element(chances.begin(), chances.end()) - chances.begin()) + 1;
+}
 
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
@@ -84,7 +105,18 @@ std::string CasesJson() {
     json << List(numbers, [](int n) {
         const PlateSize size = PlateSizeOf(n);
         return "[" + std::to_string(size.width) + "," + std::to_string(size.height) + "]";
-    }) << "}\n";
+    });
+    json << ",\"simulatedObservers\":"
+         << List(SimulatedObservers,
+                 [&numbers](const SimulatedObserver& simulated) {
+                     return "{\"name\":" + Quoted(simulated.Name) + ",\"options\":" +
+                            List(numbers,
+                                 [&simulated](int n) {
+                                     return std::to_string(LikeliestOption(n, simulated.Seen));
+                                 }) +
+                            "}";
+                 })
+         << "}\n";
     return json.str();
 }
 

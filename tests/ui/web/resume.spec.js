@@ -23,8 +23,10 @@ test('a reload in the middle resumes question, count and choice', async ({ page 
     .summary.replace('34', '35'), messages[2]]);
 });
 
-for (const stored of ['{"question":99,"correct":0,"choice":0}', '{"question":3,"correct":5,"choice":1}',
-  'not json', '{"question":"3","correct":0,"choice":0}']) {
+// A reading question 2 does not offer, readings that are no texts, no such option, not JSON, and
+// a choice kept in another shape.
+for (const stored of ['{"readings":["17","999"],"choice":0}', '{"readings":[17,888],"choice":0}',
+  '{"readings":["17"],"choice":4}', 'not json', '{"readings":["17"],"choice":"1"}']) {
   test(`a stored state that does not fit is discarded: ${stored}`, async ({ page }) => {
     await openTest(page);
     await page.evaluate((value) => {

@@ -1,0 +1,41 @@
+// After the verdict the page tells the likely type and extent. Played as simulated observers:
+// on each plate the option the assessment's model says that observer most likely reads.
+const { test, expect, openTest, button, dismissMessage, answer } = require('./support/fixtures');
+const { cases, questionCount } = require('./support/cases');
+
+// What the result page must say of each simulated observer, and that it is no diagnosis.
+const Findings = {
+  normal: '没有发现色觉异常',
+  protan: '红色觉异常',
+  deutan: '绿色觉异常',
+};
+
+for (const simulated of cases.simulatedObservers) {
+  test(`played as a simulated ${simulated.name}, the result page names what it found`, async ({ page }, testInfo) => {
+    test.skip(testInfo.project.name === 'desktop' && simulated.name !== 'protan',
+      'the phone plays every observer');
+    await openTest(page);
+    const finding = page.locator('section.finding');
+    for (let i = 0; i < questionCount; ++i) {
+      await answer(page, simulated.options[i], testInfo);
+      if (i < questionCount - 1) await expect(finding).toBeHidden();
+    }
+    for (let m = 0; m < 3; ++m) await dismissMessage(page, testInfo);
+    await expect(finding).toBeVisible();
+    await expect(finding.locator('[data-text="finding"]')).toContainText(Findings[simulated.name]);
+    if (simulated.name !== 'normal') {
+      await expect(finding.locator('[data-text="finding"]')).toContainText('重度');
+    }
+    await expect(finding.locator('[data-text="findingNotice"]')).toContainText('不是诊断');
+    await expect(finding.locator('[data-text="findingNotice"]')).toContainText('眼科医生');
+    await expect(finding.locator('a[href="#explanation"]')).toHaveText(cases.pages[2].caption);
+
+    // Kept in the tab like the test itself.
+    await page.reload();
+    await page.waitForSelector('html[data-ready]');
+    await expect(finding.locator('[data-text="finding"]')).toContainText(Findings[simulated.name]);
+
+    await button(page, 'Button_RQ').click();
+    await expect(finding).toBeHidden();
+  });
+}
