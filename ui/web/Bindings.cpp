@@ -1,14 +1,12 @@
-// What the online test page's script sees of the program: the page object and the facts the
-// page shows that the program keeps (captions, accessible names, the explanation, version).
+// What the online test page's script sees of the program: the page object, the plates'
+// addresses and the facts the script needs. The page's fixed texts are written into it at
+// build time (PageTexts.cpp).
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "BuildInfo.h"
 #include "FormDefinition.h"
-#include "PlateResources.h"
 #include "PlateSizes.h"
-#include "WebAddresses.h"
 #include "WebContent.h"
 #include "WebPage.h"
 
@@ -16,28 +14,8 @@ using emscripten::val;
 
 namespace {
 
-val ControlsForPage() {
-    val controls = val::object();
-    for (const form::Control& control : form::Controls()) {
-        val entry = val::object();
-        entry.set("caption", std::string(control.Caption));
-        entry.set("accessibleName", std::string(control.AccessibleName));
-        entry.set("accessibleDescription", std::string(control.AccessibleDescription));
-        entry.set("parent", std::string(control.Parent));
-        controls.set(control.Name, entry);
-    }
-    return controls;
-}
-
 val FactsForPage() {
     val facts = val::object();
-    facts.set("title", std::string(BuildInfo::ApplicationTitle));
-    facts.set("version", std::string(BuildInfo::VersionText));
-    facts.set("appId", std::string(BuildInfo::ApplicationId));
-    facts.set("windowCaption",
-              form::WindowCaption(BuildInfo::ApplicationTitle, BuildInfo::VersionText));
-    facts.set("explanation", form::ColourBlindnessExplanation());
-    facts.set("siteHostName", form::SiteHostName(BuildInfo::SiteBaseAddress));
     facts.set("plateCount", PlateCount);
     facts.set("windowName", std::string(form::WindowName));
     return facts;
@@ -57,7 +35,6 @@ EMSCRIPTEN_BINDINGS(quenvoria_page) {
         .function("resume", &WebPage::Resume)
         .function("questionIndex", &WebPage::QuestionIndex)
         .function("correctCount", &WebPage::CorrectCount);
-    emscripten::function("controls", &ControlsForPage);
     emscripten::function("facts", &FactsForPage);
     emscripten::function("plateAddress", &PlateAddressForPage);
 }
