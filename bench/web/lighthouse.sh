@@ -25,6 +25,6 @@ lighthouse=("$root/bench/web/node_modules/.bin/lighthouse" "$address" --quiet
 # The same throttling applied in the browser, so that the times of the requests are those of a
 # slow phone and show what arrives before the first plate is painted.
 "${lighthouse[@]}" --only-categories=performance --throttling-method=devtools \
-    --output=json --output-path="$reports/online-test-devtools"
+    --output=json --output-path="$reports/online-test-devtools.report.json"
 node "$root/bench/web/summary.js" "$reports/online-test.report.json" \
     "$reports/online-test-devtools.report.json"
