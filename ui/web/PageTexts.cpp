@@ -21,12 +21,23 @@ std::string HtmlEscaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -76,9 +87,9 @@ int main(int argc, char** argv) {
         WriteVariable(out, "AccessibleName_" + name, HtmlEscaped(control.AccessibleName));
     }
     WriteVariable(out, "ExplanationHtml", ExplanationHtml());
-    WriteVariable(out, "WindowCaptionText",
-                  HtmlEscaped(form::WindowCaption(BuildInfo::ApplicationTitle,
-                                                  BuildInfo::VersionText)));
+    WriteVariable(
+        out, "WindowCaptionText",
+        HtmlEscaped(form::WindowCaption(BuildInfo::ApplicationTitle, BuildInfo::VersionText)));
     WriteVariable(out, "SiteHostNameText",
                   HtmlEscaped(form::SiteHostName(BuildInfo::SiteBaseAddress)));
     const PlateSize firstSize = PlateSizeOf(1);
