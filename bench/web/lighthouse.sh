@@ -17,8 +17,14 @@ trap 'kill "$server"; wait "$server" 2>/dev/null || true' EXIT
 sleep 1
 
 address="http://127.0.0.1:$port/ChaXun/Orlavinta/"
-"$root/bench/web/node_modules/.bin/lighthouse" "$address" --quiet \
-    --chrome-flags="--headless=new --no-sandbox --disable-gpu" \
-    --only-categories=performance,accessibility,best-practices \
+lighthouse=("$root/bench/web/node_modules/.bin/lighthouse" "$address" --quiet
+    --chrome-flags="--headless=new --no-sandbox --disable-gpu")
+# The scores, with Lighthouse's simulated throttling (its mobile preset as it is).
+"${lighthouse[@]}" --only-categories=performance,accessibility,best-practices \
     --output=json --output=html --output-path="$reports/online-test"
-node "$root/bench/web/summary.js" "$reports/online-test.report.json"
+# The same throttling applied in the browser, so that the times of the requests are those of a
+# slow phone and show what arrives before the first plate is painted.
+"${lighthouse[@]}" --only-categories=performance --throttling-method=devtools \
+    --output=json --output-path="$reports/online-test-devtools.report.json"
+node "$root/bench/web/summary.js" "$reports/online-test.report.json" \
+    "$reports/online-test-devtools.report.json"

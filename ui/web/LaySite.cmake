@@ -5,7 +5,7 @@
 #
 # Run by the `site` target with -D SourceDir, ResourcesDir, ModuleDir, SiteDir, Title,
 # ShortName, AppId, Version, SiteBaseAddress, OnlineTestPath, PlatePrefix, PlateFolder,
-# DownloadDirs.
+# PageTexts (the page's texts and first plate, written by page_texts), DownloadDirs.
 cmake_minimum_required(VERSION 3.25)
 
 set(TestDir "${SiteDir}/${OnlineTestPath}")
@@ -46,7 +46,8 @@ foreach(plate IN LISTS plates)
     configure_file("${plate}" "${TestDir}/${PlateFolder}/${name}" COPYONLY)
     list(APPEND PlateFiles "${PlateFolder}/${name}")
 endforeach()
-set(FirstPlate "${PlateFolder}/${PlatePrefix}1.jpg")
+# Captions, accessible names, the explanation and the first plate with its size.
+include("${PageTexts}")
 
 foreach(icon icon-192.png icon-512.png icon-maskable-512.png)
     configure_file("${ResourcesDir}/icons/web/${icon}" "${TestDir}/${icon}" COPYONLY)
