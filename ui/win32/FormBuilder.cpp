@@ -186,7 +186,9 @@ class Builder {
                 break;
             }
             case ControlKind::Edit:
-                SetWindowTextW(made, Widen(BuildInfo::VersionText).c_str());
+                if (control.Shows == Content::VersionText) {
+                    SetWindowTextW(made, Widen(BuildInfo::VersionText).c_str());
+                }
                 break;
             case ControlKind::Label:
                 SetWindowTextW(made, Widen(LabelText(control.Shows)).c_str());
