@@ -8,7 +8,7 @@
 #include "FindingText.h"
 #include "FormDefinition.h"
 #include "PlateSizes.h"
-#include "WebDesktop.h"
+#include "SystemDesktop.h"
 
 using emscripten::val;
 

@@ -1,4 +1,4 @@
-#include "WebDesktop.h"
+#include "SystemDesktop.h"
 
 #include <memory>
 #include <utility>
@@ -9,33 +9,33 @@ using emscripten::val;
 
 namespace {
 
-std::unique_ptr<WebDesktop>& PageDesktop() {
-    static std::unique_ptr<WebDesktop> desktop;
+std::unique_ptr<SystemDesktop>& PageDesktop() {
+    static std::unique_ptr<SystemDesktop> desktop;
     return desktop;
 }
 
 }  // namespace
 
-WebDesktop::WebDesktop(val host) : host_(std::move(host)) {}
+SystemDesktop::SystemDesktop(val host) : host_(std::move(host)) {}
 
-void WebDesktop::ShowMessage(const std::string& text) {
+void SystemDesktop::ShowMessage(const std::string& text) {
     host_.call<val>("showMessage", std::string(BuildInfo::ApplicationTitle), text).await();
 }
 
-void WebDesktop::ShowError(const std::string& text) {
+void SystemDesktop::ShowError(const std::string& text) {
     host_.call<val>("showError", std::string(BuildInfo::ApplicationTitle), text).await();
 }
 
-void WebDesktop::ShowStartupError(const std::string& text) {
+void SystemDesktop::ShowStartupError(const std::string& text) {
     host_.call<val>("showError", std::string("Error"), text).await();
 }
 
-void WebDesktop::OpenAddress(const std::string& address) {
+void SystemDesktop::OpenAddress(const std::string& address) {
     host_.call<void>("openAddress", address);
 }
 
 void UseWebDesktopHost(val host) {
-    PageDesktop() = std::make_unique<WebDesktop>(std::move(host));
+    PageDesktop() = std::make_unique<SystemDesktop>(std::move(host));
 }
 
 form::Desktop& form::SystemDesktop() {

@@ -6,9 +6,9 @@
 
 // The page's boxes and links: modal dialogs of the page, shown one at a time, and new tabs.
 // Each box waits for the user: the handler that shows it is suspended until it is dismissed.
-class WebDesktop : public form::Desktop {
+class SystemDesktop : public form::Desktop {
   public:
-    explicit WebDesktop(emscripten::val host);
+    explicit SystemDesktop(emscripten::val host);
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     void ShowStartupError(const std::string& text) override;
