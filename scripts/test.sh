@@ -12,6 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 bash scripts/install-deps.sh program tests web
+command -v npm >/dev/null || bash scripts/install-deps.sh npm
 
 windows_start=$SECONDS
 for preset in windows-x86 windows-x64; do
