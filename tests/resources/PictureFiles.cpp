@@ -8,6 +8,10 @@ QByteArray ReadCommittedPicture(const QString& relativePath) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+std::string CommittedQrCodeAddress() {
+    return ReadCommittedPicture("images/qrcode.address").trimmed().toStdString();
+}
+
 namespace {
 
 std::uint32_t Byte(const QByteArray& bytes, int offset) {

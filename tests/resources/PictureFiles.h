@@ -3,9 +3,14 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 // The committed picture at `relativePath` under resources/, read whole. Empty if missing.
 QByteArray ReadCommittedPicture(const QString& relativePath);
+
+// The address the committed QR code encodes, as the picture generator recorded it beside the
+// picture in images/qrcode.address, without the line end. Empty if missing.
+std::string CommittedQrCodeAddress();
 
 struct PngHeader {
     std::uint32_t width = 0;

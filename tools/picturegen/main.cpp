@@ -1,9 +1,13 @@
 // picturegen <resources-dir> <site-base-address> [title-font-file]
+// picturegen --qr-code <png-file> <site-base-address>
 //
-// Draws images/banner.gif, images/qrcode.png and the icon (icons/quenvoria.png, 128 pixels;
-// quenvoria-48.png; quenvoria.svg; quenvoria.ico; the web app's icons/web/icon-192.png,
-// icon-512.png and icon-maskable-512.png) under <resources-dir>. The QR code encodes the
-// online test page of <site-base-address>.
+// The first form draws images/banner.gif, images/qrcode.png and the icon (icons/quenvoria.png,
+// 128 pixels; quenvoria-48.png; quenvoria.svg; quenvoria.ico; the web app's
+// icons/web/icon-192.png, icon-512.png and icon-maskable-512.png) under <resources-dir>, and
+// records the address the QR code encodes, the online test page of <site-base-address>, in
+// images/qrcode.address: the build compares it with its own address to tell whether the
+// committed picture fits. The second form draws the QR code alone into <png-file>, for a build
+// whose address the committed picture does not encode.
 
 #include "BannerPicture.h"
 #include "FontLoading.h"
@@ -52,7 +56,9 @@ void DrawAll(const QString& resources, const std::string& siteBase, const QStrin
     const QString family = LoadFontFamily(fontFile);
     Save(images + "banner.gif",
          picturegen::EncodeGif(ReduceToPalette(picturegen::PaintBanner(family))));
-    SavePng(images + "qrcode.png", picturegen::PaintQrCode(form::OnlineTestAddress(siteBase)));
+    const std::string qrAddress = form::OnlineTestAddress(siteBase);
+    SavePng(images + "qrcode.png", picturegen::PaintQrCode(qrAddress));
+    Save(images + "qrcode.address", QByteArray::fromStdString(qrAddress + "\n"));
     const QImage icon = picturegen::PaintIcon();
     SavePng(icons + "quenvoria.png", icon);
     SavePng(icons + "quenvoria-48.png", picturegen::PaintIcon(48));
@@ -73,15 +79,23 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    if (argc < 3 || argc > 4 || !picturegen::IsSiteBaseAddress(argv[2])) {
+    const bool qrCodeOnly = argc == 4 && std::string(argv[1]) == "--qr-code";
+    const int addressArgument = qrCodeOnly ? 3 : 2;
+    if (argc < 3 || argc > 4 || !picturegen::IsSiteBaseAddress(argv[addressArgument])) {
         std::fprintf(stderr,
                      "usage: picturegen <resources-dir> <site-base-address> [title-font-file]\n"
+                     "       picturegen --qr-code <png-file> <site-base-address>\n"
                      "The site address is an http address ending with \"/\".\n");
         return 2;
     }
     try {
-        DrawAll(QString::fromLocal8Bit(argv[1]), argv[2],
-                QString::fromLocal8Bit(argc == 4 ? argv[3] : DefaultTitleFont));
+        if (qrCodeOnly) {
+            SavePng(QString::fromLocal8Bit(argv[2]),
+                    picturegen::PaintQrCode(form::OnlineTestAddress(argv[3])));
+        } else {
+            DrawAll(QString::fromLocal8Bit(argv[1]), argv[2],
+                    QString::fromLocal8Bit(argc == 4 ? argv[3] : DefaultTitleFont));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "picturegen: %s\n", error.what());
         return 1;

@@ -5,7 +5,8 @@
 #
 # Run by the `site` target with -D SourceDir, ResourcesDir, ModuleDir, SiteDir, Title,
 # ShortName, AppId, Version, SiteBaseAddress, OnlineTestPath, PlatePrefix, PlateFolder,
-# PageTexts (the page's texts and first plate, written by page_texts), DownloadDirs.
+# QrCodePicture (the QR code of this very page), PageTexts (the page's texts and first plate,
+# written by page_texts), DownloadDirs.
 cmake_minimum_required(VERSION 3.25)
 
 set(TestDir "${SiteDir}/${OnlineTestPath}")
@@ -54,7 +55,7 @@ foreach(icon icon-192.png icon-512.png icon-maskable-512.png)
 endforeach()
 
 # The QR code of the mobile version leads to this very page; a wide screen shows it.
-configure_file("${ResourcesDir}/images/qrcode.png" "${TestDir}/qrcode.png" COPYONLY)
+configure_file("${QrCodePicture}" "${TestDir}/qrcode.png" COPYONLY)
 
 configure_file("${SourceDir}/page/index.html.in" "${TestDir}/index.html" @ONLY)
 configure_file("${SourceDir}/page/manifest.webmanifest.in" "${TestDir}/manifest.webmanifest" @ONLY)
