@@ -1,7 +1,7 @@
 # Where a Linux desktop and Debian look for the program's files besides the executable.
 
 # Desktop integration: launcher entry, icon and software-centre metadata.
-# The entry and the metadata take the program's names from the top-level CMakeLists.txt.
+# The entry and the metadata take the program's names from cmake/BuildInfo.cmake.
 configure_file("${resources_dir}/linux/quenvoria.desktop.in"
                "${CMAKE_CURRENT_BINARY_DIR}/${QUENVORIA_APP_ID}.desktop" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${QUENVORIA_APP_ID}.desktop"

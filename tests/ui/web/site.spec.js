@@ -4,6 +4,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { test, expect, siteAddress, testAddress, openTest, answer } = require('./support/fixtures');
+const { onlineTestButtonAddress } = require('./support/link-probe');
 const { cases, rightOption } = require('./support/cases');
 
 const sourceDir = process.env.QUENVORIA_SOURCE_DIR;
@@ -72,6 +73,35 @@ test('the program\'s online test address leads to the test', async ({ page }) =>
   await page.waitForSelector('html[data-ready]');
   await expect(page).toHaveTitle(cases.openingCaption);
   expect(await page.locator('[data-caption^="RadioButton"]').allTextContents()).toEqual(cases.firstOptions);
+});
+
+// The same link followed from the program's side: its controller, built with the address of
+// the site served here, is asked what the window's 在线测试 button opens (support/link-probe.js).
+test.describe('the desktop program built for this site', () => {
+  test.skip(({ isMobile }) => isMobile, 'the program hands its links to a desktop browser');
+  let address;
+  test.beforeAll(async ({}, testInfo) => {
+    // The first run in a new build folder compiles the core and the controller.
+    testInfo.setTimeout(300000);
+    address = await onlineTestButtonAddress(siteAddress());
+  });
+
+  test('opens the working online test from 在线测试', async ({ page }, testInfo) => {
+    expect(new URL(address).origin).toBe(new URL(siteAddress()).origin);
+    await page.goto(address);
+    await expect(page).toHaveTitle(cases.openingCaption);
+    await page.waitForSelector('html[data-ready]');
+    const plate = page.locator('[data-control="Image1"]');
+    await expect(plate).toBeVisible();
+    await expect(plate).toHaveAttribute('src', /JpgImage_1\.jpg$/);
+    await expect.poll(() => plate.evaluate((image) => image.complete && image.naturalWidth))
+      .toBeGreaterThan(0);
+    expect(await page.locator('[data-caption^="RadioButton"]').allTextContents())
+      .toEqual(cases.firstOptions);
+    // It runs: an answer brings the second plate.
+    await answer(page, rightOption(0), testInfo);
+    await expect(plate).toHaveAttribute('src', /JpgImage_2\.jpg$/);
+  });
 });
 
 // Plates are served as committed and drawn unscaled: at device pixel ratio 1 the pixels on the

@@ -1,0 +1,22 @@
+# The program's names and the root of its web site, each written once, handed to the code by
+# BuildInfo.h (written from cmake/BuildInfo.h.in with the project's version) through the
+# interface library quenvoria_buildinfo. Included after project() by the top-level
+# CMakeLists.txt and by the page tests' link probe, which builds the window's controller alone.
+
+# Root of the maker's web site; every address the program opens or shows starts with it.
+set(SiteBaseAddress "http://quenvoria.example/" CACHE STRING "Root address of the web site, http, ending with /")
+
+set(QuenvoriaTitle "Quenvoria")
+set(QuenvoriaId "Orlavinta")
+set(QuenvoriaDesktopId "example.quenvoria.Quenvoria")
+set(QuenvoriaOnlineTestPath "ChaXun/${QuenvoriaId}/")
+set(QuenvoriaPlatePrefix "JpgImage_")
+set(QuenvoriaInstanceName "Drelmocast")
+set(QuenvoriaStyleName "Luna")
+# The Windows program's file and product version, in its version block and manifest.
+set(QuenvoriaFileVersion "1.0.0.0")
+
+configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildInfo.h.in"
+    "${CMAKE_CURRENT_BINARY_DIR}/generated/BuildInfo.h" @ONLY)
+add_library(quenvoria_buildinfo INTERFACE)
+target_include_directories(quenvoria_buildinfo INTERFACE "${CMAKE_CURRENT_BINARY_DIR}/generated")

@@ -1,0 +1,52 @@
+// Prints the address the window's 在线测试 button opens in this build, and nothing else.
+// The window's controller runs over a view without toolkit, is created and has Button3
+// clicked as the windows do; the desktop records the address instead of starting a browser.
+// Anything else reaching the desktop, or not exactly one address, fails with the record.
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Desktop.h"
+#include "FormController.h"
+#include "FormDefinition.h"
+#include "RecordingDesktop.h"
+#include "RecordingView.h"
+
+namespace {
+
+void Report(const char* what, const std::vector<std::string>& items) {
+    for (const std::string& item : items) std::cerr << what << ": " << item << '\n';
+}
+
+}  // namespace
+
+// The probe has no desktop of its own: the recorder stands in for it from start to end, so
+// reaching for the system's is a fault of the probe.
+form::Desktop& form::SystemDesktop() {
+    std::cerr << "the probe reached for a system desktop it does not have\n";
+    std::abort();
+}
+
+int main() {
+    RecordingDesktop desktop;
+    RecordingView view;
+    form::FormController controller(view);
+    view.controller = &controller;
+
+    controller.Run(form::WindowOnCreate);
+    view.Click("Button3");
+
+    if (desktop.addresses.size() != 1 || !desktop.messages.empty() || !desktop.errors.empty() ||
+        !desktop.startupErrors.empty()) {
+        std::cerr << "the window's 在线测试 button did not open exactly one address, alone\n";
+        Report("opened", desktop.addresses);
+        Report("message", desktop.messages);
+        Report("error", desktop.errors);
+        Report("start-up error", desktop.startupErrors);
+        return 1;
+    }
+    std::cout << desktop.addresses.front() << '\n';
+    return 0;
+}
