@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ShownPart.h"
 #include "PlateContrast.h"
 #include "PlateDesign.h"
+#include "ShownPart.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "Assessment.h"
 #include "BuiltInBank.h"
 #include "CommittedPlates.h"
-#include "ShownPart.h"
 #include "PlateDesign.h"
 #include "PlateSizes.h"
 #include "PlateTable.h"
 #include "Separability.h"
+#include "ShownPart.h"
 
 namespace {
 
