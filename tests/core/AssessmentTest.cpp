@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <random>
-#include <utility>
 
 #include "Assessment.h"
 #include "BuiltInBank.h"
@@ -104,16 +101,86 @@ const Outcomes& OutcomesOf(const Observer& observer) {
     return found->second;
 }
 
-// The type each simulated observer should be typed as.
 LikelyType TypeOf(ObserverType type) {
-    constexpr std::pair<ObserverType, LikelyType> Expected[] = {
-        {ObserverType::Normal, LikelyType::None},
-        {ObserverType::Protan, LikelyType::Protan},
-        {ObserverType::Deutan, LikelyType::Deutan},
-        {ObserverType::Tritan, LikelyType::YellowBlue}};
-    return std::find_if(std::begin(Expected), std::end(Expected),
-                        [type](const auto& entry) { return entry.first == type; })
-        ->second;
+    switch (type) {
+        case ObserverType::Protan:
+            return LikelyType::Protan;
+        case ObserverType::Deutan:
+            return LikelyType::Deutan;
+        case ObserverType::Tritan:
+            return LikelyType::YellowBlue;
+        case ObserverType::Normal:
+            break;
+    }
+    return LikelyType::None;
+}
+
+TEST(Assessment, GivesTheScoreAndVerdictAsTheResultReportDoes) {
+    std::vector<std::string> readings;
+    for (int i = 0; i < PlateCount; ++i) readings.push_back(AnswerOf(Bank(), i));
+    Assessment all = AssessReadings(readings);
+    EXPECT_EQ(all.correctCount, 36);
+    EXPECT_EQ(all.verdict, expected::Flawless);
+    EXPECT_EQ(all.type, LikelyType::None);
+    EXPECT_EQ(all.extent, LikelyExtent::NoneFound);
+
+    readings[0] = OptionsOf(Bank(), 0)[0];
+    readings[1] = OptionsOf(Bank(), 1)[0];
+    readings[2] = OptionsOf(Bank(), 2)[0];
+    const Assessment three = AssessReadings(readings);
+    EXPECT_EQ(three.correctCount, 33);
+    EXPECT_EQ(three.verdict, expected::ColourBlind);
+}
+
+TEST(Assessment, RefusesAnyOtherNumberOfReadingsAndIgnoresUnofferedOnes) {
+    EXPECT_THROW(AssessReadings(std::vector<std::string>(35, "8")), std::invalid_argument);
+    EXPECT_THROW(AssessReadings(std::vector<std::string>(37, "8")), std::invalid_argument);
+    std::vector<std::string> readings = LikeliestReadings({ObserverType::Deutan, 10});
+    const double before = LogLikelihood(readings, {ObserverType::Normal, 0});
+    readings[4] = "not offered";
+    EXPECT_LT(LogLikelihood(readings, {ObserverType::Normal, 0}), 0.0);
+    EXPECT_GE(LogLikelihood(readings, {ObserverType::Normal, 0}), before);
+}
+
+struct TypicalCase {
+    Observer observer;
+    LikelyType type;
+    LikelyExtent extent;
+};
+
+class TypicalReadings : public ::testing::TestWithParam<TypicalCase> {};
+
+// The readings each observer most likely gives are assessed as his type and extent.
+TEST_P(TypicalReadings, AreAssessedAsTheObserversTypeAndExtent) {
+    const Assessment a = AssessReadings(LikeliestReadings(GetParam().observer));
+    EXPECT_EQ(TypeName(a.type), TypeName(GetParam().type));
+    EXPECT_EQ(ExtentName(a.extent), ExtentName(GetParam().extent));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Observers, TypicalReadings,
+    ::testing::Values(
+        TypicalCase{{ObserverType::Normal, 0}, LikelyType::None, LikelyExtent::NoneFound},
+        TypicalCase{{ObserverType::Protan, 10}, LikelyType::Protan, LikelyExtent::Strong},
+        TypicalCase{{ObserverType::Deutan, 9}, LikelyType::Deutan, LikelyExtent::Strong},
+        TypicalCase{{ObserverType::Protan, 6}, LikelyType::Protan, LikelyExtent::Moderate},
+        TypicalCase{{ObserverType::Deutan, 6}, LikelyType::Deutan, LikelyExtent::Moderate},
+        TypicalCase{{ObserverType::Tritan, 10}, LikelyType::YellowBlue, LikelyExtent::Strong}),
+    [](const auto& info) {
+        std::string name = ObserverName(info.param.observer);
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
+
+TEST(SeverityBands, SplitTheLadderIntoNoneMildModerateAndStrong) {
+    const std::vector<LikelyExtent> expected{
+        LikelyExtent::NoneFound, LikelyExtent::NoneFound, LikelyExtent::Mild,
+        LikelyExtent::Mild,      LikelyExtent::Mild,      LikelyExtent::Moderate,
+        LikelyExtent::Moderate,  LikelyExtent::Strong,    LikelyExtent::Strong,
+        LikelyExtent::Strong,    LikelyExtent::Strong};
+    for (int tenths = 0; tenths <= SeverityTenths; ++tenths) {
+        EXPECT_EQ(ExtentOfSeverity(tenths), expected[static_cast<std::size_t>(tenths)]) << tenths;
+    }
 }
 
 // What the simulated runs must show, per observer.
