@@ -181,7 +181,46 @@ void ExpectPartsReadAsDesigned(int plateNumber) {
     }
 }
 
+// Protans of every severity read a typing plate; deutans lose it from this severity on, so that
+// the two types of moderate anomaly answer it differently.
+constexpr int TypingHiddenFromDeutansFromTenths = 6;
+
+// A typing plate: its figure stays in sight for protans and protanopes by both simulations, and
+// they most likely read it, while deutans lose it from TypingHiddenFromDeutansFromTenths on
+// and the deuteranope cannot pick its dots out one by one.
+void ExpectReadByProtansAlone(int plateNumber) {
+    const PlateFigureParts& parts = PartsOn(plateNumber, DisplayModel::Srgb);
+    ASSERT_EQ(parts.size(), 1u);
+    const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
+    const Options options = OptionsOf(bank, plateNumber - 1);
+    const std::string answer = AnswerOf(bank, plateNumber - 1);
+    const auto answerAt = std::find(options.begin(), options.end(), answer) - options.begin();
+    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
+        const Observer protan{ObserverType::Protan, tenths};
+        EXPECT_GE(parts[0].contrast.For(protan), VanishesBelow) << "protan " << tenths;
+        const auto chances = OptionProbabilities(parts, answer, options, protan);
+        EXPECT_EQ(std::max_element(chances.begin(), chances.end()) - chances.begin(), answerAt)
+            << "protan " << tenths;
+        const double deutan = parts[0].contrast.For({ObserverType::Deutan, tenths});
+        if (tenths >= TypingHiddenFromDeutansFromTenths) {
+            EXPECT_LT(deutan, VanishesBelow) << "deutan " << tenths;
+        }
+    }
+    const PlateSeparation& separation = PartSeparation(plateNumber, PartReaders::Protans);
+    EXPECT_GE(separation.contrast.protanVienot, VanishesBelow);
+    EXPECT_LT(separation.contrast.deutanVienot, VanishesBelow);
+    EXPECT_LE(separation.accuracy.at(VisionModel::DeutanMachado), HiddenAccuracyAtMost);
+    EXPECT_LE(separation.accuracy.at(VisionModel::DeutanVienot), HiddenAccuracyAtMost);
+}
+
 TEST_P(CommittedPlate, HidesItsFigureFromTheObserversItScreensFor) {
+    if (DesignOfPlate(GetParam()).kind == PlateKind::Typing) {
+        const PlateSeparation& separation = PartSeparation(GetParam(), PartReaders::Protans);
+        std::cout << ContrastTableHeader() << '\n'
+                  << ContrastTableRow(GetParam(), separation.contrast) << '\n';
+        ExpectReadByProtansAlone(GetParam());
+        return;
+    }
     if (DesignOfPlate(GetParam()).kind == PlateKind::Classification) {
         for (const auto& [name, separation] : FigureOrParts(GetParam())) {
             std::cout << name << '\n'

@@ -81,8 +81,18 @@ constexpr ClassificationColours ProtansOnlyColours{
 constexpr ClassificationColours NeitherTypeColours{
     {0.06, 0.23, 0.03}, {}, {}, {0.19, -0.0494, 0.0}, EveryoneStep};
 
+// For typing plates, read by protans and lost to deutans from severity 0.6 on: a brick-red
+// figure on a brown ground. A search over grounds and steps, with the deutans of severity 0.6
+// and beyond kept below 7.3 ΔE*ab, found no pair that leaves protans more than about 12.5 at
+// every severity; normal vision sees about 25.
+constexpr ClassificationColours TypingColours{
+    {0.2545, 0.0775, 0.0303}, {0.0959, -0.0491, 0.0053}, {}, {}, {}};
+
 // Lightness noise small enough to leave the reading type the b* difference it sees of its part.
 constexpr double ClassificationLightnessSpread = 0.6;
+// The typing plates' figure differs from its ground less than the classification plates' parts
+// do; less noise keeps it plain to a normal eye dot by dot.
+constexpr double TypingLightnessSpread = 0.4;
 constexpr double ClassificationYellowBlueSpread = 0.02;
 
 Vec3 Along(const Vec3& base, const Vec3& step, double amount) {
@@ -107,11 +117,14 @@ DotPalette ClassificationPalette(const PlateDesign& design) {
         forProtans |= design.parts[static_cast<std::size_t>(j)].readers == PartReaders::Protans;
         forDeutans |= design.parts[static_cast<std::size_t>(j)].readers == PartReaders::Deutans;
     }
-    const ClassificationColours& colours = forDeutans   ? BothTypesColours
-                                           : forProtans ? ProtansOnlyColours
-                                                        : NeitherTypeColours;
-    DotPalette palette{colours.ground, colours.ground, ClassificationLightnessSpread,
-                       YellowBlueNoise, ClassificationYellowBlueSpread};
+    const ClassificationColours& colours = design.kind == PlateKind::Typing ? TypingColours
+                                           : forDeutans                     ? BothTypesColours
+                                           : forProtans                     ? ProtansOnlyColours
+                                                                            : NeitherTypeColours;
+    const double lightnessSpread =
+        design.kind == PlateKind::Typing ? TypingLightnessSpread : ClassificationLightnessSpread;
+    DotPalette palette{colours.ground, colours.ground, lightnessSpread, YellowBlueNoise,
+                       ClassificationYellowBlueSpread};
     const auto mean = [&](PartReaders readers, const Vec3& step) {
         palette.partMeans[static_cast<std::size_t>(readers)] = Along(colours.ground, step, 1.0);
     };
@@ -133,7 +146,7 @@ double NoiseShare(double stepShare) {
 
 DotPalette DotPalette::ForPlate(int plateNumber, double stepShare) {
     const PlateDesign design = DesignOfPlate(plateNumber);
-    if (design.kind == PlateKind::Classification) return ClassificationPalette(design);
+    if (design.partCount > 0) return ClassificationPalette(design);
     if (design.kind == PlateKind::YellowBlue) {
         return YellowBluePalette(Tans[static_cast<std::size_t>(plateNumber) % Tans.size()],
                                  stepShare);

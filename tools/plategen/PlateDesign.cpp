@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "PlateSizes.h"
+#include "ReadingModel.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ constexpr PlateDesign Classification(PartDesign a, PartDesign b, PartDesign c = 
 
 constexpr unsigned First = 1u, Second = 2u, Third = 4u;
 
+// Read whole by protans, lost to deutans from severity 0.6 on.
+constexpr PlateDesign ReadByProtans{
+    PlateKind::Typing, 0, {PartDesign{PartReaders::Protans, WholeAnswer}}, 1};
+
 // Plates whose wrong readings are parts of the right one. 13 "869": everyone reads "69", only
 // normal vision the 8. 25 "698": protans read "9", deutans "6". 30 "806": protans read "86",
 // deutans "6". 33 "689": protans read "89", deutans "69".
@@ -40,16 +45,18 @@ constexpr PlateDesign Plate33 =
 // The hardest red-green plates and the yellow-blue ones are spread over the whole test, so a
 // user who tires towards the end is not mistaken for a colour-weak one. The first plate is an
 // easy one, to show how the test goes. Pictures, whose shapes need more dots to read than
-// digits do, are never of the hardest grade. Plates 1 ("17") and 11 ("PEACE") leave a
-// deuteranope more of the red-green step than other figures do, so they take grade 3: at
-// grade 4 it would stay visible to him.
+// digits do, are never of the hardest grade. Plate 1 ("17") leaves a deuteranope more of the
+// red-green step than other figures do, so it takes grade 3: at grade 4 it would stay visible
+// to him. Plates 11 and 26 tell protans from deutans of moderate severity, who otherwise look
+// much alike on the graded plates; they took the place of two of the seven grade 3 plates,
+// one of them 11 ("PEACE"), which deuteranopes lost only at severity 0.7.
 constexpr std::array<PlateDesign, PlateCount> Designs{
-    RedGreen(3), RedGreen(4), RedGreen(3), YellowBlue,  RedGreen(4), RedGreen(2),  // 1-6
-    RedGreen(4), RedGreen(3), RedGreen(2), RedGreen(4), RedGreen(3), RedGreen(1),  // 7-12
-    Plate13,     RedGreen(4), RedGreen(3), RedGreen(1), YellowBlue,  RedGreen(4),  // 13-18
-    RedGreen(2), RedGreen(3), RedGreen(4), YellowBlue,  RedGreen(2), RedGreen(4),  // 19-24
-    Plate25,     RedGreen(3), RedGreen(4), RedGreen(4), RedGreen(1), Plate30,      // 25-30
-    RedGreen(1), RedGreen(4), Plate33,     YellowBlue,  RedGreen(4), RedGreen(4),  // 31-36
+    RedGreen(3), RedGreen(4),   RedGreen(3), YellowBlue,  RedGreen(4),   RedGreen(2),  // 1-6
+    RedGreen(4), RedGreen(3),   RedGreen(2), RedGreen(4), ReadByProtans, RedGreen(1),  // 7-12
+    Plate13,     RedGreen(4),   RedGreen(3), RedGreen(1), YellowBlue,    RedGreen(4),  // 13-18
+    RedGreen(2), RedGreen(3),   RedGreen(4), YellowBlue,  RedGreen(2),   RedGreen(4),  // 19-24
+    Plate25,     ReadByProtans, RedGreen(4), RedGreen(4), RedGreen(1),   Plate30,      // 25-30
+    RedGreen(1), RedGreen(4),   Plate33,     YellowBlue,  RedGreen(4),   RedGreen(4),  // 31-36
 };
 
 }  // namespace
@@ -62,8 +69,9 @@ PlateDesign DesignOfPlate(int plateNumber) {
 }
 
 double TargetNormalContrast(const PlateDesign& design) {
-    if (design.kind == PlateKind::Classification) {
-        throw std::invalid_argument("a classification plate's parts have their own colours");
+    if (design.kind == PlateKind::Classification || design.kind == PlateKind::Typing) {
+        throw std::invalid_argument(
+            "a classification or typing plate's parts have their own colours");
     }
     if (design.kind == PlateKind::YellowBlue) return 26.0;
     // Each grade's contrast falls below 8 ΔE*ab at protan and deutan severities 0.4, 0.5, 0.6
@@ -85,6 +93,8 @@ std::string KindName(PlateKind kind) {
             return "yellow-blue";
         case PlateKind::Classification:
             return "classification";
+        case PlateKind::Typing:
+            return "typing";
     }
     return "?";
 }

@@ -68,7 +68,7 @@ GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
     plate.dots = PackDots(field, sizes, random);
     const PlateFigure figure = FigureForAnswer(AnswerOfPlate(plateNumber));
     const PlateDesign design = DesignOfPlate(plateNumber);
-    if (design.kind == PlateKind::Classification) {
+    if (design.partCount > 0) {
         // Each part has colours of its own, set by design rather than by measuring.
         AssignParts(plate.dots, design, figure, size, field, sizes, fontFamily);
         plate.jpeg = PaintAndEncode(plateNumber, size, plate.dots, 1.0, random);

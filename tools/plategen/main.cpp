@@ -9,8 +9,8 @@
 //   plategen --plot <folder> <out.png>  plates readable against red-green severity, and the
 //                                       table of what each severity scores
 //   plategen --parts-sheet <folder> <out.png>
-//                                       the classification plates as normal vision and as
-//                                       protans and deutans of severity 0.7 and 1.0 see them
+//                                       the classification and typing plates as normal vision and
+//                                       as protans and deutans of severity 0.7 and 1.0 see them
 //   plategen --table <folder> <out.cpp> the table of what each plate shows to each observer,
 //                                       as the core's PlateVisibilityTable.cpp
 //
@@ -125,7 +125,7 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
 int WritePartsSheet(const std::string& folder, const std::string& out) {
     std::vector<NumberedPlate> plates;
     for (int n = 1; n <= PlateCount; ++n) {
-        if (DesignOfPlate(n).kind == PlateKind::Classification) {
+        if (DesignOfPlate(n).partCount > 0) {
             plates.push_back({n, ReadPlate(folder, n)});
         }
     }
