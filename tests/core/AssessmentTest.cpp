@@ -221,11 +221,11 @@ constexpr Observer Deutan(int tenths) {
 // The targets: normal vision "none found" in 98 % of runs; dichromats typed right in 95 %;
 // severity 0.6 typed right in 80 %; the extent band right in 80 % at the middle of each band
 // (mild 0.3; moderate 0.5 and 0.6, on either side of its middle; strong 0.8 and 0.9). Deutans of
-// severity 0.6 fall short of two of them: at 0.6 the model leaves the classification plates'
-// parts for either type half seen by both types (docs/plates.md, "What the model cannot give"),
-// so for them the test holds what the plates give instead.
-constexpr double DeutanAtSixTenthsTypedRight = 0.70;  // 80 % asked
-constexpr double DeutanAtSixTenthsModerate = 0.72;    // 80 % asked
+// severity 0.6 fall short of the moderate band's: only the grade 4 plates tell 0.6 from 0.7
+// for them, and even knowing the type and choosing between those two severities alone the
+// readings point to the right one in about four runs of five (docs/plates.md, "What the model
+// cannot give"), so for them the test holds what the plates give instead.
+constexpr double DeutanAtSixTenthsModerate = 0.72;  // 80 % asked
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, SimulatedRuns,
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{Protan(10), Target::TypedRight, {}, 0.95},
                       Target{Deutan(10), Target::TypedRight, {}, 0.95},
                       Target{Protan(6), Target::TypedRight, {}, 0.80},
-                      Target{Deutan(6), Target::TypedRight, {}, DeutanAtSixTenthsTypedRight},
+                      Target{Deutan(6), Target::TypedRight, {}, 0.80},
                       Target{Protan(3), Target::ExtentRight, LikelyExtent::Mild, 0.80},
                       Target{Deutan(3), Target::ExtentRight, LikelyExtent::Mild, 0.80},
                       Target{Protan(5), Target::ExtentRight, LikelyExtent::Moderate, 0.80},
