@@ -101,18 +101,14 @@ const Outcomes& OutcomesOf(const Observer& observer) {
     return found->second;
 }
 
+// The type each simulated observer should be given.
 LikelyType TypeOf(ObserverType type) {
-    switch (type) {
-        case ObserverType::Protan:
-            return LikelyType::Protan;
-        case ObserverType::Deutan:
-            return LikelyType::Deutan;
-        case ObserverType::Tritan:
-            return LikelyType::YellowBlue;
-        case ObserverType::Normal:
-            break;
-    }
-    return LikelyType::None;
+    static const std::map<ObserverType, LikelyType> types{
+        {ObserverType::Normal, LikelyType::None},
+        {ObserverType::Protan, LikelyType::Protan},
+        {ObserverType::Deutan, LikelyType::Deutan},
+        {ObserverType::Tritan, LikelyType::YellowBlue}};
+    return types.at(type);
 }
 
 TEST(Assessment, GivesTheScoreAndVerdictAsTheResultReportDoes) {
