@@ -214,26 +214,24 @@ void ExpectReadByProtansAlone(int plateNumber) {
 }
 
 TEST_P(CommittedPlate, HidesItsFigureFromTheObserversItScreensFor) {
-    if (DesignOfPlate(GetParam()).kind == PlateKind::Typing) {
-        const PlateSeparation& separation = PartSeparation(GetParam(), PartReaders::Protans);
-        std::cout << ContrastTableHeader() << '\n'
-                  << ContrastTableRow(GetParam(), separation.contrast) << '\n';
-        ExpectReadByProtansAlone(GetParam());
-        return;
-    }
-    if (DesignOfPlate(GetParam()).kind == PlateKind::Classification) {
+    const PlateKind kind = DesignOfPlate(GetParam()).kind;
+    if (kind == PlateKind::Classification || kind == PlateKind::Typing) {
         for (const auto& [name, separation] : FigureOrParts(GetParam())) {
             std::cout << name << '\n'
                       << ContrastTableHeader() << '\n'
                       << ContrastTableRow(GetParam(), separation->contrast) << '\n';
         }
-        ExpectPartsReadAsDesigned(GetParam());
+        if (kind == PlateKind::Typing) {
+            ExpectReadByProtansAlone(GetParam());
+        } else {
+            ExpectPartsReadAsDesigned(GetParam());
+        }
         return;
     }
     const PlateSeparation& separation = plate().separation;
     const PlateContrasts& contrast = separation.contrast;
     std::cout << ContrastTableHeader() << '\n' << ContrastTableRow(GetParam(), contrast) << '\n';
-    if (DesignOfPlate(GetParam()).kind == PlateKind::RedGreen) {
+    if (kind == PlateKind::RedGreen) {
         EXPECT_TRUE(ActsAsRedGreen(contrast));
         for (VisionModel hidden : {VisionModel::ProtanVienot, VisionModel::DeutanVienot,
                                    VisionModel::ProtanMachado, VisionModel::DeutanMachado}) {

@@ -64,7 +64,12 @@ struct ClassificationColours {
     Vec3 deutansStep;  // read by deutans, lost to protans
     Vec3 normalStep;
     Vec3 everyoneStep;
+    double lightnessSpread;
 };
+
+// Lightness noise small enough to leave the reading type the b* difference it sees of its part.
+constexpr double ClassificationLightnessSpread = 0.6;
+constexpr double ClassificationYellowBlueSpread = 0.02;
 
 constexpr Vec3 EveryoneStep{0.0, 0.0, 0.15};
 
@@ -73,27 +78,24 @@ constexpr ClassificationColours BothTypesColours{{0.2698, 0.1518, 0.1919},
                                                  {-0.0919, 0.1037, 0.0194},
                                                  {0.2360, -0.0254, -0.0255},
                                                  {0.14, -0.0364, 0.0},
-                                                 EveryoneStep};
+                                                 EveryoneStep,
+                                                 ClassificationLightnessSpread};
 // For plates with a part for protans alone.
 constexpr ClassificationColours ProtansOnlyColours{
-    {0.30, 0.15, 0.05}, {0.1732, -0.10, 0.0}, {}, {0.14, -0.0364, 0.0}, EveryoneStep};
+    {0.30, 0.15, 0.05},   {0.1732, -0.10, 0.0}, {},
+    {0.14, -0.0364, 0.0}, EveryoneStep,         ClassificationLightnessSpread};
 // For plates with no part for either type alone: the red-green plates' ground and step.
 constexpr ClassificationColours NeitherTypeColours{
-    {0.06, 0.23, 0.03}, {}, {}, {0.19, -0.0494, 0.0}, EveryoneStep};
+    {0.06, 0.23, 0.03}, {}, {}, {0.19, -0.0494, 0.0}, EveryoneStep, ClassificationLightnessSpread};
 
 // For typing plates, read by protans and lost to deutans from severity 0.6 on: a brick-red
 // figure on a brown ground. A search over grounds and steps, with the deutans of severity 0.6
 // and beyond kept below 7.3 ΔE*ab, found no pair that leaves protans more than about 12.5 at
-// every severity; normal vision sees about 25.
+// every severity; normal vision sees about 25. The figure differs from its ground less than the
+// classification plates' parts do, so less lightness noise keeps it plain to a normal eye dot
+// by dot.
 constexpr ClassificationColours TypingColours{
-    {0.2545, 0.0775, 0.0303}, {0.0959, -0.0491, 0.0053}, {}, {}, {}};
-
-// Lightness noise small enough to leave the reading type the b* difference it sees of its part.
-constexpr double ClassificationLightnessSpread = 0.6;
-// The typing plates' figure differs from its ground less than the classification plates' parts
-// do; less noise keeps it plain to a normal eye dot by dot.
-constexpr double TypingLightnessSpread = 0.4;
-constexpr double ClassificationYellowBlueSpread = 0.02;
+    {0.2545, 0.0775, 0.0303}, {0.0959, -0.0491, 0.0053}, {}, {}, {}, 0.4};
 
 Vec3 Along(const Vec3& base, const Vec3& step, double amount) {
     return {base[0] + amount * step[0], base[1] + amount * step[1], base[2] + amount * step[2]};
@@ -121,9 +123,7 @@ DotPalette ClassificationPalette(const PlateDesign& design) {
                                            : forDeutans                     ? BothTypesColours
                                            : forProtans                     ? ProtansOnlyColours
                                                                             : NeitherTypeColours;
-    const double lightnessSpread =
-        design.kind == PlateKind::Typing ? TypingLightnessSpread : ClassificationLightnessSpread;
-    DotPalette palette{colours.ground, colours.ground, lightnessSpread, YellowBlueNoise,
+    DotPalette palette{colours.ground, colours.ground, colours.lightnessSpread, YellowBlueNoise,
                        ClassificationYellowBlueSpread};
     const auto mean = [&](PartReaders readers, const Vec3& step) {
         palette.partMeans[static_cast<std::size_t>(readers)] = Along(colours.ground, step, 1.0);

@@ -69,7 +69,7 @@ PlateDesign DesignOfPlate(int plateNumber) {
 }
 
 double TargetNormalContrast(const PlateDesign& design) {
-    if (design.kind == PlateKind::Classification || design.kind == PlateKind::Typing) {
+    if (design.partCount > 0) {
         throw std::invalid_argument(
             "a classification or typing plate's parts have their own colours");
     }

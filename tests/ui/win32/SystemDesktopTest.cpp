@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,39 +125,44 @@ SeenBox OpenAndRead(Show show) {
     return watcher.Result();
 }
 
-TEST(SystemBoxes, AMessageHasTheTitleOneOkButtonAndNoIconAndBelongsToTheMainWindow) {
-    OwnerWindow owner;
-    const SeenBox box = OpenAndRead([](SystemDesktop& d) { d.ShowMessage("第1题 回答正确"); });
+// One of the desktop's boxes: what opens it and what it must look like.
+struct BoxCase {
+    const char* name;
+    void (*show)(SystemDesktop&);
+    std::wstring caption;
+    std::wstring button;
+    std::wstring text;
+    bool hasIcon;
+    bool ownedByMainWindow;  // false: the box has no owner, and no main window exists
+};
+
+class SystemBoxes : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(SystemBoxes, HaveTheirTitleButtonTextIconAndOwner) {
+    const BoxCase& c = GetParam();
+    std::unique_ptr<OwnerWindow> owner;
+    if (c.ownedByMainWindow) owner = std::make_unique<OwnerWindow>();
+    const SeenBox box = OpenAndRead(c.show);
     ASSERT_TRUE(box.found);
-    EXPECT_EQ(box.caption, L"Quenvoria");
-    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
-    EXPECT_EQ(box.texts, std::vector<std::wstring>{L"\u7B2C1\u9898 \u56DE\u7B54\u6B63\u786E"});
-    EXPECT_FALSE(box.hasIcon);
-    EXPECT_EQ(box.owner, owner.Handle());
+    EXPECT_EQ(box.caption, c.caption);
+    EXPECT_EQ(box.buttons, std::vector<std::wstring>{c.button});
+    EXPECT_EQ(box.texts, std::vector<std::wstring>{c.text});
+    EXPECT_EQ(box.hasIcon, c.hasIcon);
+    EXPECT_EQ(box.owner, owner ? owner->Handle() : nullptr);
 }
 
-TEST(SystemBoxes, AnErrorHasTheTitleOneOkButtonAndTheErrorIcon) {
-    OwnerWindow owner;
-    const SeenBox box =
-        OpenAndRead([](SystemDesktop& d) { d.ShowError("Resource JpgImage_37 not found."); });
-    ASSERT_TRUE(box.found);
-    EXPECT_EQ(box.caption, L"Quenvoria");
-    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
-    EXPECT_EQ(box.texts, std::vector<std::wstring>{L"Resource JpgImage_37 not found."});
-    EXPECT_TRUE(box.hasIcon);
-    EXPECT_EQ(box.owner, owner.Handle());
-}
-
-TEST(SystemBoxes, TheStartupErrorIsCaptionedErrorWithOneCloseButtonAndTheErrorIcon) {
-    const SeenBox box =
-        OpenAndRead([](SystemDesktop& d) { d.ShowStartupError("Style 'Luna' not found"); });
-    ASSERT_TRUE(box.found);
-    EXPECT_EQ(box.caption, L"Error");
-    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"Close"});
-    EXPECT_EQ(box.texts, std::vector<std::wstring>{L"Style 'Luna' not found"});
-    EXPECT_TRUE(box.hasIcon);
-    EXPECT_EQ(box.owner, nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SystemBoxes,
+    ::testing::Values(
+        BoxCase{"MessageWithNoIcon", [](SystemDesktop& d) { d.ShowMessage("第1题 回答正确"); },
+                L"Quenvoria", L"OK", L"\u7B2C1\u9898 \u56DE\u7B54\u6B63\u786E", false, true},
+        BoxCase{"ErrorWithTheErrorIcon",
+                [](SystemDesktop& d) { d.ShowError("Resource JpgImage_37 not found."); },
+                L"Quenvoria", L"OK", L"Resource JpgImage_37 not found.", true, true},
+        BoxCase{"StartupErrorCaptionedErrorWithACloseButton",
+                [](SystemDesktop& d) { d.ShowStartupError("Style 'Luna' not found"); }, L"Error",
+                L"Close", L"Style 'Luna' not found", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
