@@ -4,11 +4,13 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <tuple>
 
 #include "Assessment.h"
 #include "BuiltInBank.h"
 #include "ExpectedTexts.h"
 #include "PlateSizes.h"
+#include "PlateVisibility.h"
 #include "QuestionBank.h"
 
 namespace {
@@ -31,11 +33,35 @@ std::vector<std::string> LikeliestReadings(const Observer& observer) {
     return readings;
 }
 
+// A simulated observer: one the visibility table lists, or one halfway between two of its
+// severities (the middle of an extent band need not be a row of the table). What a plate shows
+// the halfway observer is the mean of what it shows the two rows around him: measured through
+// the interpolated matrices, it differs by at most a quarter of a ΔE*ab (the plate validator
+// checks this).
+struct Simulated {
+    Observer observer;     // for a halfway observer, the table's severity just below his
+    bool halfway = false;  // his severity is observer.severityTenths + 0.5 tenths
+};
+
+std::array<double, 3> ChancesOf(int plateNumber, const Simulated& simulated) {
+    if (!simulated.halfway) return ExpectedChoices(plateNumber, simulated.observer);
+    const Observer& below = simulated.observer;
+    PlateFigureParts parts = PlateVisibilityTable()[static_cast<std::size_t>(plateNumber - 1)];
+    for (FigurePart& part : parts) {
+        ContrastBySeverity& ladder =
+            below.type == ObserverType::Protan ? part.contrast.protan : part.contrast.deutan;
+        const auto i = static_cast<std::size_t>(below.severityTenths - 1);
+        ladder.at(i) = (ladder.at(i) + ladder.at(i + 1)) / 2;
+    }
+    return OptionProbabilities(parts, AnswerOf(Bank(), plateNumber - 1),
+                               OptionsOf(Bank(), plateNumber - 1), below);
+}
+
 // One run of the test by an observer answering as the reading model says he does.
-std::vector<std::string> SimulatedReadings(const Observer& observer, std::mt19937& engine) {
+std::vector<std::string> SimulatedReadings(const Simulated& simulated, std::mt19937& engine) {
     std::vector<std::string> readings;
     for (int n = 1; n <= PlateCount; ++n) {
-        const auto chances = ExpectedChoices(n, observer);
+        const auto chances = ChancesOf(n, simulated);
         // The engine's output is fixed by the standard; the library's distributions are not.
         double draw = static_cast<double>(engine()) / 4294967296.0;
         std::size_t k = 0;
@@ -59,40 +85,68 @@ struct Outcomes {
     }
 };
 
-std::vector<Observer> SimulatedObservers() {
-    std::vector<Observer> observers{{ObserverType::Normal, 0}};
-    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
-        observers.push_back({ObserverType::Protan, tenths});
-        observers.push_back({ObserverType::Deutan, tenths});
+// The middle of an extent band: on a row of the table or halfway between two.
+Simulated MiddleOf(LikelyExtent band, ObserverType type) {
+    int first = -1, last = -1;
+    for (int tenths = 0; tenths <= SeverityTenths; ++tenths) {
+        if (ExtentOfSeverity(tenths) != band) continue;
+        if (first < 0) first = tenths;
+        last = tenths;
     }
-    observers.push_back({ObserverType::Tritan, SeverityTenths});
+    return {{type, (first + last) / 2}, (first + last) % 2 != 0};
+}
+
+const std::vector<LikelyExtent> Bands{LikelyExtent::Mild, LikelyExtent::Moderate,
+                                      LikelyExtent::Strong};
+
+// Every observer of the table and the middles of the bands that fall between its rows, by
+// severity.
+std::vector<Simulated> SimulatedObservers() {
+    std::vector<Simulated> observers{{{ObserverType::Normal, 0}}};
+    const std::vector<ObserverType> redGreen{ObserverType::Protan, ObserverType::Deutan};
+    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
+        for (ObserverType type : redGreen) observers.push_back({{type, tenths}});
+        for (ObserverType type : redGreen) {
+            for (LikelyExtent band : Bands) {
+                const Simulated middle = MiddleOf(band, type);
+                if (middle.halfway && middle.observer.severityTenths == tenths) {
+                    observers.push_back(middle);
+                }
+            }
+        }
+    }
+    observers.push_back({{ObserverType::Tritan, SeverityTenths}});
     return observers;
 }
 
-std::string ObserverName(const Observer& observer) {
+std::string ObserverName(const Simulated& simulated) {
     static const std::map<ObserverType, std::string> names{{ObserverType::Normal, "normal"},
                                                            {ObserverType::Protan, "protan"},
                                                            {ObserverType::Deutan, "deutan"},
                                                            {ObserverType::Tritan, "tritan"}};
+    const Observer& observer = simulated.observer;
     if (observer.type == ObserverType::Normal) return "normal";
     char name[32];
-    std::snprintf(name, sizeof name, "%s %.1f", names.at(observer.type).c_str(),
-                  observer.severityTenths / 10.0);
+    const double severity = (observer.severityTenths + (simulated.halfway ? 0.5 : 0.0)) / 10.0;
+    std::snprintf(name, sizeof name, "%s %.*f", names.at(observer.type).c_str(),
+                  simulated.halfway ? 2 : 1, severity);
     return name;
 }
 
 // A thousand seeded runs per observer, assessed once for all tests.
-const Outcomes& OutcomesOf(const Observer& observer) {
+const Outcomes& OutcomesOf(const Simulated& simulated) {
     static std::map<std::string, Outcomes> all;
-    const std::string name = ObserverName(observer);
+    const std::string name = ObserverName(simulated);
     auto found = all.find(name);
     if (found == all.end()) {
         // Each observer has a seed of his own, whichever test asks first.
+        const Observer& observer = simulated.observer;
         std::mt19937 engine(20160127u + 100u * static_cast<unsigned>(observer.type) +
+                            (simulated.halfway ? 50u : 0u) +
                             static_cast<unsigned>(observer.severityTenths));
         Outcomes outcomes;
         for (int run = 0; run < RunsPerObserver; ++run) {
-            const Assessment a = AssessReadings(SimulatedReadings(observer, engine));
+            const Assessment a = AssessReadings(SimulatedReadings(simulated, engine));
             ++outcomes.types[a.type];
             ++outcomes.extents[a.extent];
         }
@@ -163,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypicalCase{{ObserverType::Deutan, 6}, LikelyType::Deutan, LikelyExtent::Moderate},
         TypicalCase{{ObserverType::Tritan, 10}, LikelyType::YellowBlue, LikelyExtent::Strong}),
     [](const auto& info) {
-        std::string name = ObserverName(info.param.observer);
+        std::string name = ObserverName({info.param.observer});
         std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
         return name;
     });
@@ -181,7 +235,7 @@ TEST(SeverityBands, SplitTheLadderIntoNoneMildModerateAndStrong) {
 
 // What the simulated runs must show, per observer.
 struct Target {
-    Observer observer;
+    Simulated observer;
     enum { TypedRight, ExtentRight, NoneFound } what;
     LikelyExtent extent;  // for ExtentRight
     double atLeast;
@@ -192,10 +246,10 @@ class SimulatedRuns : public ::testing::TestWithParam<Target> {};
 TEST_P(SimulatedRuns, MeetTheirTarget) {
     const Target& t = GetParam();
     const Outcomes& outcomes = OutcomesOf(t.observer);
-    const double share = t.what == Target::TypedRight ? outcomes.ShareOf(TypeOf(t.observer.type))
-                         : t.what == Target::ExtentRight
-                             ? outcomes.ShareOf(t.extent)
-                             : outcomes.ShareOf(LikelyExtent::NoneFound);
+    const double share =
+        t.what == Target::TypedRight    ? outcomes.ShareOf(TypeOf(t.observer.observer.type))
+        : t.what == Target::ExtentRight ? outcomes.ShareOf(t.extent)
+                                        : outcomes.ShareOf(LikelyExtent::NoneFound);
     EXPECT_GE(share, t.atLeast) << ObserverName(t.observer);
 }
 
@@ -206,22 +260,23 @@ std::string TargetName(const Target& target) {
     return name;
 }
 
-constexpr Observer Normal{ObserverType::Normal, 0};
-constexpr Observer Protan(int tenths) {
-    return {ObserverType::Protan, tenths};
+const Simulated Normal{{ObserverType::Normal, 0}};
+Simulated Protan(int tenths) {
+    return {{ObserverType::Protan, tenths}};
 }
-constexpr Observer Deutan(int tenths) {
-    return {ObserverType::Deutan, tenths};
+Simulated Deutan(int tenths) {
+    return {{ObserverType::Deutan, tenths}};
 }
 
 // The targets: normal vision "none found" in 98 % of runs; dichromats typed right in 95 %;
 // severity 0.6 typed right in 80 %; the extent band right in 80 % at the middle of each band
-// (mild 0.3; moderate 0.5 and 0.6, on either side of its middle; strong 0.8 and 0.9). Deutans of
-// severity 0.6 fall short of the moderate band's: only the grade 4 plates tell 0.6 from 0.7
-// for them, and even knowing the type and choosing between those two severities alone the
-// readings point to the right one in about four runs of five (docs/plates.md, "What the model
-// cannot give"), so for them the test holds what the plates give instead.
-constexpr double DeutanAtSixTenthsModerate = 0.72;  // 80 % asked
+// (BandMiddle, below). The moderate and strong bands are held to 80 % on either side of their
+// middles too, the table's rows next to them, but for deutans of severity 0.6, the moderate
+// band's upper edge: only the grade 4 plates tell 0.6 from 0.7 for them, and even knowing the
+// type and choosing between those two severities alone the readings point to the right one in
+// about four runs of five (docs/plates.md, "What the model cannot give"), so for them the test
+// holds what the plates give.
+constexpr double DeutanAtSixTenthsModerate = 0.72;
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, SimulatedRuns,
@@ -230,8 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{Deutan(10), Target::TypedRight, {}, 0.95},
                       Target{Protan(6), Target::TypedRight, {}, 0.80},
                       Target{Deutan(6), Target::TypedRight, {}, 0.80},
-                      Target{Protan(3), Target::ExtentRight, LikelyExtent::Mild, 0.80},
-                      Target{Deutan(3), Target::ExtentRight, LikelyExtent::Mild, 0.80},
                       Target{Protan(5), Target::ExtentRight, LikelyExtent::Moderate, 0.80},
                       Target{Deutan(5), Target::ExtentRight, LikelyExtent::Moderate, 0.80},
                       Target{Protan(6), Target::ExtentRight, LikelyExtent::Moderate, 0.80},
@@ -243,17 +296,38 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{Deutan(9), Target::ExtentRight, LikelyExtent::Strong, 0.80}),
     [](const auto& info) { return TargetName(info.param); });
 
+class BandMiddle : public ::testing::TestWithParam<std::tuple<LikelyExtent, ObserverType>> {};
+
+// Protans and deutans at the middle of each extent band (mild 0.3, moderate 0.55, strong 0.85)
+// are given that band in at least four runs of five.
+TEST_P(BandMiddle, IsGivenItsBandInFourRunsOfFive) {
+    const auto [band, type] = GetParam();
+    const Simulated middle = MiddleOf(band, type);
+    EXPECT_GE(OutcomesOf(middle).ShareOf(band), 0.80) << ObserverName(middle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, BandMiddle,
+    ::testing::Combine(::testing::ValuesIn(Bands),
+                       ::testing::Values(ObserverType::Protan, ObserverType::Deutan)),
+    [](const auto& info) {
+        std::string name = ObserverName(MiddleOf(std::get<0>(info.param), std::get<1>(info.param)));
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
+
 TEST(SimulatedRuns, NeverNameTheWrongTypeMoreOftenThanUnclear) {
     // Observers in the "none found" band have no type to get wrong: for them a named type is a
     // false alarm, as for normal vision.
-    for (const Observer& observer : SimulatedObservers()) {
+    for (const Simulated& simulated : SimulatedObservers()) {
+        const Observer& observer = simulated.observer;
         if (ExtentOfSeverity(observer.severityTenths) == LikelyExtent::NoneFound) continue;
-        const Outcomes& outcomes = OutcomesOf(observer);
+        const Outcomes& outcomes = OutcomesOf(simulated);
         double wrong = 0;
         for (LikelyType type : {LikelyType::Protan, LikelyType::Deutan, LikelyType::YellowBlue}) {
             if (type != TypeOf(observer.type)) wrong += outcomes.ShareOf(type);
         }
-        EXPECT_LE(wrong, outcomes.ShareOf(LikelyType::Unclear)) << ObserverName(observer);
+        EXPECT_LE(wrong, outcomes.ShareOf(LikelyType::Unclear)) << ObserverName(simulated);
     }
 }
 
@@ -271,7 +345,7 @@ TEST(SimulatedRuns, PrintTheirConfusionTables) {
         table += "  " + std::string(10 - ExtentName(extent).size(), ' ') + ExtentName(extent);
     }
     table += '\n';
-    for (const Observer& observer : SimulatedObservers()) {
+    for (const Simulated& observer : SimulatedObservers()) {
         const Outcomes& outcomes = OutcomesOf(observer);
         char cell[32];
         std::snprintf(cell, sizeof cell, "%-12s", ObserverName(observer).c_str());

@@ -61,6 +61,29 @@ TEST(AnomalousVision, RefusesSeveritiesOutsideTheTable) {
     EXPECT_NO_THROW(AnomalousMatrix(RedGreenType::Deutan, 1));
 }
 
+// Between the table's severities the matrix is interpolated linearly; at them, and at 0 (normal
+// vision), it is the table's own.
+TEST(AnomalousVision, InterpolatesBetweenTheTablesSeverities) {
+    for (RedGreenType type : {RedGreenType::Protan, RedGreenType::Deutan}) {
+        const Mat3 half = InterpolatedAnomalousMatrix(type, 0.55);
+        const Mat3& five = AnomalousMatrix(type, 5);
+        const Mat3& six = AnomalousMatrix(type, 6);
+        const Mat3 zero = InterpolatedAnomalousMatrix(type, 0.0);
+        const Mat3 one = InterpolatedAnomalousMatrix(type, 1.0);
+        const Mat3 three = InterpolatedAnomalousMatrix(type, 0.3);
+        for (std::size_t r = 0; r < 3; ++r) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                EXPECT_NEAR(half[r][c], (five[r][c] + six[r][c]) / 2, 1e-12);
+                EXPECT_DOUBLE_EQ(zero[r][c], r == c ? 1.0 : 0.0);
+                EXPECT_NEAR(one[r][c], AnomalousMatrix(type, 10)[r][c], 1e-12);
+                EXPECT_NEAR(three[r][c], AnomalousMatrix(type, 3)[r][c], 1e-12);
+            }
+        }
+    }
+    EXPECT_THROW(InterpolatedAnomalousMatrix(RedGreenType::Protan, -0.01), std::out_of_range);
+    EXPECT_THROW(InterpolatedAnomalousMatrix(RedGreenType::Deutan, 1.01), std::out_of_range);
+}
+
 // A step of more blue and a little less green on a tan ground runs along a tritan confusion
 // line: the tritanope keeps a small part of it, the red-green dichromats most of it.
 TEST(AnomalousVision, TritanopeLosesBlueAgainstYellowThatRedGreenDichromatsKeep) {

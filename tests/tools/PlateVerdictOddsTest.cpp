@@ -9,8 +9,10 @@
 #include <iostream>
 #include <string>
 
+#include "AnomalousVision.h"
 #include "CommittedPlates.h"
 #include "JpegCodec.h"
+#include "PlateContrast.h"
 #include "PlateSizes.h"
 #include "VerdictOdds.h"
 #include "VisibilityTable.h"
@@ -99,6 +101,33 @@ TEST(VisibilityTable, IsWhatTheCommittedPlatesShow) {
     EXPECT_EQ(std::string(committed.begin(), committed.end()),
               FormatVisibilityTable(AllPartsOn(DisplayModel::Srgb)))
         << "renew it with plategen --table resources/plates core/PlateVisibilityTable.cpp";
+}
+
+// Observers between two of the table's severities (the middle of an extent band) are simulated
+// with the mean of the two rows around them. Measured through the interpolated matrix, every
+// part of every plate shows them that mean within a quarter of a ΔE*ab.
+TEST(VisibilityTable, HalfwayBetweenTwoSeveritiesIsTheMeanOfTheirRows) {
+    for (int n = 1; n <= PlateCount; ++n) {
+        const MeasuredPlate& plate = Measured(n);
+        const std::vector<DotColours> colours =
+            FigurePartColours(n, plate.decoded.image, plate.dots);
+        const PlateFigureParts& rows = PartsOn(n, DisplayModel::Srgb);
+        ASSERT_EQ(colours.size(), rows.size()) << "plate " << n;
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            const PartContrasts& row = rows[j].contrast;
+            for (RedGreenType type : {RedGreenType::Protan, RedGreenType::Deutan}) {
+                const ContrastBySeverity& ladder =
+                    type == RedGreenType::Protan ? row.protan : row.deutan;
+                for (int below = 0; below < SeverityTenths; ++below) {
+                    const double from = below == 0 ? row.normal : ladder[below - 1];
+                    const double mean = (from + ladder[below]) / 2;
+                    const Mat3 halfway = InterpolatedAnomalousMatrix(type, (below + 0.5) / 10);
+                    EXPECT_NEAR(ContrastThrough(halfway, colours[j]), mean, 0.25)
+                        << "plate " << n << ", part " << j << ", severity " << below << ".5 tenths";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -22,5 +22,11 @@ extern const Mat3 TritanopiaMachado;
 // Throws std::out_of_range for a severity outside 1..SeverityTenths.
 const Mat3& AnomalousMatrix(RedGreenType type, int severityTenths);
 
+// The matrix of a severity between the table's rows (0 to 1, 0 being normal vision), linearly
+// interpolated between the two rows around it, as is usual with these tables: it stands for an
+// observer the table does not list, such as the middle of an extent band. Throws
+// std::out_of_range outside 0 to 1.
+Mat3 InterpolatedAnomalousMatrix(RedGreenType type, double severity);
+
 // What an observer with the given matrix perceives, in linear RGB clipped to [0, 1].
 Vec3 SeenThrough(const Mat3& observer, const Vec3& linearRgb);

@@ -38,36 +38,38 @@ std::string PartLine(const FigurePart& part) {
 
 }  // namespace
 
+std::vector<DotColours> FigurePartColours(int plateNumber, const RgbImage& image,
+                                          const std::vector<Dot>& dots, DisplayModel display) {
+    const PlateDesign design = DesignOfPlate(plateNumber);
+    if (design.partCount == 0) return {CollectDotColours(image, dots, display)};
+    std::vector<DotColours> parts;
+    for (int j = 0; j < design.partCount; ++j) {
+        const PartDesign& part = design.parts[static_cast<std::size_t>(j)];
+        parts.push_back(CollectPartColours(image, dots, static_cast<int>(part.readers), display));
+    }
+    return parts;
+}
+
 PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
                                     const std::vector<Dot>& dots, DisplayModel display) {
     const PlateDesign design = DesignOfPlate(plateNumber);
-    if (design.partCount == 0) {
-        const PlateContrasts whole = MeasureContrasts(CollectDotColours(image, dots, display));
-        return {{WholeAnswer, ToPartContrasts(whole)}};
-    }
+    const std::vector<DotColours> colours = FigurePartColours(plateNumber, image, dots, display);
     PlateFigureParts parts;
-    for (int j = 0; j < design.partCount; ++j) {
-        const PartDesign& part = design.parts[static_cast<std::size_t>(j)];
-        const DotColours colours =
-            CollectPartColours(image, dots, static_cast<int>(part.readers), display);
-        parts.push_back({part.characters, ToPartContrasts(MeasureContrasts(colours))});
+    for (std::size_t j = 0; j < colours.size(); ++j) {
+        const unsigned characters =
+            design.partCount == 0 ? WholeAnswer : design.parts[j].characters;
+        parts.push_back({characters, ToPartContrasts(MeasureContrasts(colours[j]))});
     }
     return parts;
 }
 
 PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
                                      const std::vector<Dot>& dots) {
-    const PlateDesign design = DesignOfPlate(plateNumber);
-    if (design.partCount == 0) return MeasureContrasts(CollectDotColours(image, dots));
-    PlateContrasts faintest;
-    for (int j = 0; j < design.partCount; ++j) {
-        const int part = static_cast<int>(design.parts[static_cast<std::size_t>(j)].readers);
-        const PlateContrasts c = MeasureContrasts(CollectPartColours(image, dots, part));
-        if (j == 0) {
-            faintest = c;
-            continue;
-        }
-        const auto keepLeast = [](double& least, double value) { least = std::min(least, value); };
+    const std::vector<DotColours> colours = FigurePartColours(plateNumber, image, dots);
+    PlateContrasts faintest = MeasureContrasts(colours.front());
+    const auto keepLeast = [](double& least, double value) { least = std::min(least, value); };
+    for (std::size_t j = 1; j < colours.size(); ++j) {
+        const PlateContrasts c = MeasureContrasts(colours[j]);
         keepLeast(faintest.normal, c.normal);
         keepLeast(faintest.protanVienot, c.protanVienot);
         keepLeast(faintest.deutanVienot, c.deutanVienot);

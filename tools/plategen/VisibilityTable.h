@@ -9,6 +9,12 @@
 #include "PlateVisibility.h"
 #include "RgbImage.h"
 
+// The dot colours of each part of plate n's figure, with the ground's, in the order of the
+// plate's parts (PlateDesign); for a plate drawn in one piece, one item: all its figure dots.
+std::vector<DotColours> FigurePartColours(int plateNumber, const RgbImage& image,
+                                          const std::vector<Dot>& dots,
+                                          DisplayModel display = DisplayModel::Srgb);
+
 // The parts of plate n's figure as the reading model weighs them: each part's characters and its
 // contrast against the ground for every observer, measured on the plate's pixels as `display`
 // shows them. A plate drawn in one piece has one part, the whole answer.
