@@ -133,6 +133,12 @@ std::string ObserverName(const Simulated& simulated) {
     return name;
 }
 
+// A test's name made of the observer's: letters and digits only, as GoogleTest asks.
+std::string TestNameOf(std::string name) {
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+}
+
 // A thousand seeded runs per observer, assessed once for all tests.
 const Outcomes& OutcomesOf(const Simulated& simulated) {
     static std::map<std::string, Outcomes> all;
@@ -216,11 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypicalCase{{ObserverType::Protan, 6}, LikelyType::Protan, LikelyExtent::Moderate},
         TypicalCase{{ObserverType::Deutan, 6}, LikelyType::Deutan, LikelyExtent::Moderate},
         TypicalCase{{ObserverType::Tritan, 10}, LikelyType::YellowBlue, LikelyExtent::Strong}),
-    [](const auto& info) {
-        std::string name = ObserverName({info.param.observer});
-        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-        return name;
-    });
+    [](const auto& info) { return TestNameOf(ObserverName({info.param.observer})); });
 
 TEST(SeverityBands, SplitTheLadderIntoNoneMildModerateAndStrong) {
     const std::vector<LikelyExtent> expected{
@@ -255,9 +257,7 @@ TEST_P(SimulatedRuns, MeetTheirTarget) {
 
 std::string TargetName(const Target& target) {
     static const char* const what[] = {"Typed", "Extent", "NoneFound"};
-    std::string name = ObserverName(target.observer) + what[target.what];
-    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-    return name;
+    return TestNameOf(ObserverName(target.observer) + what[target.what]);
 }
 
 const Simulated Normal{{ObserverType::Normal, 0}};
@@ -311,9 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(Bands),
                        ::testing::Values(ObserverType::Protan, ObserverType::Deutan)),
     [](const auto& info) {
-        std::string name = ObserverName(MiddleOf(std::get<0>(info.param), std::get<1>(info.param)));
-        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-        return name;
+        return TestNameOf(ObserverName(MiddleOf(std::get<0>(info.param), std::get<1>(info.param))));
     });
 
 TEST(SimulatedRuns, NeverNameTheWrongTypeMoreOftenThanUnclear) {
