@@ -23,6 +23,15 @@ constexpr double TypeNamedFromLogRatio = 1.1;
 // than the named one, that plate alone decided against all the others: the type is unclear.
 constexpr double OverruledFromLogRatio = 2.3;  // ten to one
 constexpr int NoPlate = -1;
+// The readings fit an observer when his own answers, lapses and guesses included, would be as
+// unlikely as they are at least this often: one run in five hundred. Below it for every
+// observer, the readings fit no colour vision the test knows (docs/plates.md, "Answers that fit
+// no colour vision"). The red-green observers read only a few plates for sure, the yellow-blue
+// ones and the parts every type reads; someone answering at random gets two or more of those
+// wrong in nineteen runs of twenty, which for them happens less than once in five hundred.
+constexpr double FitsFromChance = 2e-3;
+// An observer's own log-likelihoods are counted on a grid of this step.
+constexpr double SurpriseStep = 0.05;
 
 const VectorBankLines& Bank() {
     static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
@@ -57,6 +66,72 @@ const std::vector<PlateChoices>& AssessedChoices() {
         return all;
     }();
     return choices;
+}
+
+// The type and extent are weighed as if every observer answered this share of the plates at
+// random on top of the reading model's lapses: then a normal eye that slips on two of the
+// hardest plates is not yet taken for a mild anomaly, nor one slip on a yellow-blue plate for a
+// tritan.
+constexpr double SlipAllowance = 0.02;
+
+// The assessed observers' choice probabilities as the type and extent are weighed by them.
+const std::vector<PlateChoices>& WeighedChoices() {
+    static const std::vector<PlateChoices> choices = [] {
+        std::vector<PlateChoices> all = AssessedChoices();
+        for (PlateChoices& observer : all) {
+            for (auto& plate : observer) {
+                for (double& p : plate) p = (1 - SlipAllowance) * p + SlipAllowance / 3;
+            }
+        }
+        return all;
+    }();
+    return choices;
+}
+
+// How often an observer's own answers are at least as surprising (minus their log-likelihood)
+// as given readings. Surprise is counted in grid steps plate by plate, so that the readings
+// and the observer's own answers fall on the same grid; the chances of every total are exact,
+// by convolving the plates' three outcomes.
+class SurpriseTail {
+  public:
+    explicit SurpriseTail(const PlateChoices& choices) {
+        std::vector<double> chance{1.0};  // chance[b]: a total surprise of b steps
+        for (const auto& plate : choices) {
+            const double least = *std::min_element(plate.begin(), plate.end());
+            std::vector<double> next(chance.size() + StepsOf(std::log(least)));
+            for (std::size_t b = 0; b < chance.size(); ++b) {
+                for (double p : plate) next[b + StepsOf(std::log(p))] += chance[b] * p;
+            }
+            chance = std::move(next);
+        }
+        tail_.assign(chance.size() + 1, 0.0);
+        for (std::size_t b = chance.size(); b-- > 0;) tail_[b] = tail_[b + 1] + chance[b];
+    }
+
+    // Chance of the observer's own answers being at least as surprising as readings with these
+    // log-probabilities on each plate.
+    double AtLeast(const std::array<double, PlateCount>& plateLogs) const {
+        std::size_t steps = 0;
+        for (double l : plateLogs) steps += StepsOf(l);
+        return steps < tail_.size() ? tail_[steps] : 0.0;
+    }
+
+  private:
+    static std::size_t StepsOf(double logProbability) {
+        return static_cast<std::size_t>(std::lround(-logProbability / SurpriseStep));
+    }
+
+    std::vector<double> tail_;  // tail_[b]: a total surprise of b steps or more
+};
+
+// The assessed observers' surprise tails, in the order of AssessedObservers().
+const std::vector<SurpriseTail>& AssessedSurpriseTails() {
+    static const std::vector<SurpriseTail> tails = [] {
+        std::vector<SurpriseTail> all;
+        for (const PlateChoices& choices : AssessedChoices()) all.emplace_back(choices);
+        return all;
+    }();
+    return tails;
 }
 
 // Log-probability of each plate's reading for one observer; 0 for a reading that is none of
@@ -103,8 +178,9 @@ LikelyType TypeOf(const Observer& observer) {
 struct Weighed {
     LikelyType type = LikelyType::None;  // None for normal vision and too slight an anomaly
     LikelyExtent extent = LikelyExtent::NoneFound;
-    PlateLogs plates{};
+    PlateLogs plates{};  // weighed with slips allowed (WeighedChoices)
     double total = 0;
+    PlateLogs modelled{};  // as the reading model has them (AssessedChoices), for the fit
 
     double LogLikelihoodWithout(int skipped) const {
         return skipped == NoPlate ? total : total - plates[static_cast<std::size_t>(skipped)];
@@ -118,7 +194,8 @@ std::vector<Weighed> WeighObservers(const std::vector<std::string>& readings) {
         Weighed w;
         w.extent = ExtentOfSeverity(observer.severityTenths);
         w.type = w.extent == LikelyExtent::NoneFound ? LikelyType::None : TypeOf(observer);
-        w.plates = PlateLogsOf(readings, AssessedChoices()[k]);
+        w.plates = PlateLogsOf(readings, WeighedChoices()[k]);
+        w.modelled = PlateLogsOf(readings, AssessedChoices()[k]);
         for (double l : w.plates) w.total += l;
         weighed.push_back(w);
     }
@@ -145,6 +222,16 @@ const std::vector<LikelyExtent>& DeficiencyExtents() {
     static const std::vector<LikelyExtent> extents{LikelyExtent::Mild, LikelyExtent::Moderate,
                                                    LikelyExtent::Strong};
     return extents;
+}
+
+// True when the readings fit some assessed observer: his own answers would be as unlikely at
+// least FitsFromChance of the time. A reading that is none of a plate's options counts as
+// expected on that plate, which only makes the readings fit better.
+bool FitsSomeObserver(const std::vector<Weighed>& weighed) {
+    for (std::size_t k = 0; k < weighed.size(); ++k) {
+        if (AssessedSurpriseTails()[k].AtLeast(weighed[k].modelled) >= FitsFromChance) return true;
+    }
+    return false;
 }
 
 // True when some type and extent band, its severities weighed alike, explains the readings
@@ -239,6 +326,10 @@ Assessment AssessReadings(const std::vector<std::string>& readings) {
         if (readings[i] == AnswerOf(Bank(), i)) ++result.correctCount;
     }
     result.verdict = VerdictText(PlateCount, result.correctCount);
+    if (!FitsSomeObserver(weighed)) {
+        result.type = LikelyType::Unreliable;
+        return result;
+    }
     if (!DeficiencyFound(weighed)) return result;
     result.type = RobustType(weighed);
     result.extent = LikeliestExtent(weighed, result.type);
@@ -257,6 +348,8 @@ std::string TypeName(LikelyType type) {
             return "yellow-blue";
         case LikelyType::Unclear:
             return "unclear";
+        case LikelyType::Unreliable:
+            return "unreliable";
     }
     return "?";
 }

@@ -10,7 +10,10 @@
 // colour vision deficiency and its extent. A screening estimate by maximum likelihood over the
 // table of what each plate shows to each observer (PlateVisibility.h), not a diagnosis.
 
-enum class LikelyType { None, Protan, Deutan, YellowBlue, Unclear };
+// Unreliable: the readings fit no observer the test models, not even allowing for his slips, as
+// when answers are given at random or a screen set to greyscale or a strong night filter hides
+// what the plates show. No type or extent is given then.
+enum class LikelyType { None, Protan, Deutan, YellowBlue, Unclear, Unreliable };
 
 // Severity bands (Machado severity, 1.0 = dichromat), set by what the plates can tell apart:
 // none found 0 to 0.1 (no plate is harder for it than for normal vision), mild 0.2 to 0.4 (the
@@ -19,7 +22,7 @@ enum class LikelyType { None, Protan, Deutan, YellowBlue, Unclear };
 // only yellow-blue observer modelled is the tritanope, whose extent is strong.
 enum class LikelyExtent { NoneFound, Mild, Moderate, Strong };
 
-// The type is None exactly when the extent is NoneFound.
+// The extent is NoneFound exactly when the type is None or Unreliable.
 struct Assessment {
     int correctCount = 0;
     std::string verdict;  // the result report's verdict for that score (VerdictText)
@@ -46,5 +49,6 @@ std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer)
 // Log-likelihood of the readings for one observer.
 double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer);
 
-std::string TypeName(LikelyType type);  // "none", "protan", "deutan", "yellow-blue", "unclear"
+// "none", "protan", "deutan", "yellow-blue", "unclear", "unreliable"
+std::string TypeName(LikelyType type);
 std::string ExtentName(LikelyExtent extent);  // "none found", "mild", "moderate", "strong"

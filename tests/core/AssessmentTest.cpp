@@ -12,6 +12,7 @@
 #include "PlateSizes.h"
 #include "PlateVisibility.h"
 #include "QuestionBank.h"
+#include "SimulatedObserver.h"
 
 namespace {
 
@@ -29,44 +30,6 @@ std::vector<std::string> LikeliestReadings(const Observer& observer) {
         const auto chances = ExpectedChoices(n, observer);
         const auto best = std::max_element(chances.begin(), chances.end()) - chances.begin();
         readings.push_back(OptionsOf(Bank(), n - 1)[static_cast<std::size_t>(best)]);
-    }
-    return readings;
-}
-
-// A simulated observer: one the visibility table lists, or one halfway between two of its
-// severities (the middle of an extent band need not be a row of the table). What a plate shows
-// the halfway observer is the mean of what it shows the two rows around him: measured through
-// the interpolated matrices, it differs by at most a quarter of a ΔE*ab (the plate validator
-// checks this).
-struct Simulated {
-    Observer observer;     // for a halfway observer, the table's severity just below his
-    bool halfway = false;  // his severity is observer.severityTenths + 0.5 tenths
-};
-
-std::array<double, 3> ChancesOf(int plateNumber, const Simulated& simulated) {
-    if (!simulated.halfway) return ExpectedChoices(plateNumber, simulated.observer);
-    const Observer& below = simulated.observer;
-    PlateFigureParts parts = PlateVisibilityTable()[static_cast<std::size_t>(plateNumber - 1)];
-    for (FigurePart& part : parts) {
-        ContrastBySeverity& ladder =
-            below.type == ObserverType::Protan ? part.contrast.protan : part.contrast.deutan;
-        const auto i = static_cast<std::size_t>(below.severityTenths - 1);
-        ladder.at(i) = (ladder.at(i) + ladder.at(i + 1)) / 2;
-    }
-    return OptionProbabilities(parts, AnswerOf(Bank(), plateNumber - 1),
-                               OptionsOf(Bank(), plateNumber - 1), below);
-}
-
-// One run of the test by an observer answering as the reading model says he does.
-std::vector<std::string> SimulatedReadings(const Simulated& simulated, std::mt19937& engine) {
-    std::vector<std::string> readings;
-    for (int n = 1; n <= PlateCount; ++n) {
-        const auto chances = ChancesOf(n, simulated);
-        // The engine's output is fixed by the standard; the library's distributions are not.
-        double draw = static_cast<double>(engine()) / 4294967296.0;
-        std::size_t k = 0;
-        while (k < 2 && draw >= chances[k]) draw -= chances[k++];
-        readings.push_back(OptionsOf(Bank(), n - 1)[k]);
     }
     return readings;
 }
@@ -119,20 +82,6 @@ std::vector<Simulated> SimulatedObservers() {
     return observers;
 }
 
-std::string ObserverName(const Simulated& simulated) {
-    static const std::map<ObserverType, std::string> names{{ObserverType::Normal, "normal"},
-                                                           {ObserverType::Protan, "protan"},
-                                                           {ObserverType::Deutan, "deutan"},
-                                                           {ObserverType::Tritan, "tritan"}};
-    const Observer& observer = simulated.observer;
-    if (observer.type == ObserverType::Normal) return "normal";
-    char name[32];
-    const double severity = (observer.severityTenths + (simulated.halfway ? 0.5 : 0.0)) / 10.0;
-    std::snprintf(name, sizeof name, "%s %.*f", names.at(observer.type).c_str(),
-                  simulated.halfway ? 2 : 1, severity);
-    return name;
-}
-
 // A test's name made of the observer's: letters and digits only, as GoogleTest asks.
 std::string TestNameOf(std::string name) {
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
@@ -146,10 +95,7 @@ const Outcomes& OutcomesOf(const Simulated& simulated) {
     auto found = all.find(name);
     if (found == all.end()) {
         // Each observer has a seed of his own, whichever test asks first.
-        const Observer& observer = simulated.observer;
-        std::mt19937 engine(20160127u + 100u * static_cast<unsigned>(observer.type) +
-                            (simulated.halfway ? 50u : 0u) +
-                            static_cast<unsigned>(observer.severityTenths));
+        std::mt19937 engine = EngineOf(simulated);
         Outcomes outcomes;
         for (int run = 0; run < RunsPerObserver; ++run) {
             const Assessment a = AssessReadings(SimulatedReadings(simulated, engine));
@@ -248,10 +194,10 @@ class SimulatedRuns : public ::testing::TestWithParam<Target> {};
 TEST_P(SimulatedRuns, MeetTheirTarget) {
     const Target& t = GetParam();
     const Outcomes& outcomes = OutcomesOf(t.observer);
-    const double share =
-        t.what == Target::TypedRight    ? outcomes.ShareOf(TypeOf(t.observer.observer.type))
-        : t.what == Target::ExtentRight ? outcomes.ShareOf(t.extent)
-                                        : outcomes.ShareOf(LikelyExtent::NoneFound);
+    const double share = t.what == Target::TypedRight
+                             ? outcomes.ShareOf(TypeOf(t.observer.observer.type))
+                         : t.what == Target::ExtentRight ? outcomes.ShareOf(t.extent)
+                                                         : outcomes.ShareOf(LikelyType::None);
     EXPECT_GE(share, t.atLeast) << ObserverName(t.observer);
 }
 
@@ -329,10 +275,154 @@ TEST(SimulatedRuns, NeverNameTheWrongTypeMoreOftenThanUnclear) {
     }
 }
 
+std::vector<const DisplayVisibility*> NightFilters() {
+    std::vector<const DisplayVisibility*> filters;
+    for (const DisplayVisibility& display : DisplayVisibilityTables()) {
+        if (display.display.rfind("night", 0) == 0) filters.push_back(&display);
+    }
+    return filters;
+}
+
+const Simulated RandomAnswerer{{ObserverType::Normal, 0}, false, nullptr, 1.0};
+
+Simulated NormalAnsweringAtRandom(double share) {
+    return {{ObserverType::Normal, 0}, false, nullptr, share};
+}
+
+Simulated NormalOn(const DisplayVisibility& display) {
+    return {{ObserverType::Normal, 0}, false, &display};
+}
+
+double ShareOfRedGreenTypes(const Outcomes& outcomes) {
+    return outcomes.ShareOf(LikelyType::Protan) + outcomes.ShareOf(LikelyType::Deutan);
+}
+
+TEST(AnswersThatFitNoColourVision, FromSomeoneAnsweringAtRandomAreToldSo) {
+    EXPECT_GE(OutcomesOf(RandomAnswerer).ShareOf(LikelyType::Unreliable), 0.95);
+}
+
+TEST(AnswersThatFitNoColourVision, AreNotClaimedForANormalEyeWithAFewRandomAnswers) {
+    EXPECT_GE(OutcomesOf(NormalAnsweringAtRandom(0.05)).ShareOf(LikelyType::None), 0.95);
+}
+
+// Normal vision, protans and deutans of every severity of the table, as an observer on `display`.
+std::vector<Simulated> EveryEyeOn(const DisplayVisibility& display) {
+    std::vector<Simulated> eyes{{{ObserverType::Normal, 0}, false, &display}};
+    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
+        for (ObserverType type : {ObserverType::Protan, ObserverType::Deutan}) {
+            eyes.push_back({{type, tenths}, false, &display});
+        }
+    }
+    return eyes;
+}
+
+bool TakesColourAway(const DisplayVisibility& display) {
+    return display.display == "greyscale" || display.display.rfind("night", 0) == 0;
+}
+
+// One row per eye, one column per display: the share of runs `share` picks, in per cent.
+template <typename Share>
+std::string TableOfEyes(const std::vector<const DisplayVisibility*>& displays, Share share) {
+    std::string table = "observer    ";
+    for (const DisplayVisibility* display : displays) {
+        table += "  " + std::string(24 - std::min<std::size_t>(24, display->display.size()), ' ') +
+                 display->display;
+    }
+    table += '\n';
+    const std::vector<Simulated> eyes = EveryEyeOn(*displays.front());
+    for (std::size_t e = 0; e < eyes.size(); ++e) {
+        char cell[48];
+        std::snprintf(cell, sizeof cell, "%-12s", ObserverName({eyes[e].observer}).c_str());
+        table += cell;
+        for (const DisplayVisibility* display : displays) {
+            std::snprintf(cell, sizeof cell, "  %23s",
+                          share(OutcomesOf(EveryEyeOn(*display)[e]), eyes[e]).c_str());
+            table += cell;
+        }
+        table += '\n';
+    }
+    return table;
+}
+
+std::string PerCent(double share) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f%%", 100 * share);
+    return text;
+}
+
+// The check takes nothing away from what the table's observers are told on an sRGB display,
+// nor from anyone on the other colour displays, however poorly they show the plates: the
+// assessment weighs readings by what an sRGB display shows, and still their readings fit.
+// Prints the share of runs told unreliable per display (docs/plates.md).
+TEST(AnswersThatFitNoColourVision, SpareTheFindingsOfEveryObserverOnEveryColourDisplay) {
+    for (const Simulated& simulated : SimulatedObservers()) {
+        EXPECT_LE(OutcomesOf(simulated).ShareOf(LikelyType::Unreliable), 0.01)
+            << ObserverName(simulated);
+    }
+    std::vector<const DisplayVisibility*> colourDisplays;
+    for (const DisplayVisibility& display : DisplayVisibilityTables()) {
+        if (TakesColourAway(display)) continue;
+        colourDisplays.push_back(&display);
+        for (const Simulated& simulated : EveryEyeOn(display)) {
+            EXPECT_LE(OutcomesOf(simulated).ShareOf(LikelyType::Unreliable), 0.01)
+                << ObserverName(simulated);
+        }
+    }
+    ASSERT_FALSE(colourDisplays.empty());
+    std::cout << TableOfEyes(colourDisplays, [](const Outcomes& outcomes, const Simulated&) {
+        return PerCent(outcomes.ShareOf(LikelyType::Unreliable));
+    });
+}
+
+// On a greyscale screen every eye sees as little: none of them is given a type in more than one
+// run of twenty.
+TEST(ScreensThatTakeColourAway, RarelyGiveAnyEyeOnAGreyscaleScreenAType) {
+    for (const Simulated& eye : EveryEyeOn(DisplayNamed("greyscale"))) {
+        const Outcomes& outcomes = OutcomesOf(eye);
+        EXPECT_LE(ShareOfRedGreenTypes(outcomes) + outcomes.ShareOf(LikelyType::YellowBlue), 0.05)
+            << ObserverName(eye);
+    }
+}
+
+// What a screen that takes colour away makes of an eye: the share of runs given the eye's own
+// finding (its type, or "none" for normal vision and severity 0.1), a type that is not his, and
+// told unreliable, in per cent; "none" for a deficient eye and "unclear" make up the rest.
+std::string OwnOtherUnreliable(const Outcomes& outcomes, const Simulated& eye) {
+    const LikelyType own = ExtentOfSeverity(eye.observer.severityTenths) == LikelyExtent::NoneFound
+                               ? LikelyType::None
+                               : TypeOf(eye.observer.type);
+    double other = 0;
+    for (LikelyType type : {LikelyType::Protan, LikelyType::Deutan, LikelyType::YellowBlue}) {
+        if (type != own) other += outcomes.ShareOf(type);
+    }
+    char cell[48];
+    std::snprintf(cell, sizeof cell, "%.0f / %.0f / %.0f", 100 * outcomes.ShareOf(own), 100 * other,
+                  100 * outcomes.ShareOf(LikelyType::Unreliable));
+    return cell;
+}
+
+// A warm filter may make a normal eye look yellow-blue deficient (the finding then says that a
+// filter gives the same answers), never red-green. Prints what the filters make of every eye
+// (docs/plates.md).
+TEST(ScreensThatTakeColourAway, NeverGiveANormalEyeBehindANightFilterARedGreenType) {
+    const std::vector<const DisplayVisibility*> filters = NightFilters();
+    ASSERT_FALSE(filters.empty());
+    for (const DisplayVisibility* filter : filters) {
+        EXPECT_LE(ShareOfRedGreenTypes(OutcomesOf(NormalOn(*filter))), 0.02) << filter->display;
+    }
+    for (std::size_t first = 0; first < filters.size(); first += 3) {
+        const auto from = filters.begin() + static_cast<std::ptrdiff_t>(first);
+        std::cout << TableOfEyes({from, from + std::min<std::ptrdiff_t>(3, filters.end() - from)},
+                                 OwnOtherUnreliable)
+                  << '\n';
+    }
+}
+
 // The confusion tables docs/plates.md shows, in per cent of the runs.
 TEST(SimulatedRuns, PrintTheirConfusionTables) {
-    const std::vector<LikelyType> types{LikelyType::None, LikelyType::Protan, LikelyType::Deutan,
-                                        LikelyType::YellowBlue, LikelyType::Unclear};
+    const std::vector<LikelyType> types{LikelyType::None,    LikelyType::Protan,
+                                        LikelyType::Deutan,  LikelyType::YellowBlue,
+                                        LikelyType::Unclear, LikelyType::Unreliable};
     const std::vector<LikelyExtent> extents{LikelyExtent::NoneFound, LikelyExtent::Mild,
                                             LikelyExtent::Moderate, LikelyExtent::Strong};
     std::string table = "observer    ";

@@ -8,6 +8,7 @@ struct FindingCase {
     LikelyType type;
     LikelyExtent extent;
     const char* finding;
+    const char* cautionMentions = nullptr;  // no caution and no offer to retake without one
 };
 
 const FindingCase FindingCases[] = {
@@ -18,14 +19,24 @@ const FindingCase FindingCases[] = {
      "本次检测可能的类型：绿色觉异常（绿色弱或绿色盲）；程度：轻度。"},
     {LikelyType::Unclear, LikelyExtent::Moderate,
      "本次检测可能的类型：红绿色觉异常，但分不清偏红还是偏绿；程度：中度。"},
-    {LikelyType::YellowBlue, LikelyExtent::Strong,
-     "本次检测可能的类型：蓝黄色觉异常；程度：重度。"},
+    // A warm screen filter gives the answers of a yellow-blue deficiency.
+    {LikelyType::YellowBlue, LikelyExtent::Strong, "本次检测可能的类型：蓝黄色觉异常；程度：重度。",
+     "夜间模式"},
+    {LikelyType::Unreliable, LikelyExtent::NoneFound,
+     "本次的作答与本测试所知的任何一种色觉都不相符，因此无法判断色觉的类型和程度。", "随意选"},
 };
 
 TEST(FindingTextTest, NamesTheTypeAndExtentAndSaysItIsNoDiagnosis) {
     for (const FindingCase& c : FindingCases) {
         const FindingText text = FindingTextOf({0, "", c.type, c.extent});
         EXPECT_EQ(text.finding, c.finding);
+        if (c.cautionMentions) {
+            EXPECT_NE(text.caution.find(c.cautionMentions), std::string::npos) << c.finding;
+            EXPECT_NE(text.caution.find("重新测试"), std::string::npos) << c.finding;
+        } else {
+            EXPECT_EQ(text.caution, "") << c.finding;
+        }
+        EXPECT_EQ(text.offerRetake, c.cautionMentions != nullptr) << c.finding;
         EXPECT_EQ(text.heading, "检测分析");
         EXPECT_NE(text.notice.find("不是诊断"), std::string::npos);
         EXPECT_NE(text.notice.find("眼科医生"), std::string::npos);

@@ -70,11 +70,11 @@ TEST(VerdictOdds, CallProtansAndDeutansColourWeakFromSeverityThreeTenthsOnSrgb) 
     }
 }
 
-// The table docs/plates.md shows: per observer and display, the chance of being called
-// colour-weak, in per cent.
-TEST(VerdictOdds, PrintsTheColourWeakVerdictsOddsPerDisplay) {
+// The tables docs/plates.md shows: per observer and display, the chance of being called
+// colour-weak, in per cent; the colour displays first, then the screens that take colour away.
+void PrintColourWeakOdds(const std::vector<DisplayModel>& displays) {
     std::string table = "observer    ";
-    for (DisplayModel display : AllDisplayModels()) {
+    for (DisplayModel display : displays) {
         char column[32];
         std::snprintf(column, sizeof column, "  %22s", DisplayName(display).c_str());
         table += column;
@@ -84,7 +84,7 @@ TEST(VerdictOdds, PrintsTheColourWeakVerdictsOddsPerDisplay) {
         char row[16];
         std::snprintf(row, sizeof row, "%-12s", ObserverName(observer).c_str());
         table += row;
-        for (DisplayModel display : AllDisplayModels()) {
+        for (DisplayModel display : displays) {
             const VerdictOdds odds = VerdictOddsFor(AllPartsOn(display), observer);
             EXPECT_NEAR(odds.flawless + odds.normal + odds.colourWeak, 1.0, 1e-9);
             char column[32];
@@ -93,7 +93,12 @@ TEST(VerdictOdds, PrintsTheColourWeakVerdictsOddsPerDisplay) {
         }
         table += '\n';
     }
-    std::cout << table;
+    std::cout << table << '\n';
+}
+
+TEST(VerdictOdds, PrintsTheColourWeakVerdictsOddsPerDisplay) {
+    PrintColourWeakOdds(AllDisplayModels());
+    PrintColourWeakOdds(ColourFilteringDisplayModels());
 }
 
 TEST(VisibilityTable, IsWhatTheCommittedPlatesShow) {
@@ -101,6 +106,18 @@ TEST(VisibilityTable, IsWhatTheCommittedPlatesShow) {
     EXPECT_EQ(std::string(committed.begin(), committed.end()),
               FormatVisibilityTable(AllPartsOn(DisplayModel::Srgb)))
         << "renew it with plategen --table resources/plates core/PlateVisibilityTable.cpp";
+}
+
+TEST(VisibilityTable, OnEveryOtherDisplayIsWhatTheCommittedPlatesShowThere) {
+    std::vector<DisplayedPlates> displays;
+    for (DisplayModel display : EveryDisplayModelButSrgb()) {
+        displays.push_back({DisplayName(display), AllPartsOn(display)});
+    }
+    const std::vector<std::uint8_t> committed = ReadFileBytes(DISPLAY_VISIBILITY_TABLES_FILE);
+    EXPECT_EQ(std::string(committed.begin(), committed.end()),
+              FormatDisplayVisibilityTables(displays))
+        << "renew it with plategen --display-tables resources/plates "
+           "tests/core/DisplayVisibilityTables.cpp";
 }
 
 // Observers between two of the table's severities (the middle of an extent band) are simulated

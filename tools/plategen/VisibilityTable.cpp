@@ -29,11 +29,23 @@ std::string Characters(unsigned characters) {
     return text;
 }
 
-std::string PartLine(const FigurePart& part) {
+std::string PartLine(const FigurePart& part, const std::string& indent) {
     const PartContrasts& c = part.contrast;
-    return "            {" + Characters(part.characters) + ", {" + Number(c.normal) + ",\n" +
-           "                " + Ladder(c.protan) + ",\n" + "                " + Ladder(c.deutan) +
-           ",\n" + "                " + Number(c.tritan) + "}},\n";
+    const std::string inner = indent + "                ";
+    return indent + "            {" + Characters(part.characters) + ", {" + Number(c.normal) +
+           ",\n" + inner + Ladder(c.protan) + ",\n" + inner + Ladder(c.deutan) + ",\n" + inner +
+           Number(c.tritan) + "}},\n";
+}
+
+// One block per plate, item n - 1 being plate n, each line indented further by `indent`.
+std::string PlateRows(const std::vector<PlateFigureParts>& plates, const std::string& indent) {
+    std::string text;
+    for (std::size_t n = 0; n < plates.size(); ++n) {
+        text += indent + "        {  // plate " + std::to_string(n + 1) + "\n";
+        for (const FigurePart& part : plates[n]) text += PartLine(part, indent);
+        text += indent + "        },\n";
+    }
+    return text;
 }
 
 }  // namespace
@@ -83,27 +95,43 @@ PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
 }
 
 std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates) {
+    return "// Written by the plate generator (plategen --table) from the committed plates; the "
+           "plate\n"
+           "// validator checks it against them. Per plate, per part of its figure: the answer's\n"
+           "// characters the part shows, then its contrast (ΔE*ab) against the ground for normal\n"
+           "// vision, for protans and deutans of severity 0.1 to 1.0, and for the tritanope.\n"
+           "\n"
+           "#include \"PlateVisibility.h\"\n"
+           "\n"
+           "// clang-format off\n"
+           "const std::array<PlateFigureParts, PlateCount>& PlateVisibilityTable() {\n"
+           "    static const std::array<PlateFigureParts, PlateCount> table{{\n" +
+           PlateRows(plates, "") +
+           "    }};\n"
+           "    return table;\n"
+           "}\n"
+           "// clang-format on\n";
+}
+
+std::string FormatDisplayVisibilityTables(const std::vector<DisplayedPlates>& displays) {
     std::string text =
-        "// Written by the plate generator (plategen --table) from the committed plates; the "
-        "plate\n"
-        "// validator checks it against them. Per plate, per part of its figure: the answer's\n"
-        "// characters the part shows, then its contrast (ΔE*ab) against the ground for normal\n"
-        "// vision, for protans and deutans of severity 0.1 to 1.0, and for the tritanope.\n"
+        "// Written by the plate generator (plategen --display-tables) from the committed plates;\n"
+        "// the plate validator checks it against them. What each plate shows to each observer, "
+        "as\n"
+        "// in the core's PlateVisibilityTable.cpp, on every display model but sRGB.\n"
         "\n"
-        "#include \"PlateVisibility.h\"\n"
+        "#include \"DisplayVisibilityTables.h\"\n"
         "\n"
         "// clang-format off\n"
-        "const std::array<PlateFigureParts, PlateCount>& PlateVisibilityTable() {\n"
-        "    static const std::array<PlateFigureParts, PlateCount> table{{\n";
-    for (std::size_t n = 0; n < plates.size(); ++n) {
-        text += "        {  // plate " + std::to_string(n + 1) + "\n";
-        for (const FigurePart& part : plates[n]) text += PartLine(part);
-        text += "        },\n";
+        "const std::vector<DisplayVisibility>& DisplayVisibilityTables() {\n"
+        "    static const std::vector<DisplayVisibility> tables{\n";
+    for (const DisplayedPlates& display : displays) {
+        text += "        {\"" + display.name + "\", {{\n" + PlateRows(display.plates, "    ") +
+                "        }}},\n";
     }
-    text +=
-        "    }};\n"
-        "    return table;\n"
-        "}\n"
-        "// clang-format on\n";
-    return text;
+    return text +
+           "    };\n"
+           "    return tables;\n"
+           "}\n"
+           "// clang-format on\n";
 }

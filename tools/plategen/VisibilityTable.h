@@ -29,3 +29,13 @@ PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
 
 // The source text of the core's PlateVisibilityTable.cpp for the plates (item n - 1: plate n).
 std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates);
+
+// What the plates show every observer on one display model.
+struct DisplayedPlates {
+    std::string name;  // DisplayName
+    std::vector<PlateFigureParts> plates;
+};
+
+// The source text of the core tests' DisplayVisibilityTables.cpp: the table above, once per
+// display.
+std::string FormatDisplayVisibilityTables(const std::vector<DisplayedPlates>& displays);

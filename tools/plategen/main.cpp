@@ -13,6 +13,9 @@
 //                                       as protans and deutans of severity 0.7 and 1.0 see them
 //   plategen --table <folder> <out.cpp> the table of what each plate shows to each observer,
 //                                       as the core's PlateVisibilityTable.cpp
+//   plategen --display-tables <folder> <out.cpp>
+//                                       the same table on every other display model, as the
+//                                       core tests' DisplayVisibilityTables.cpp
 //
 // Observers: normal, protan-V, deutan-V (Vienot), protan-M, deutan-M, tritan-M (Machado,
 // severity 1.0), protan-0.1 ... protan-0.9 and deutan-0.1 ... deutan-0.9 (Machado), L*
@@ -150,14 +153,31 @@ int WritePlot(const std::string& folder, const std::string& out) {
                                                                                               : 1;
 }
 
-int WriteVisibilityTable(const std::string& folder, const std::string& out) {
+std::vector<PlateFigureParts> MeasureAllFigureParts(const std::string& folder,
+                                                    DisplayModel display) {
     std::vector<PlateFigureParts> plates;
     for (int n = 1; n <= PlateCount; ++n) {
-        plates.push_back(MeasureFigureParts(n, ReadPlate(folder, n), ReadManifest(folder, n)));
+        plates.push_back(
+            MeasureFigureParts(n, ReadPlate(folder, n), ReadManifest(folder, n), display));
     }
-    const std::string text = FormatVisibilityTable(plates);
+    return plates;
+}
+
+int WriteText(const std::string& out, const std::string& text) {
     WriteFileBytes(out, {text.begin(), text.end()});
     return 0;
+}
+
+int WriteVisibilityTable(const std::string& folder, const std::string& out) {
+    return WriteText(out, FormatVisibilityTable(MeasureAllFigureParts(folder, DisplayModel::Srgb)));
+}
+
+int WriteDisplayVisibilityTables(const std::string& folder, const std::string& out) {
+    std::vector<DisplayedPlates> displays;
+    for (DisplayModel display : EveryDisplayModelButSrgb()) {
+        displays.push_back({DisplayName(display), MeasureAllFigureParts(folder, display)});
+    }
+    return WriteText(out, FormatDisplayVisibilityTables(displays));
 }
 
 }  // namespace
@@ -181,6 +201,9 @@ int main(int argc, char** argv) {
         if (args.size() == 3 && args[0] == "--table") {
             return WriteVisibilityTable(args[1], args[2]);
         }
+        if (args.size() == 3 && args[0] == "--display-tables") {
+            return WriteDisplayVisibilityTables(args[1], args[2]);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "plategen: %s\n", error.what());
         return 1;
@@ -188,7 +211,7 @@ int main(int argc, char** argv) {
     std::fputs(
         "usage: plategen <folder> | plategen --sheet <folder> <out.png> [observer [zoom]] |"
         " plategen --plot <folder> <out.png> | plategen --parts-sheet <folder> <out.png> |"
-        " plategen --table <folder> <out.cpp>\n",
+        " plategen --table <folder> <out.cpp> | plategen --display-tables <folder> <out.cpp>\n",
         stderr);
     return 2;
 }

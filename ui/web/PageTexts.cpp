@@ -12,6 +12,7 @@
 #include "BuildInfo.h"
 #include "FormDefinition.h"
 #include "PlateSizes.h"
+#include "ViewingGuidance.h"
 #include "WebAddresses.h"
 #include "WebContent.h"
 
@@ -64,6 +65,15 @@ std::string ExplanationHtml() {
     return html;
 }
 
+// The guidance's details as <p> elements.
+std::string GuidanceDetailsHtml() {
+    std::string html;
+    for (const std::string& paragraph : ViewingGuidanceText().details) {
+        html += "<p>" + HtmlEscaped(paragraph) + "</p>";
+    }
+    return html;
+}
+
 // One CMake variable, its value as a bracket argument so that nothing in it needs escaping.
 void WriteVariable(std::ostream& out, std::string_view name, std::string_view value) {
     if (value.find("]==]") != std::string_view::npos) {
@@ -87,6 +97,9 @@ int main(int argc, char** argv) {
         WriteVariable(out, "AccessibleName_" + name, HtmlEscaped(control.AccessibleName));
     }
     WriteVariable(out, "ExplanationHtml", ExplanationHtml());
+    WriteVariable(out, "GuidanceRequest", HtmlEscaped(ViewingGuidanceText().request));
+    WriteVariable(out, "GuidanceDetailsLabel", HtmlEscaped(ViewingGuidanceText().detailsLabel));
+    WriteVariable(out, "GuidanceDetailsHtml", GuidanceDetailsHtml());
     WriteVariable(
         out, "WindowCaptionText",
         HtmlEscaped(form::WindowCaption(BuildInfo::ApplicationTitle, BuildInfo::VersionText)));

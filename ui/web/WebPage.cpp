@@ -58,6 +58,8 @@ val WebPage::Finding() const {
     val finding = val::object();
     finding.set("heading", text.heading);
     finding.set("finding", text.finding);
+    finding.set("caution", text.caution);
     finding.set("notice", text.notice);
+    finding.set("offerRetake", text.offerRetake);
     return finding;
 }

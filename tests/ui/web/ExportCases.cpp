@@ -11,8 +11,11 @@
 
 #include "Assessment.h"
 #include "BuiltInBank.h"
+#include "FindingText.h"
 #include "MainWindowCases.h"
 #include "PlateSizes.h"
+#include "QuestionBank.h"
+#include "SimulatedObserver.h"
 
 namespace {
 
@@ -32,6 +35,34 @@ const SimulatedObserver SimulatedObservers[] = {
 int LikeliestOption(int plateNumber, const Observer& observer) {
     const std::array<double, 3> chances = ExpectedChoices(plateNumber, observer);
     return static_cast<int>(std::max_element(chances.begin(), chances.end()) - chances.begin()) + 1;
+}
+
+// Runs the page is played with whose answers fit no colour vision: the first seeded run of
+// someone answering at random and of a normal eye on a greyscale screen, with what the result
+// page must say of them.
+struct UnfittingRun {
+    std::string name;
+    std::vector<int> options;  // the place (1 to 3) of each plate's answer
+    FindingText finding;
+};
+
+UnfittingRun FirstRunOf(const Simulated& simulated) {
+    std::mt19937 engine = EngineOf(simulated);
+    const std::vector<std::string> readings = SimulatedReadings(simulated, engine);
+    UnfittingRun run{ObserverName(simulated), {}, FindingTextOf(AssessReadings(readings))};
+    const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
+    for (int n = 1; n <= PlateCount; ++n) {
+        const Options options = OptionsOf(bank, n - 1);
+        const auto k = std::find(options.begin(), options.end(), readings[n - 1]) - options.begin();
+        run.options.push_back(static_cast<int>(k) + 1);
+    }
+    return run;
+}
+
+std::vector<UnfittingRun> UnfittingRuns() {
+    const Simulated randomAnswerer{{ObserverType::Normal, 0}, false, nullptr, 1.0};
+    const Simulated greyscale{{ObserverType::Normal, 0}, false, &DisplayNamed("greyscale")};
+    return {FirstRunOf(randomAnswerer), FirstRunOf(greyscale)};
 }
 
 std::string Quoted(const std::string& text) {
@@ -115,6 +146,14 @@ std::string CasesJson() {
                                      return std::to_string(LikeliestOption(n, simulated.Seen));
                                  }) +
                             "}";
+                 })
+         << ",\"unfittingRuns\":"
+         << List(UnfittingRuns(),
+                 [](const UnfittingRun& run) {
+                     return "{\"name\":" + Quoted(run.name) + ",\"options\":" +
+                            List(run.options, [](int k) { return std::to_string(k); }) +
+                            ",\"finding\":" + Quoted(run.finding.finding) +
+                            ",\"caution\":" + Quoted(run.finding.caution) + "}";
                  })
          << "}\n";
     return json.str();
