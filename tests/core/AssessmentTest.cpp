@@ -293,6 +293,16 @@ Simulated NormalOn(const DisplayVisibility& display) {
     return {{ObserverType::Normal, 0}, false, &display};
 }
 
+// Observers whose answers may fit no colour vision: someone answering at random, a normal eye
+// answering some plates at random, and a normal eye on each screen that takes colour away.
+std::vector<Simulated> DoubtfulObservers() {
+    std::vector<Simulated> observers{RandomAnswerer, NormalAnsweringAtRandom(0.05),
+                                     NormalAnsweringAtRandom(0.15),
+                                     NormalOn(DisplayNamed("greyscale"))};
+    for (const DisplayVisibility* filter : NightFilters()) observers.push_back(NormalOn(*filter));
+    return observers;
+}
+
 double ShareOfRedGreenTypes(const Outcomes& outcomes) {
     return outcomes.ShareOf(LikelyType::Protan) + outcomes.ShareOf(LikelyType::Deutan);
 }
@@ -425,7 +435,7 @@ TEST(SimulatedRuns, PrintTheirConfusionTables) {
                                         LikelyType::Unclear, LikelyType::Unreliable};
     const std::vector<LikelyExtent> extents{LikelyExtent::NoneFound, LikelyExtent::Mild,
                                             LikelyExtent::Moderate, LikelyExtent::Strong};
-    std::string table = "observer    ";
+    std::string table = "observer                        ";
     for (LikelyType type : types)
         table += "  " + std::string(12 - TypeName(type).size(), ' ') + TypeName(type);
     table += "  |";
@@ -433,10 +443,12 @@ TEST(SimulatedRuns, PrintTheirConfusionTables) {
         table += "  " + std::string(10 - ExtentName(extent).size(), ' ') + ExtentName(extent);
     }
     table += '\n';
-    for (const Simulated& observer : SimulatedObservers()) {
+    std::vector<Simulated> observers = SimulatedObservers();
+    for (const Simulated& doubtful : DoubtfulObservers()) observers.push_back(doubtful);
+    for (const Simulated& observer : observers) {
         const Outcomes& outcomes = OutcomesOf(observer);
-        char cell[32];
-        std::snprintf(cell, sizeof cell, "%-12s", ObserverName(observer).c_str());
+        char cell[48];
+        std::snprintf(cell, sizeof cell, "%-32s", ObserverName(observer).c_str());
         table += cell;
         double typed = 0;
         for (LikelyType type : types) {

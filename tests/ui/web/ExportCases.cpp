@@ -16,6 +16,7 @@
 #include "PlateSizes.h"
 #include "QuestionBank.h"
 #include "SimulatedObserver.h"
+#include "ViewingGuidance.h"
 
 namespace {
 
@@ -147,6 +148,9 @@ std::string CasesJson() {
                                  }) +
                             "}";
                  })
+         << ",\"guidance\":{\"request\":" << Quoted(ViewingGuidanceText().request)
+         << ",\"detailsLabel\":" << Quoted(ViewingGuidanceText().detailsLabel)
+         << ",\"details\":" << Texts(ViewingGuidanceText().details) << "}"
          << ",\"unfittingRuns\":"
          << List(UnfittingRuns(),
                  [](const UnfittingRun& run) {

@@ -7,7 +7,9 @@ const { cases, rightOption, questionCount } = require('./support/cases');
 test('plays to the verdict with the keyboard alone', async ({ page }, testInfo) => {
   test.skip(testInfo.project.name !== 'desktop', 'a keyboard is the desktop\'s');
   await openTest(page);
-  // From the top of the page, Tab reaches the options first.
+  // From the top of the page, Tab reaches the screen guidance's details, then the options.
+  await page.keyboard.press('Tab');
+  await expect(page.locator('.guidance summary')).toBeFocused();
   await page.keyboard.press('Tab');
   await expect(option(page, 1)).toBeFocused();
   for (let i = 0; i < questionCount; ++i) {
