@@ -21,6 +21,10 @@ using form::ControlKind;
 
 constexpr int FirstControlId = 1000;
 
+RECT RectOf(const form::Bounds& bounds) {
+    return {bounds.Left, bounds.Top, bounds.Left + bounds.Width, bounds.Top + bounds.Height};
+}
+
 RECT ClientOf(HWND window) {
     RECT client;
     GetClientRect(window, &client);
@@ -206,10 +210,6 @@ class Builder {
 };
 
 }  // namespace
-
-RECT RectOf(const form::Bounds& bounds) {
-    return {bounds.Left, bounds.Top, bounds.Left + bounds.Width, bounds.Top + bounds.Height};
-}
 
 const wchar_t* WindowClassOf(ControlKind kind) {
     switch (kind) {

@@ -45,9 +45,6 @@ void ShowDefinedPictures(MainWindowControls& controls);
 // The window class of the native control that stands for each kind of control.
 const wchar_t* WindowClassOf(form::ControlKind kind);
 
-// Bounds of the definition as a rectangle in the parent's client area.
-RECT RectOf(const form::Bounds& bounds);
-
 // The command id of a control: its place in the definition, offset past the system's ids.
 int ControlId(std::string_view name);
 // The control with command id `id`; null when no control has it.
