@@ -1,6 +1,7 @@
 #include "QtWindowDriver.h"
 
 #include <optional>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -40,6 +41,21 @@ Picture PictureOf(const QImage& image) {
     }
     return picture;
 }
+
+// The Qt class that stands for each kind of control of the window's definition.
+constexpr std::pair<form::ControlKind, const char*> QtClasses[] = {
+    {form::ControlKind::Picture, "QLabel"},
+    {form::ControlKind::StatusBar, "QStatusBar"},
+    {form::ControlKind::PushButton, "QPushButton"},
+    {form::ControlKind::Edit, "QLineEdit"},
+    {form::ControlKind::PageControl, "QTabWidget"},
+    {form::ControlKind::Page, "QWidget"},
+    {form::ControlKind::GroupBox, "QGroupBox"},
+    {form::ControlKind::PlateBox, "qt::PlateView"},
+    {form::ControlKind::RadioButton, "QRadioButton"},
+    {form::ControlKind::Label, "QLabel"},
+    {form::ControlKind::ListBox, "QListWidget"},
+};
 
 // The window's own plates, or stand-ins with the faults asked for.
 std::unique_ptr<TForm1> MakeForm(const window_suite::PlateFaults& faults,
@@ -168,31 +184,9 @@ class QtWindowDriver final : public window_suite::WindowDriver {
         return Find(name)->metaObject()->className();
     }
 
-    // The Qt class that stands for each kind of control of the window's definition.
     std::string ClassOf(form::ControlKind kind) const override {
-        switch (kind) {
-            case form::ControlKind::Picture:
-                return "QLabel";
-            case form::ControlKind::StatusBar:
-                return "QStatusBar";
-            case form::ControlKind::PushButton:
-                return "QPushButton";
-            case form::ControlKind::Edit:
-                return "QLineEdit";
-            case form::ControlKind::PageControl:
-                return "QTabWidget";
-            case form::ControlKind::Page:
-                return "QWidget";
-            case form::ControlKind::GroupBox:
-                return "QGroupBox";
-            case form::ControlKind::PlateBox:
-                return "qt::PlateView";
-            case form::ControlKind::RadioButton:
-                return "QRadioButton";
-            case form::ControlKind::Label:
-                return "QLabel";
-            case form::ControlKind::ListBox:
-                return "QListWidget";
+        for (const auto& [defined, className] : QtClasses) {
+            if (defined == kind) return className;
         }
         return "";
     }
