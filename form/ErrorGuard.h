@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-// The error guard both windows run every event handler through, free of any toolkit.
+// The error guard every front end (the Qt window, the Win32 window and the web page) runs each
+// event handler through, free of any toolkit.
 namespace form {
 
 // An error's message as the error box shows it (UTF-8): a full stop is added when the last

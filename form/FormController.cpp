@@ -2,7 +2,6 @@
 
 #include <array>
 #include <stdexcept>
-#include <utility>
 
 #include "BuildInfo.h"
 #include "Desktop.h"
@@ -20,25 +19,43 @@ constexpr std::array<const char*, 3> OptionNames = {"RadioButton1", "RadioButton
 
 using Handler = void (FormController::*)();
 
-// The handlers the definition's event column may name.
-constexpr std::pair<std::string_view, Handler> Handlers[] = {
-    {"FormCreate", &FormController::FormCreate},
-    {"RadioButton1Click", &FormController::RadioButton1Click},
-    {"RadioButton2Click", &FormController::RadioButton2Click},
-    {"RadioButton3Click", &FormController::RadioButton3Click},
-    {"Button_NextQClick", &FormController::Button_NextQClick},
-    {"Button_RQClick", &FormController::Button_RQClick},
-    {"Button_resultClick", &FormController::Button_resultClick},
-    {"Button_LoadPicClick", &FormController::Button_LoadPicClick},
-    {"Button1Click", &FormController::Button1Click},
-    {"Button2Click", &FormController::Button2Click},
-    {"Button3Click", &FormController::Button3Click},
+// Each handler beside the control whose event runs it (the window itself for its creation).
+// The handlers' names are read from the definition's event column, so that they stand there
+// alone.
+struct HandlerOfControl {
+    std::string_view Control;
+    Handler Run;
 };
 
-Handler HandlerNamed(std::string_view name) {
-    for (const auto& [handlerName, handler] : Handlers) {
-        if (handlerName == name) return handler;
+constexpr HandlerOfControl Handlers[] = {
+    {WindowName, &FormController::FormCreate},
+    {"RadioButton1", &FormController::RadioButton1Click},
+    {"RadioButton2", &FormController::RadioButton2Click},
+    {"RadioButton3", &FormController::RadioButton3Click},
+    {"Button_NextQ", &FormController::Button_NextQClick},
+    {"Button_RQ", &FormController::Button_RQClick},
+    {"Button_result", &FormController::Button_resultClick},
+    {"Button_LoadPic", &FormController::Button_LoadPicClick},
+    {"Button1", &FormController::Button1Click},
+    {"Button2", &FormController::Button2Click},
+    {"Button3", &FormController::Button3Click},
+};
+
+// The name the definition gives the handler of `entry`; empty when its control runs none.
+std::string_view HandlerName(const HandlerOfControl& entry) {
+    return entry.Control == WindowName ? WindowOnCreate : ControlNamed(entry.Control).OnClick;
+}
+
+const HandlerOfControl* FindHandler(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const HandlerOfControl& entry : Handlers) {
+        if (HandlerName(entry) == name) return &entry;
     }
+    return nullptr;
+}
+
+Handler HandlerNamed(std::string_view name) {
+    if (const HandlerOfControl* entry = FindHandler(name)) return entry->Run;
     throw std::out_of_range("The window has no handler " + std::string(name));
 }
 
@@ -74,10 +91,7 @@ void FormController::Run(std::string_view handler) {
 }
 
 bool FormController::HasHandler(std::string_view handler) {
-    for (const auto& entry : Handlers) {
-        if (entry.first == handler) return true;
-    }
-    return false;
+    return FindHandler(handler) != nullptr;
 }
 
 bool FormController::Resume(const std::vector<std::string>& readings, int chosenOption) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 // The main window's definition: every control with its kind, parent, place, caption, tab
-// position, font and starting state, in creation order. Plain data, read by both front ends
-// (the Qt window and the Win32 window) and by the layout tests, so that the window is
-// described once.
+// position, font and starting state, in creation order. Plain data, read by the three front
+// ends (the Qt window, the Win32 window and the web page) and by the layout tests, so that the
+// window is described once.
 //
 // Naming: the window class is TForm1 in unit Unit1; controls are named by kind and number
 // (Button1, TabSheet4) or by kind and purpose (Button_NextQ, ListBox_Q).

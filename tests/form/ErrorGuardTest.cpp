@@ -39,7 +39,7 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersAboveIt) {
 
 namespace {
 
-// The guard as both windows use it, with the shown texts recorded.
+// The guard as every front end uses it, with the shown texts recorded.
 class ErrorGuardTest : public testing::Test {
   protected:
     form::ErrorShower recorder = [this](const std::string& text) { shown.push_back(text); };

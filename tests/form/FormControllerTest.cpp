@@ -147,6 +147,9 @@ TEST_F(FormControllerTest, EveryEventOfTheDefinitionNamesAHandlerAndNoOtherNameR
         }
     }
     EXPECT_THROW(controller.Run("Button4Click"), std::out_of_range);
+    // A control without an event runs nothing.
+    EXPECT_FALSE(form::FormController::HasHandler(""));
+    EXPECT_THROW(controller.Run(""), std::out_of_range);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include "ExpectedTexts.h"
 
-// What the main window shows and does, as tables of cases that the tests of both windows (the
-// Qt window and the Win32 window) go through. Plain C++, UTF-8 texts.
+// What the main window shows and does, as tables of cases that the tests of every front end go
+// through: the window suite of the desktop windows (tests/support/window) and, exported as
+// JSON by tests/ui/web/ExportCases.cpp, the web page's tests. Plain C++, UTF-8 texts.
 namespace window_cases {
 
 inline constexpr const char* OpeningCaption = expected::WindowCaption;

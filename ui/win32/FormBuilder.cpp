@@ -59,42 +59,40 @@ const std::vector<std::string>& BankLinesOf(Content shows) {
     return shows == Content::QuestionLines ? BuiltInQuestionLines() : BuiltInAnswerLines();
 }
 
-struct NativeKind {
-    const wchar_t* ClassName;
+struct NativeStyle {
     DWORD Style;
     DWORD ExtendedStyle;
 };
 
-// The kind's window class and styles, besides the visibility, the enabled state and the tab
-// stop.
-NativeKind NativeKindOf(const Control& control, bool firstOptionOfItsGroup) {
+// The kind's styles, besides the visibility, the enabled state and the tab stop.
+NativeStyle NativeStyleOf(const Control& control, bool firstOptionOfItsGroup) {
     // Every control but the options ends the group of options before it, so the arrow keys
     // move among the options alone.
     switch (control.Kind) {
         case ControlKind::PushButton:
-            return {L"BUTTON", BS_PUSHBUTTON | WS_GROUP, 0};
+            return {BS_PUSHBUTTON | WS_GROUP, 0};
         case ControlKind::RadioButton:
-            return {L"BUTTON", BS_AUTORADIOBUTTON | (firstOptionOfItsGroup ? WS_GROUP : 0u), 0};
+            return {BS_AUTORADIOBUTTON | (firstOptionOfItsGroup ? WS_GROUP : 0u), 0};
         case ControlKind::Edit:
-            return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
+            return {ES_LEFT | ES_AUTOHSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
         case ControlKind::GroupBox:
-            return {L"BUTTON", BS_GROUPBOX | WS_GROUP | WS_CLIPCHILDREN, 0};
+            return {BS_GROUPBOX | WS_GROUP | WS_CLIPCHILDREN, 0};
         case ControlKind::Label:
-            return {L"STATIC", SS_LEFT | SS_NOPREFIX | WS_GROUP, 0};
+            return {SS_LEFT | SS_NOPREFIX | WS_GROUP, 0};
         case ControlKind::ListBox:
-            return {L"LISTBOX", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
+            return {LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
         case ControlKind::PageControl:
-            return {WC_TABCONTROLW, TCS_BUTTONS | WS_GROUP | WS_CLIPSIBLINGS, 0};
+            return {TCS_BUTTONS | WS_GROUP | WS_CLIPSIBLINGS, 0};
         case ControlKind::StatusBar:
             // No SBARS_SIZEGRIP: the window cannot be resized. The bar takes the height the
             // definition gives it rather than one of its own.
-            return {STATUSCLASSNAMEW, CCS_NORESIZE | CCS_NOPARENTALIGN, 0};
+            return {CCS_NORESIZE | CCS_NOPARENTALIGN, 0};
         case ControlKind::Picture:
         case ControlKind::PlateBox:
         case ControlKind::Page:
             break;
     }
-    return {L"STATIC", 0, 0};
+    return {0, 0};
 }
 
 class Builder {
@@ -139,14 +137,14 @@ class Builder {
         }
         const bool firstOption = control.Kind == ControlKind::RadioButton && !optionSeen_[parent];
         if (control.Kind == ControlKind::RadioButton) optionSeen_[parent] = true;
-        const NativeKind native = NativeKindOf(control, firstOption);
+        const NativeStyle native = NativeStyleOf(control, firstOption);
         const RECT place = PlaceOf(control, parent);
         const DWORD state = (control.Visible ? WS_VISIBLE : 0u) |
                             (control.Enabled ? 0u : static_cast<DWORD>(WS_DISABLED)) |
                             (control.TabPosition != form::NoTabStop ? WS_TABSTOP : 0u);
         const std::wstring caption =
             Widen(*control.Caption != '\0' ? control.Caption : control.AccessibleName);
-        return CreateWindowExW(native.ExtendedStyle, native.ClassName, caption.c_str(),
+        return CreateWindowExW(native.ExtendedStyle, WindowClassOf(control.Kind), caption.c_str(),
                                WS_CHILD | native.Style | state, place.left, place.top,
                                place.right - place.left, place.bottom - place.top, parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -212,6 +210,31 @@ class Builder {
 };
 
 }  // namespace
+
+const wchar_t* WindowClassOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::PushButton:
+        case ControlKind::RadioButton:
+        case ControlKind::GroupBox:
+            return L"BUTTON";
+        case ControlKind::Edit:
+            return L"EDIT";
+        case ControlKind::Label:
+            return L"STATIC";
+        case ControlKind::ListBox:
+            return L"LISTBOX";
+        case ControlKind::PageControl:
+            return WC_TABCONTROLW;
+        case ControlKind::StatusBar:
+            return STATUSCLASSNAMEW;
+        case ControlKind::Picture:
+        case ControlKind::PlateBox:
+            return PictureClassName;
+        case ControlKind::Page:
+            return PageClassName;
+    }
+    return L"STATIC";
+}
 
 HWND MainWindowControls::Named(std::string_view name) const {
     const auto found = Windows.find(name);

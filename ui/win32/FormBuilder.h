@@ -42,6 +42,9 @@ MainWindowControls BuildMainWindowControls(HWND window, const WindowFonts& fonts
 // Throws the resource errors.
 void ShowDefinedPictures(MainWindowControls& controls);
 
+// The window class of the native control that stands for each kind of control.
+const wchar_t* WindowClassOf(form::ControlKind kind);
+
 // The command id of a control: its place in the definition, offset past the system's ids.
 int ControlId(std::string_view name);
 // The control with command id `id`; null when no control has it.

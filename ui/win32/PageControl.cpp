@@ -9,7 +9,6 @@ namespace win32 {
 
 namespace {
 
-constexpr const wchar_t* PageClassName = L"TTabSheet";
 constexpr UINT_PTR GroupBoxSubclassId = 1;
 
 // What a child control sends its parent and the top-level window answers.

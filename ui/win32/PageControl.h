@@ -42,6 +42,9 @@ void ShowSelectedPage(HWND tabs, const std::vector<HWND>& pages);
 // and colour requests on to it. Both fill their background with the window's colour and let
 // the dialog keyboard (Tab, arrow keys) walk into them (WS_EX_CONTROLPARENT).
 
+// The window class of the pages.
+inline constexpr const wchar_t* PageClassName = L"TTabSheet";
+
 // Creates a page at `place` in `parent`, hidden until it is shown.
 HWND CreatePage(HWND parent, const RECT& place, int id);
 

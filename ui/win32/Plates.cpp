@@ -16,8 +16,6 @@ namespace win32 {
 
 namespace {
 
-constexpr const wchar_t* PictureClassName = L"TImage";
-
 // Owns one reference to a COM object.
 template <class Interface>
 class ComRef {

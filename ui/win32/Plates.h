@@ -64,6 +64,9 @@ Bitmap LoadPictureResource(const std::string& name, PictureFormat format);
 // Plate n, the JPEG resource form::PlateResourceName(n), with the same errors.
 Bitmap LoadPlate(int plateNumber);
 
+// The window class of the picture boxes.
+inline constexpr const wchar_t* PictureClassName = L"TImage";
+
 // Where a picture box draws its picture.
 enum class PicturePlacement {
     TopLeft,  // from the box's top-left corner (the banner, the QR code)

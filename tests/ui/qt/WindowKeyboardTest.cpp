@@ -15,7 +15,7 @@ class WindowKeyboardTest : public WindowFixture {
     void SetUp() override {
         WindowFixture::SetUp();
         form->activateWindow();
-        QApplication::setActiveWindow(form.get());
+        QApplication::setActiveWindow(form);
     }
 
     void Focus(const char* name) const { Find<QWidget>(name)->setFocus(Qt::OtherFocusReason); }
@@ -39,7 +39,7 @@ class WindowKeyboardTest : public WindowFixture {
 class EnterKeyTest : public WindowKeyboardTest, public testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(EnterKeyTest, PressesTheFocusedPushButton) {
-    Click("RadioButton2");
+    window->Click("RadioButton2");
     Focus("Button_NextQ");
     Press(GetParam());
     EXPECT_EQ(form->Flow().QuestionIndex(), 1);
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(ReturnAndKeypadEnter, EnterKeyTest,
 // Next disables itself; the focus stays with the options' group, where a Space chooses
 // nothing, and Tab from there enters the options on the first.
 TEST_F(WindowKeyboardTest, AfterNextTheFocusStaysInTheGroupAndSpaceChoosesNothing) {
-    Click("RadioButton1");
+    window->Click("RadioButton1");
     Focus("Button_NextQ");
     Press(Qt::Key_Space);
     ASSERT_EQ(form->Flow().QuestionIndex(), 1);
@@ -76,7 +76,7 @@ TEST_F(WindowKeyboardTest, AfterNextTheFocusStaysInTheGroupAndSpaceChoosesNothin
 
 // Restart disables itself; the focus must not move on to the online-test button.
 TEST_F(WindowKeyboardTest, AfterRestartTheFocusStaysOnTheTestPage) {
-    FinishTest();
+    window->FinishTest();
     recorder.Clear();
     Focus("Button_RQ");
     Press(Qt::Key_Return);
@@ -100,7 +100,7 @@ TEST_F(WindowKeyboardTest, ArrowsMoveToTheNeighbouringOptionAndSelectItWrapping)
         Press(step.key);
         EXPECT_EQ(Selected(), step.selected);
         EXPECT_EQ(Focused(), "RadioButton" + QString::number(step.selected));
-        EXPECT_EQ(QString::fromStdString(form->Flow().ChosenAnswer()), OptionText(step.selected));
+        EXPECT_EQ(form->Flow().ChosenAnswer(), window->Text(OptionName(step.selected).c_str()));
     }
     EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
 }
@@ -123,7 +123,7 @@ TEST_F(WindowKeyboardTest, TabEntersTheOptionsOnTheSelectedOneAndLeavesThemWithO
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focused(), "RadioButton1");  // none selected: the first
 
-    Click("RadioButton3");
+    window->Click("RadioButton3");
     Focus("Button_NextQ");
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focused(), "RadioButton3");

@@ -52,16 +52,16 @@ TEST_F(BankListBoxesTest, ALineBeyondTheEndRaisesTheListIndexError) {
 // before stays done, the error is shown once, and the window goes on working.
 TEST_F(BankListBoxesTest, AMissingAnswerLineEndsTheAdvanceAtTheJudgement) {
     SendMessageW(Find("ListBox_R"), LB_DELETESTRING, 35, 0);
-    for (int question = 0; question < 35; ++question) Answer(1);
+    for (int question = 0; question < 35; ++question) window->Answer(1);
     ASSERT_EQ(form->Flow().QuestionIndex(), 35);
-    Answer(2);
+    window->Answer(2);
     // ")" has a code below that of ".", so the box adds no full stop.
     EXPECT_EQ(recorder.errors, std::vector<std::string>{"List index out of bounds (35)"});
     EXPECT_EQ(form->Flow().QuestionIndex(), 35);
-    EXPECT_FALSE(IsEnabled("Button_NextQ"));
-    EXPECT_FALSE(AnyOptionSelected());
+    EXPECT_FALSE(window->IsEnabled("Button_NextQ"));
+    EXPECT_FALSE(window->AnyOptionSelected());
     EXPECT_TRUE(recorder.messages.empty());
-    Click("Button3");
+    window->Click("Button3");
     EXPECT_EQ(recorder.addresses.size(), 1u);
 }
 

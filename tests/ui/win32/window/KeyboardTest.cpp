@@ -74,9 +74,9 @@ TEST_F(KeyboardTest, TabVisitsTheEnabledControlsInTheWindowsOrder) {
 TEST_F(KeyboardTest, SpaceAndArrowKeysChooseAmongTheOptionsAlone) {
     Focus("RadioButton1");
     Press(VK_SPACE);
-    EXPECT_TRUE(IsChecked("RadioButton1"));
+    EXPECT_TRUE(window->IsChecked("RadioButton1"));
     EXPECT_EQ(form->Flow().ChosenAnswer(), "22");
-    EXPECT_TRUE(IsEnabled("Button_NextQ"));
+    EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
 
     const struct {
         UINT key;
@@ -91,7 +91,7 @@ TEST_F(KeyboardTest, SpaceAndArrowKeysChooseAmongTheOptionsAlone) {
     for (const auto& step : steps) {
         Press(step.key);
         EXPECT_EQ(Focused(), step.option);
-        EXPECT_TRUE(IsChecked(step.option)) << step.option;
+        EXPECT_TRUE(window->IsChecked(step.option)) << step.option;
         EXPECT_EQ(form->Flow().ChosenAnswer(), step.answer);
     }
     EXPECT_EQ(form->Flow().QuestionIndex(), 0);
@@ -104,7 +104,7 @@ TEST_F(KeyboardTest, SpaceOnNextAdvancesAndTabThenFindsTheOptionsAgain) {
     Focus("Button_NextQ");
     Press(VK_SPACE);
     EXPECT_EQ(form->Flow().QuestionIndex(), 1);
-    EXPECT_FALSE(AnyOptionSelected());
+    EXPECT_FALSE(window->AnyOptionSelected());
     // With the selection cleared, every option is a tab stop again.
     Focus("PageControl1");
     Press(VK_TAB);
@@ -138,7 +138,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedPushButtonAndNothingElse) {
     // On an option Enter chooses nothing; on a web button it opens the page.
     Focus("RadioButton1");
     Press(VK_RETURN);
-    EXPECT_FALSE(AnyOptionSelected());
+    EXPECT_FALSE(window->AnyOptionSelected());
     Focus("Button3");
     Press(VK_RETURN);
     EXPECT_EQ(recorder.addresses.size(), 1u);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Unit1.h"
+#include "WindowDriver.h"
+
+// A Qt window on screen, driven offscreen with the mouse and keyboard events of QTest, for the
+// window suite.
+std::unique_ptr<window_suite::WindowDriver> OpenQtWindow(const window_suite::PlateFaults& faults);
+
+// The window a driver of OpenQtWindow drives.
+TForm1& FormOf(window_suite::WindowDriver& driver);
+
+// The name of the control that has the keyboard focus: the page control for its row of tabs.
+std::string FocusedControlName();
