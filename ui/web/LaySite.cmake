@@ -6,8 +6,11 @@
 # Run by the `site` target with -D SourceDir, ResourcesDir, ModuleDir, SiteDir, Title,
 # ShortName, AppId, Version, SiteBaseAddress, OnlineTestPath, PlatePrefix, PlateFolder,
 # QrCodePicture (the QR code of this very page), PageTexts (the page's texts and first plate,
-# written by page_texts), DownloadDirs.
+# written by page_texts), DownloadDirs, SiteHeadersModule (packaging/web/SiteHeaders.cmake).
 cmake_minimum_required(VERSION 3.25)
+include("${SiteHeadersModule}")
+# Each page carries the site's Content-Security-Policy, so that it holds on any host.
+quenvoria_page_content_security_policy(ContentSecurityPolicy)
 
 set(TestDir "${SiteDir}/${OnlineTestPath}")
 file(REMOVE_RECURSE "${SiteDir}")
@@ -86,7 +89,7 @@ if(DownloadItems STREQUAL "")
     set(DownloadItems "<li>本站暂未提供安装包。</li>")
 endif()
 # The 404 page answers at any depth, so it names its files from the site's root path.
-string(REGEX REPLACE "^http://[^/]*" "" SitePath "${SiteBaseAddress}")
+string(REGEX REPLACE "^https?://[^/]*" "" SitePath "${SiteBaseAddress}")
 copy_hashed("${SourceDir}/site/site.css" "${SiteDir}" SiteStyleFile)
 configure_hashed("${SourceDir}/site/home.js.in" "${SiteDir}" HomeFile)
 configure_file("${SourceDir}/site/index.html.in" "${SiteDir}/index.html" @ONLY)
@@ -94,3 +97,5 @@ configure_file("${SourceDir}/site/404.html.in" "${SiteDir}/404.html" @ONLY)
 configure_file("${ResourcesDir}/icons/web/icon-192.png" "${SiteDir}/icon-192.png" COPYONLY)
 
 file(REMOVE_RECURSE "${SiteDir}.work")
+# Last, as it names every file: the headers for static hosts that read a _headers file.
+quenvoria_write_headers_file("${SiteDir}")
