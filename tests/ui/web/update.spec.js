@@ -1,12 +1,12 @@
 // A new version deployed while a test is open: the open test goes on with the plates of its own
 // version, a reload moves the test over to the new version where it resumes, and the new
 // version's offline cache holds nothing of the old one.
-const { execFileSync } = require('node:child_process');
 const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test, expect, dismissMessage, answer } = require('./support/fixtures');
 const { serveSite } = require('./support/server');
+const { buildArgument, layOutSite } = require('./support/lay-site');
 const { cases, optionsOf, rightOption, questionCount } = require('./support/cases');
 
 const siteA = process.env.QUENVORIA_SITE_DIR;
@@ -20,29 +20,21 @@ const sha256 = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex'
 // the picture's end, which a decoder ignores) and a changed loader, so that the hashed names of
 // the loader and the script that imports it differ from version A's.
 function layOutVersionB() {
-  const lines = fs.readFileSync(process.env.QUENVORIA_LAY_SITE_ARGUMENTS, 'utf8').trim().split('\n');
-  const argument = (name) => lines.find((line) => line.startsWith(`-D${name}=`)).slice(name.length + 3);
   fs.rmSync(work, { recursive: true, force: true });
   const resources = path.join(work, 'resources-b');
   fs.mkdirSync(path.join(resources, 'plates'), { recursive: true });
-  const platesA = path.join(argument('ResourcesDir'), 'plates');
+  const platesA = path.join(buildArgument('ResourcesDir'), 'plates');
   for (const name of fs.readdirSync(platesA)) {
     fs.writeFileSync(path.join(resources, 'plates', name),
       Buffer.concat([fs.readFileSync(path.join(platesA, name)), Buffer.from('version B')]));
   }
-  fs.symlinkSync(path.join(argument('ResourcesDir'), 'icons'), path.join(resources, 'icons'));
+  fs.symlinkSync(path.join(buildArgument('ResourcesDir'), 'icons'), path.join(resources, 'icons'));
   const module = path.join(work, 'module-b');
   fs.mkdirSync(module);
-  fs.copyFileSync(path.join(argument('ModuleDir'), 'quenvoria.wasm'), path.join(module, 'quenvoria.wasm'));
+  fs.copyFileSync(path.join(buildArgument('ModuleDir'), 'quenvoria.wasm'), path.join(module, 'quenvoria.wasm'));
   fs.writeFileSync(path.join(module, 'quenvoria.js'),
-    `${fs.readFileSync(path.join(argument('ModuleDir'), 'quenvoria.js'), 'utf8')}\n// version B\n`);
-  const changed = { SiteDir: siteB, Version: versionB, ResourcesDir: resources, ModuleDir: module };
-  const args = lines.map((line) => {
-    const name = line.slice(2, line.indexOf('='));
-    return name in changed ? `-D${name}=${changed[name]}` : line;
-  });
-  execFileSync(process.env.QUENVORIA_CMAKE,
-    [...args, '-P', path.join(argument('SourceDir'), 'LaySite.cmake')], { stdio: 'inherit' });
+    `${fs.readFileSync(path.join(buildArgument('ModuleDir'), 'quenvoria.js'), 'utf8')}\n// version B\n`);
+  layOutSite({ SiteDir: siteB, Version: versionB, ResourcesDir: resources, ModuleDir: module });
 }
 
 function deploy(site) {
@@ -57,37 +49,63 @@ const cacheNameOf = (site) => /const CacheName = '([^']+)'/
 test.describe('a new version deployed during an open test', () => {
   test.skip(({ isMobile }) => isMobile, 'the service worker is the same on every device');
   let server;
+  let origin;
   test.beforeAll(async () => {
     layOutVersionB();
     deploy(siteA);
     server = await serveSite(served);
+    origin = `http://127.0.0.1:${server.port}`;
   });
   test.afterAll(async () => {
     if (server) await server.stop();
   });
-
-  test('never mixes the versions, resumes on the new one after a reload, offline too', async ({ page, context, watch }, testInfo) => {
-    const origin = `http://127.0.0.1:${server.port}`;
+  test.beforeEach(({ watch }) => {
+    deploy(siteA);
     watch.origins.push(origin);
-    // Every plate the page is given, with the version the page showing it belongs to.
-    let phase = 'A';
-    const plates = [];
+  });
+
+  // Records every plate `page` is given, with the version phase() says the page is of (none:
+  // not recorded); checkPlates compares each with that version's file.
+  function recordPlates(page, phase, plates) {
     page.on('response', (response) => {
       const match = /\/plates\/(JpgImage_\d+\.jpg)$/.exec(new URL(response.url()).pathname);
-      if (match && phase) {
-        const version = phase;
+      const version = phase();
+      if (match && version) {
         plates.push(response.body().then((body) => ({ version, name: match[1], body })));
       }
     });
+  }
+  async function checkPlates(plates) {
+    for (const { version, name, body } of await Promise.all(plates)) {
+      const site = version === 'A' ? siteA : siteB;
+      expect(sha256(body), `${name} on version ${version}`)
+        .toBe(sha256(fs.readFileSync(testFile(site, `plates/${name}`))));
+    }
+  }
+
+  async function openVersionA(page) {
     await page.goto(`${origin}/${cases.onlineTestPath}`);
     await page.waitForSelector('html[data-ready]');
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    for (let i = 0; i < 5; ++i) await answer(page, rightOption(i), testInfo);
+  }
 
+  // Deploys version B and has the browser look for a new service worker, as it does on its own
+  // from time to time; B's then waits.
+  async function deployVersionB(page) {
     deploy(siteB);
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     await expect.poll(() => page.evaluate(async () =>
       (await navigator.serviceWorker.getRegistration()).waiting !== null)).toBe(true);
+  }
+
+  test('never mixes the versions, resumes on the new one after a reload, offline too', async ({ page, context }, testInfo) => {
+    let phase = 'A';
+    const plates = [];
+    recordPlates(page, () => phase, plates);
+    await openVersionA(page);
+    for (let i = 0; i < 5; ++i) await answer(page, rightOption(i), testInfo);
+
+    await deployVersionB(page);
     for (let i = 5; i < 20; ++i) await answer(page, rightOption(i), testInfo);
     await expect(page.locator('[data-panel="0"]')).toHaveText('当前为第21题');
 
@@ -105,13 +123,9 @@ test.describe('a new version deployed during an open test', () => {
     expect(messages).toEqual([cases.finishedMessage, cases.playThroughs[0].summary,
       cases.playThroughs[0].verdict]);
 
-    const given = await Promise.all(plates);
-    expect(given.filter((plate) => plate.version === 'B').length).toBeGreaterThan(10);
-    for (const { version, name, body } of given) {
-      const site = version === 'A' ? siteA : siteB;
-      expect(sha256(body), `${name} on version ${version}`)
-        .toBe(sha256(fs.readFileSync(testFile(site, `plates/${name}`))));
-    }
+    expect((await Promise.all(plates)).filter((plate) => plate.version === 'B').length)
+      .toBeGreaterThan(10);
+    await checkPlates(plates);
 
     // Only version B's cache is left, and each file in it is version B's.
     const cached = await page.evaluate(async () => {
@@ -135,5 +149,24 @@ test.describe('a new version deployed during an open test', () => {
       const name = file === testPath ? 'index.html' : file.slice(testPath.length);
       expect(digest, file).toBe(sha256(fs.readFileSync(testFile(siteB, name))));
     }
+  });
+
+  // A second page of the old version, loaded after the new one has arrived, must not make it
+  // take over: the first page is in the middle of its test.
+  test('waits while another page of the old version is open', async ({ page, context }, testInfo) => {
+    const plates = [];
+    recordPlates(page, () => 'A', plates);
+    await openVersionA(page);
+    for (let i = 0; i < 3; ++i) await answer(page, rightOption(i), testInfo);
+    const second = await context.newPage();
+    await openVersionA(second);
+    await deployVersionB(page);
+    await second.reload();
+    await second.waitForSelector('html[data-ready]');
+    for (let i = 3; i < 8; ++i) await answer(page, rightOption(i), testInfo);
+    await checkPlates(plates);
+    expect(await second.evaluate(async () =>
+      (await navigator.serviceWorker.getRegistration()).waiting !== null)).toBe(true);
+    await second.close();
   });
 });
