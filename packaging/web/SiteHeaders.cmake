@@ -5,8 +5,8 @@
 set(QuenvoriaSiteHeadersSource "${CMAKE_CURRENT_LIST_DIR}/site-headers.txt")
 
 # Sets, in the caller's scope, <prefix>_GLOBAL (the "/*" headers, a list of "Name: value"),
-# <prefix>_HTTPS (those of "/* over https") and <prefix>_CLASSES (the indices of the "~" rules); for each index i, <prefix>_REGEX_<i> and
-# <prefix>_CACHE_<i> (its Cache-Control value).
+# <prefix>_HTTPS (those of "/* over https") and <prefix>_CLASSES (the indices of the "~"
+# rules); for each index i, <prefix>_REGEX_<i> and <prefix>_CACHE_<i> (its Cache-Control).
 function(quenvoria_read_site_headers prefix)
     file(READ "${QuenvoriaSiteHeadersSource}" content)
     # A list element cannot hold ';', which the policies use: kept as a placeholder.
