@@ -75,14 +75,35 @@ list(TRANSFORM CachedFiles APPEND "\"")
 list(JOIN CachedFiles ",\n    " CachedFileList)
 configure_file("${SourceDir}/page/sw.js.in" "${TestDir}/sw.js" @ONLY)
 
-# The home page, which the program's update link opens with ?v=<AppId><Version>.
+# The home page, which the program's update link opens with ?v=<AppId><Version>, offers the
+# packages of this version found in DownloadDirs, each with its size and SHA-256.
+function(describe_size bytes out)
+    if(bytes LESS 1048576)
+        math(EXPR tenths "${bytes} * 10 / 1024")
+        set(unit "KB")
+    else()
+        math(EXPR tenths "${bytes} * 10 / 1048576")
+        set(unit "MB")
+    endif()
+    math(EXPR whole "${tenths} / 10")
+    math(EXPR tenth "${tenths} % 10")
+    set(${out} "${whole}.${tenth} ${unit}" PARENT_SCOPE)
+endfunction()
+
 set(DownloadItems "")
+set(HasDownloads false)
 foreach(dir IN LISTS DownloadDirs)
     file(GLOB packages "${dir}/quenvoria_${Version}_*.deb" "${dir}/quenvoria-${Version}-*.zip")
     foreach(package IN LISTS packages)
         get_filename_component(name "${package}" NAME)
         configure_file("${package}" "${SiteDir}/downloads/${name}" COPYONLY)
-        string(APPEND DownloadItems "<li><a href=\"downloads/${name}\">${name}</a></li>")
+        file(SIZE "${package}" bytes)
+        describe_size("${bytes}" size)
+        file(SHA256 "${package}" hash)
+        string(APPEND DownloadItems "<li><a href=\"downloads/${name}\">${name}</a>"
+            "<span class=\"download-size\" data-bytes=\"${bytes}\">${size}</span>"
+            "<span class=\"download-hash\">SHA-256：<code>${hash}</code></span></li>")
+        set(HasDownloads true)
     endforeach()
 endforeach()
 if(DownloadItems STREQUAL "")
