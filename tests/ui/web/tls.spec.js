@@ -11,6 +11,7 @@ const { chromium } = require('@playwright/test');
 const config = require('./playwright.config');
 const { test, expect, dismissMessage, answer } = require('./support/fixtures');
 const { serveSite } = require('./support/server');
+const { layOutSite } = require('./support/lay-site');
 const { hostName, testCertificate } = require('./support/certificate');
 const { cases, rightOption, questionCount } = require('./support/cases');
 
@@ -71,6 +72,28 @@ test.describe(`the site at ${hostName}`, () => {
     } finally {
       await context.close();
       fs.rmSync(profile, { recursive: true, force: true });
+    }
+  });
+
+  // The 404 page names its files from the site's root path, which it takes from an https
+  // address as from an http one; laid out here for the https address of this host name.
+  test('over https: the 404 page of a site built for an https address', async ({ page, watch }, testInfo) => {
+    test.skip(testInfo.project.name !== 'desktop', 'once is enough');
+    const site = path.join(path.dirname(process.env.QUENVORIA_SITE_DIR), 'tls-check', 'site');
+    layOutSite({ SiteDir: site, SiteBaseAddress: `https://${hostName}/` });
+    const server = await serveSite(site, tls);
+    try {
+      const origin = `https://${hostName}:${server.port}`;
+      watch.origins.push(origin);
+      watch.allowed.push(/status of 404/);
+      const response = await page.goto(`${origin}/ChaXun/nothing/here`);
+      expect(response.status()).toBe(404);
+      await expect(page.locator('h1')).toHaveText('页面不存在');
+      await expect(page.locator('main')).toHaveCSS('max-width', /px$/);
+      expect(await page.locator('a').evaluateAll((links) => links.map((link) => link.getAttribute('href'))))
+        .toEqual(['/', `/${cases.onlineTestPath}`]);
+    } finally {
+      await server.stop();
     }
   });
 
