@@ -4,7 +4,7 @@
 # CMakeLists.txt and by the page tests' link probe, which builds the window's controller alone.
 
 # Root of the maker's web site; every address the program opens or shows starts with it.
-set(SiteBaseAddress "http://quenvoria.example/" CACHE STRING "Root address of the web site, http, ending with /")
+set(SiteBaseAddress "http://quenvoria.example/" CACHE STRING "Root address of the web site, http or https, ending with /")
 
 set(QuenvoriaTitle "Quenvoria")
 set(QuenvoriaId "Orlavinta")

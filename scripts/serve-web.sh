@@ -12,4 +12,4 @@ cmake --preset web >/dev/null
 cmake --build --preset web --target site
 port=${QUENVORIA_WEB_PORT:-8080}
 echo "The site: http://127.0.0.1:$port/  (the online test: http://127.0.0.1:$port/ChaXun/Orlavinta/)"
-exec bash packaging/web/serve-site.sh build/web/site "$port"
+exec bash packaging/web/serve-site.sh build/web/site build/web/quenvoria-site.conf "$port"

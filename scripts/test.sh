@@ -11,7 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
-bash scripts/install-deps.sh program tests web
+bash scripts/install-deps.sh program tests windows web
 command -v npm >/dev/null || bash scripts/install-deps.sh npm
 
 windows_start=$SECONDS

@@ -11,7 +11,8 @@ mkdir -p "$reports"
 export NODE_PATH=/usr/share/nodejs CHROME_PATH=/usr/bin/chromium
 (cd "$root/bench/web" && npm ci --no-audit --no-fund >/dev/null)
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-bash "$root/packaging/web/serve-site.sh" "$root/build/web/site" "$port" &
+bash "$root/packaging/web/serve-site.sh" "$root/build/web/site" "$root/build/web/quenvoria-site.conf" \
+    "$port" &
 server=$!
 trap 'kill "$server"; wait "$server" 2>/dev/null || true' EXIT
 sleep 1

@@ -37,11 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
                     HostCase{"http://www.site.example:8080/", "www.site.example"},
                     HostCase{"http://user@Site.Example/a/b", "site.example"},
                     HostCase{"http://quenvoria.example?x=1", "quenvoria.example"},
+                    HostCase{"https://Quenvoria.example:8443/", "quenvoria.example"},
                     HostCase{"quenvoria.example/", ""}));
 
-TEST(WebAddressesTest, BuiltInRootIsAnHttpAddressEndingWithSlash) {
+TEST(WebAddressesTest, BuiltInRootIsAnHttpOrHttpsAddressEndingWithSlash) {
     const std::string base = BuildInfo::SiteBaseAddress;
-    EXPECT_EQ(base.rfind("http://", 0), 0u) << base;
+    EXPECT_TRUE(base.starts_with("http://") || base.starts_with("https://")) << base;
     EXPECT_EQ(base.back(), '/') << base;
     EXPECT_FALSE(form::SiteHostName(base).empty());
 }

@@ -126,6 +126,7 @@ TEST_P(GeneratedQrCode, CarriesAColouredLogoInItsCentre) {
 INSTANTIATE_TEST_SUITE_P(
     Addresses, GeneratedQrCode,
     testing::Values("http://quenvoria.example/ChaXun/Orlavinta/", "http://a.example/",
+                    "https://quenvoria.example/ChaXun/Orlavinta/",
                     "http://www.colour-vision-screening.example/downloads/mobile/"
                     "ChaXun/Orlavinta/index.html?from=desktop"));
 

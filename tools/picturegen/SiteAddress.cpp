@@ -3,9 +3,13 @@
 namespace picturegen {
 
 bool IsSiteBaseAddress(const std::string& address) {
-    const std::string scheme = "http://";
-    return address.size() > scheme.size() + 1 && address.starts_with(scheme) &&
-           address.ends_with('/');
+    for (const std::string scheme : {"http://", "https://"}) {
+        if (address.size() > scheme.size() + 1 && address.starts_with(scheme) &&
+            address.ends_with('/')) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace picturegen

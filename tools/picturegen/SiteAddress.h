@@ -4,7 +4,7 @@
 
 namespace picturegen {
 
-// True for an absolute http address that ends with "/", the form the site root must have
+// True for an absolute http or https address that ends with "/", the form the site root must have
 // so that page paths can simply be appended to it.
 bool IsSiteBaseAddress(const std::string& address);
 

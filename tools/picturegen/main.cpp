@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "usage: picturegen <resources-dir> <site-base-address> [title-font-file]\n"
                      "       picturegen --qr-code <png-file> <site-base-address>\n"
-                     "The site address is an http address ending with \"/\".\n");
+                     "The site address is an http or https address ending with \"/\".\n");
         return 2;
     }
     try {

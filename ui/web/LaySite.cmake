@@ -6,8 +6,11 @@
 # Run by the `site` target with -D SourceDir, ResourcesDir, ModuleDir, SiteDir, Title,
 # ShortName, AppId, Version, SiteBaseAddress, OnlineTestPath, PlatePrefix, PlateFolder,
 # QrCodePicture (the QR code of this very page), PageTexts (the page's texts and first plate,
-# written by page_texts), DownloadDirs.
+# written by page_texts), DownloadDirs, SiteHeadersModule (packaging/web/SiteHeaders.cmake).
 cmake_minimum_required(VERSION 3.25)
+include("${SiteHeadersModule}")
+# Each page carries the site's Content-Security-Policy, so that it holds on any host.
+quenvoria_page_content_security_policy(ContentSecurityPolicy)
 
 set(TestDir "${SiteDir}/${OnlineTestPath}")
 file(REMOVE_RECURSE "${SiteDir}")
@@ -72,21 +75,43 @@ list(TRANSFORM CachedFiles APPEND "\"")
 list(JOIN CachedFiles ",\n    " CachedFileList)
 configure_file("${SourceDir}/page/sw.js.in" "${TestDir}/sw.js" @ONLY)
 
-# The home page, which the program's update link opens with ?v=<AppId><Version>.
+# The home page, which the program's update link opens with ?v=<AppId><Version>, offers the
+# packages of this version found in DownloadDirs, each with its size and SHA-256.
+function(describe_size bytes out)
+    if(bytes LESS 1048576)
+        math(EXPR tenths "${bytes} * 10 / 1024")
+        set(unit "KB")
+    else()
+        math(EXPR tenths "${bytes} * 10 / 1048576")
+        set(unit "MB")
+    endif()
+    math(EXPR whole "${tenths} / 10")
+    math(EXPR tenth "${tenths} % 10")
+    set(${out} "${whole}.${tenth} ${unit}" PARENT_SCOPE)
+endfunction()
+
+set(NoDownloads "本站暂未提供安装包。")
 set(DownloadItems "")
+set(HasDownloads false)
 foreach(dir IN LISTS DownloadDirs)
     file(GLOB packages "${dir}/quenvoria_${Version}_*.deb" "${dir}/quenvoria-${Version}-*.zip")
     foreach(package IN LISTS packages)
         get_filename_component(name "${package}" NAME)
         configure_file("${package}" "${SiteDir}/downloads/${name}" COPYONLY)
-        string(APPEND DownloadItems "<li><a href=\"downloads/${name}\">${name}</a></li>")
+        file(SIZE "${package}" bytes)
+        describe_size("${bytes}" size)
+        file(SHA256 "${package}" hash)
+        string(APPEND DownloadItems "<li><a href=\"downloads/${name}\">${name}</a>"
+            "<span class=\"download-size\" data-bytes=\"${bytes}\">${size}</span>"
+            "<span class=\"download-hash\">SHA-256：<code>${hash}</code></span></li>")
+        set(HasDownloads true)
     endforeach()
 endforeach()
 if(DownloadItems STREQUAL "")
-    set(DownloadItems "<li>本站暂未提供安装包。</li>")
+    set(DownloadItems "<li>${NoDownloads}</li>")
 endif()
 # The 404 page answers at any depth, so it names its files from the site's root path.
-string(REGEX REPLACE "^http://[^/]*" "" SitePath "${SiteBaseAddress}")
+string(REGEX REPLACE "^https?://[^/]*" "" SitePath "${SiteBaseAddress}")
 copy_hashed("${SourceDir}/site/site.css" "${SiteDir}" SiteStyleFile)
 configure_hashed("${SourceDir}/site/home.js.in" "${SiteDir}" HomeFile)
 configure_file("${SourceDir}/site/index.html.in" "${SiteDir}/index.html" @ONLY)
@@ -94,3 +119,5 @@ configure_file("${SourceDir}/site/404.html.in" "${SiteDir}/404.html" @ONLY)
 configure_file("${ResourcesDir}/icons/web/icon-192.png" "${SiteDir}/icon-192.png" COPYONLY)
 
 file(REMOVE_RECURSE "${SiteDir}.work")
+# Last, as it names every file: the headers for static hosts that read a _headers file.
+quenvoria_write_headers_file("${SiteDir}")

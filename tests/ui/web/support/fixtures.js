@@ -11,21 +11,23 @@ const testAddress = () => new URL(cases.onlineTestPath, siteAddress()).href;
 const test = base.test.extend({
   watch: [async ({ page }, use) => {
     const problems = [];
-    const origin = new URL(siteAddress()).origin;
+    // A test that serves the site itself adds its own origin.
+    const watch = { problems, allowed: [], origins: [new URL(siteAddress()).origin] };
     page.on('console', (message) => {
       if (message.type() === 'error') problems.push(`console: ${message.text()}`);
     });
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
     page.on('request', (request) => {
       const url = new URL(request.url());
-      if (url.origin !== origin && url.protocol !== 'data:') problems.push(`request: ${url.href}`);
+      if (!watch.origins.includes(url.origin) && url.protocol !== 'data:') {
+        problems.push(`request: ${url.href}`);
+      }
     });
     await page.addInitScript(() => {
       document.addEventListener('securitypolicyviolation', (event) => {
         console.error(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`);
       });
     });
-    const watch = { problems, allowed: [] };
     await use(watch);
     const unexpected = problems.filter((p) => !watch.allowed.some((pattern) => pattern.test(p)));
     base.expect(unexpected).toEqual([]);

@@ -1,5 +1,6 @@
 // Serves the built site with nginx on 127.0.0.1 and a free port for the whole run, through the
-// project's own script and server configuration; stops it afterwards.
+// project's own script and server configuration; stops it afterwards. Tests that need a server
+// of their own (another folder, TLS) start one with serveSite.
 const { spawn } = require('node:child_process');
 const net = require('node:net');
 const path = require('node:path');
@@ -15,31 +16,49 @@ function freePort() {
   });
 }
 
-async function waitForServer(address, server) {
+async function waitForPort(port, server) {
   for (let attempt = 0; attempt < 100; ++attempt) {
     if (server.exitCode !== null) throw new Error(`nginx ended with ${server.exitCode}`);
-    try {
-      await fetch(address);
-      return;
-    } catch {
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
+    const open = await new Promise((resolve) => {
+      const socket = net.connect(port, '127.0.0.1', () => {
+        socket.end();
+        resolve(true);
+      });
+      socket.once('error', () => resolve(false));
+    });
+    if (open) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  throw new Error(`nginx did not answer at ${address}`);
+  throw new Error(`nginx did not listen on port ${port}`);
 }
 
-module.exports = async function startSiteServer() {
-  const siteDir = process.env.QUENVORIA_SITE_DIR;
+// Serves siteDir with serve-site.sh; `tls` ({ certificate, key }) serves it over https.
+// Resolves to the port and a function that stops the server.
+async function serveSite(siteDir, tls) {
   const sourceDir = process.env.QUENVORIA_SOURCE_DIR;
-  if (!siteDir || !sourceDir) throw new Error('QUENVORIA_SITE_DIR and QUENVORIA_SOURCE_DIR must be set');
+  if (!sourceDir || !process.env.QUENVORIA_NGINX_CONFIG) {
+    throw new Error('QUENVORIA_SOURCE_DIR and QUENVORIA_NGINX_CONFIG must be set');
+  }
   const port = await freePort();
-  const server = spawn('bash', [path.join(sourceDir, 'packaging/web/serve-site.sh'), siteDir,
-    String(port)], { stdio: ['ignore', 'inherit', 'inherit'] });
-  const address = `http://127.0.0.1:${port}/`;
-  await waitForServer(address, server);
-  process.env.QUENVORIA_BASE_URL = address;
-  return async () => {
+  const args = [path.join(sourceDir, 'packaging/web/serve-site.sh'), siteDir,
+    process.env.QUENVORIA_NGINX_CONFIG, String(port)];
+  if (tls) args.push(tls.certificate, tls.key);
+  const server = spawn('bash', args, { stdio: ['ignore', 'inherit', 'inherit'] });
+  await waitForPort(port, server);
+  const stop = async () => {
     server.kill('SIGTERM');
     if (server.exitCode === null) await new Promise((resolve) => server.once('exit', resolve));
   };
-};
+  return { port, stop };
+}
+
+async function startSiteServer() {
+  const siteDir = process.env.QUENVORIA_SITE_DIR;
+  if (!siteDir) throw new Error('QUENVORIA_SITE_DIR must be set');
+  const { port, stop } = await serveSite(siteDir);
+  process.env.QUENVORIA_BASE_URL = `http://127.0.0.1:${port}/`;
+  return stop;
+}
+
+module.exports = startSiteServer;
+module.exports.serveSite = serveSite;
