@@ -1,7 +1,8 @@
 // Writes what the online test page shows before its program has run, as a CMake script that
 // the site's layout step includes: page_texts <output-file>. The page's captions, accessible
 // names, the explanation and the first plate thus come from the program's definition, written
-// into the HTML at build time, so that the first paint needs no WebAssembly.
+// into the HTML at build time, so that the first paint needs no WebAssembly; so are the page's
+// notices of what keeps it from working, which must show without the WebAssembly.
 
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 
 #include "BuildInfo.h"
 #include "FormDefinition.h"
+#include "PageNotices.h"
 #include "PlateSizes.h"
 #include "ViewingGuidance.h"
 #include "WebAddresses.h"
@@ -74,6 +76,19 @@ std::string GuidanceDetailsHtml() {
     return html;
 }
 
+// The answer options, in the definition's order, each a radio button with its caption.
+std::string OptionsHtml() {
+    std::string html;
+    for (const form::Control& control : form::Controls()) {
+        if (control.Kind != form::ControlKind::RadioButton) continue;
+        const std::string name = HtmlEscaped(control.Name);
+        html += "<label><input type=\"radio\" name=\"option\" data-control=\"" + name +
+                "\"><span data-caption=\"" + name + "\">" + HtmlEscaped(control.Caption) +
+                "</span></label>";
+    }
+    return html;
+}
+
 // One CMake variable, its value as a bracket argument so that nothing in it needs escaping.
 void WriteVariable(std::ostream& out, std::string_view name, std::string_view value) {
     if (value.find("]==]") != std::string_view::npos) {
@@ -97,6 +112,9 @@ int main(int argc, char** argv) {
         WriteVariable(out, "AccessibleName_" + name, HtmlEscaped(control.AccessibleName));
     }
     WriteVariable(out, "ExplanationHtml", ExplanationHtml());
+    WriteVariable(out, "OptionsHtml", OptionsHtml());
+    WriteVariable(out, "ModuleFailedText", HtmlEscaped(web::ModuleFailedText));
+    WriteVariable(out, "StorageUnavailableText", HtmlEscaped(web::StorageUnavailableText));
     WriteVariable(out, "GuidanceRequest", HtmlEscaped(ViewingGuidanceText().request));
     WriteVariable(out, "GuidanceDetailsLabel", HtmlEscaped(ViewingGuidanceText().detailsLabel));
     WriteVariable(out, "GuidanceDetailsHtml", GuidanceDetailsHtml());

@@ -13,6 +13,7 @@
 #include "BuiltInBank.h"
 #include "FindingText.h"
 #include "MainWindowCases.h"
+#include "PageNotices.h"
 #include "PlateSizes.h"
 #include "QuestionBank.h"
 #include "SimulatedObserver.h"
@@ -130,6 +131,8 @@ std::string CasesJson() {
                  })
          << ",\"updateQuery\":" << Quoted(UpdateQuery)
          << ",\"onlineTestPath\":" << Quoted(OnlineTestPath)
+         << ",\"moduleFailedText\":" << Quoted(std::string(web::ModuleFailedText))
+         << ",\"storageUnavailableText\":" << Quoted(std::string(web::StorageUnavailableText))
          << ",\"questionLines\":" << Texts(BuiltInQuestionLines())
          << ",\"answerLines\":" << Texts(BuiltInAnswerLines()) << ",\"plateSizes\":";
     std::vector<int> numbers;

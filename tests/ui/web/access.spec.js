@@ -1,11 +1,11 @@
 // Keyboard alone, a screen reader's view (axe-core), phone widths from 320 px and 200 % zoom,
 // touch targets, and the QR code only where the screen is wide.
 const AxeBuilder = require('@axe-core/playwright').default;
-const { test, expect, openTest, option, button, dismissMessage, answer } = require('./support/fixtures');
+const { test, expect, openTest, option, button, answer } = require('./support/fixtures');
 const { cases, rightOption, questionCount } = require('./support/cases');
 
 test('plays to the verdict with the keyboard alone', async ({ page }, testInfo) => {
-  test.skip(testInfo.project.name !== 'desktop', 'a keyboard is the desktop\'s');
+  test.skip(testInfo.project.name !== 'desktop', "a keyboard is the desktop's");
   await openTest(page);
   // From the top of the page, Tab reaches the screen guidance's details, then the options.
   await page.keyboard.press('Tab');
@@ -34,7 +34,11 @@ test('plays to the verdict with the keyboard alone', async ({ page }, testInfo) 
     await page.keyboard.press(m === 1 ? 'Escape' : 'Enter');
     await expect(page.locator('dialog.message[open]')).toHaveCount(m < 2 ? 1 : 0);
   }
-  expect(messages).toEqual([cases.finishedMessage, cases.playThroughs[0].summary, cases.playThroughs[0].verdict]);
+  expect(messages).toEqual([
+    cases.finishedMessage,
+    cases.playThroughs[0].summary,
+    cases.playThroughs[0].verdict,
+  ]);
   await expect(button(page, 'Button_result')).toBeFocused();
 });
 
@@ -47,14 +51,21 @@ test('axe-core finds nothing, on opening and with a message open', async ({ page
 });
 
 for (const width of [320, 360, 640]) {
-  test(`no horizontal scrolling and 44 px targets at ${width} px (640: 1280 at 200 %)`, async ({ page }, testInfo) => {
+  test(`no horizontal scrolling and 44 px targets at ${width} px (640: 1280 at 200 %)`, async ({
+    page,
+  }, testInfo) => {
     test.skip(testInfo.project.name !== 'phone', 'widths are set here');
     await page.setViewportSize({ width, height: 640 });
     await openTest(page);
     // The widest plate, 223 px, too.
     for (let i = 0; i < 29; ++i) await answer(page, rightOption(i), testInfo);
-    await expect(page.locator('[data-control="Image1"]')).toHaveAttribute('src', /JpgImage_30\.jpg$/);
-    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    await expect(page.locator('[data-control="Image1"]')).toHaveAttribute(
+      'src',
+      /JpgImage_30\.jpg$/,
+    );
+    const overflow = await page.evaluate(
+      () => document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    );
     expect(overflow).toBeLessThanOrEqual(0);
     for (const target of await page.locator('.options label, button:visible').all()) {
       const box = await target.boundingBox();

@@ -12,8 +12,10 @@ const version = process.env.QUENVORIA_VERSION;
 const work = path.join(path.dirname(process.env.QUENVORIA_SITE_DIR), 'downloads-check');
 // Stand-ins for the Debian package and the Windows zip, of sizes that show as KB and as MB;
 // another version's package, which must not be offered.
-const packages = [[`quenvoria_${version}_amd64.deb`, 3 * 1024 * 1024 + 200 * 1024],
-  [`quenvoria-${version}-win32.zip`, 700 * 1024 + 1]];
+const packages = [
+  [`quenvoria_${version}_amd64.deb`, 3 * 1024 * 1024 + 200 * 1024],
+  [`quenvoria-${version}-win32.zip`, 700 * 1024 + 1],
+];
 const otherVersion = 'quenvoria_0.9_amd64.deb';
 
 for (const offered of [true, false]) {
@@ -37,14 +39,19 @@ for (const offered of [true, false]) {
       if (server) await server.stop();
     });
 
-    test('the home page lists what there is to download; the update answer says where', async ({ page, watch }) => {
+    test('the home page lists what there is to download; the update answer says where', async ({
+      page,
+      watch,
+    }) => {
       const origin = `http://127.0.0.1:${server.port}`;
       watch.origins.push(origin);
       await page.goto(`${origin}/?v=Orlavinta0.9`);
       const items = page.locator('.downloads li');
       if (!offered) {
         await expect(items).toHaveText(['本站暂未提供安装包。']);
-        await expect(page.locator('.version-check')).toHaveText(/不是最新版本.*本站暂未提供安装包。/);
+        await expect(page.locator('.version-check')).toHaveText(
+          /不是最新版本.*本站暂未提供安装包。/,
+        );
         expect(fs.readdirSync(path.join(site, 'downloads'))).toEqual([]);
         return;
       }
@@ -54,15 +61,25 @@ for (const offered of [true, false]) {
       for (const item of await items.all()) {
         const link = item.locator('a');
         const name = await link.textContent();
-        const served = await (await page.request.get(new URL(await link.getAttribute('href'), page.url()).href)).body();
+        const served = await (
+          await page.request.get(new URL(await link.getAttribute('href'), page.url()).href)
+        ).body();
         const file = fs.readFileSync(path.join(work, `packages-${offered}`, name));
         expect(Buffer.compare(served, file), name).toBe(0);
-        expect(await item.locator('.download-size').getAttribute('data-bytes')).toBe(String(file.length));
-        await expect(item.locator('.download-hash code'))
-          .toHaveText(crypto.createHash('sha256').update(file).digest('hex'));
+        expect(await item.locator('.download-size').getAttribute('data-bytes')).toBe(
+          String(file.length),
+        );
+        await expect(item.locator('.download-hash code')).toHaveText(
+          crypto.createHash('sha256').update(file).digest('hex'),
+        );
         listed.push([name, await item.locator('.download-size').textContent()]);
       }
-      expect(listed.sort()).toEqual([[packages[1][0], '700.0 KB'], [packages[0][0], '3.1 MB']].sort());
+      expect(listed.sort()).toEqual(
+        [
+          [packages[1][0], '700.0 KB'],
+          [packages[0][0], '3.1 MB'],
+        ].sort(),
+      );
     });
   });
 }

@@ -1,6 +1,14 @@
 // After the verdict the page tells the likely type and extent. Played as simulated observers:
 // on each plate the option the assessment's model says that observer most likely reads.
-const { test, expect, openTest, button, press, dismissMessage, answer } = require('./support/fixtures');
+const {
+  test,
+  expect,
+  openTest,
+  button,
+  press,
+  dismissMessage,
+  answer,
+} = require('./support/fixtures');
 const { cases, questionCount } = require('./support/cases');
 
 // What the result page must say of each simulated observer, and that it is no diagnosis.
@@ -11,9 +19,13 @@ const Findings = {
 };
 
 for (const simulated of cases.simulatedObservers) {
-  test(`played as a simulated ${simulated.name}, the result page names what it found`, async ({ page }, testInfo) => {
-    test.skip(testInfo.project.name === 'desktop' && simulated.name !== 'protan',
-      'the phone plays every observer');
+  test(`played as a simulated ${simulated.name}, the result page names what it found`, async ({
+    page,
+  }, testInfo) => {
+    test.skip(
+      testInfo.project.name === 'desktop' && simulated.name !== 'protan',
+      'the phone plays every observer',
+    );
     await openTest(page);
     const finding = page.locator('section.finding');
     for (let i = 0; i < questionCount; ++i) {
@@ -44,9 +56,13 @@ for (const simulated of cases.simulatedObservers) {
 // says so, names no type or extent, gives the likely causes and offers to start again. The
 // verdict's messages come first, as for every other run.
 for (const run of cases.unfittingRuns) {
-  test(`played as a simulated ${run.name}, the result page says the answers fit no colour vision`, async ({ page }, testInfo) => {
-    test.skip(testInfo.project.name === 'desktop' && run !== cases.unfittingRuns[0],
-      'the phone plays every run');
+  test(`played as a simulated ${run.name}, the result page says the answers fit no colour vision`, async ({
+    page,
+  }, testInfo) => {
+    test.skip(
+      testInfo.project.name === 'desktop' && run !== cases.unfittingRuns[0],
+      'the phone plays every run',
+    );
     await openTest(page);
     for (let i = 0; i < questionCount; ++i) await answer(page, run.options[i], testInfo);
     const messages = [];
@@ -64,7 +80,9 @@ for (const run of cases.unfittingRuns) {
     await expect(finding.locator('[data-text="findingCaution"]')).toContainText('夜间模式');
 
     const retake = finding.locator('.retake button');
-    await expect(retake).toHaveText(cases.buttonCaptions.find((b) => b.name === 'Button_RQ').caption);
+    await expect(retake).toHaveText(
+      cases.buttonCaptions.find((b) => b.name === 'Button_RQ').caption,
+    );
     await press(retake, testInfo);
     await expect(finding).toBeHidden();
     await expect(page.locator('[data-control="RadioButton1"]')).toBeEnabled();

@@ -4,7 +4,9 @@
 const { test, expect, openTest, press } = require('./support/fixtures');
 const { cases } = require('./support/cases');
 
-test('the screen guidance stands above the first plate, its details on request', async ({ page }, testInfo) => {
+test('the screen guidance stands above the first plate, its details on request', async ({
+  page,
+}, testInfo) => {
   await openTest(page);
   const guidance = page.locator('.guidance');
   await expect(guidance.locator('p').first()).toHaveText(cases.guidance.request);

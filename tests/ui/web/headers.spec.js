@@ -13,10 +13,15 @@ const siteDir = process.env.QUENVORIA_SITE_DIR;
 
 // The headers the source keeps for https alone: nginx leaves them out over plain http.
 function httpsOnlyHeaders() {
-  const source = fs.readFileSync(path.join(process.env.QUENVORIA_SOURCE_DIR,
-    'packaging/web/site-headers.txt'), 'utf8');
+  const source = fs.readFileSync(
+    path.join(process.env.QUENVORIA_SOURCE_DIR, 'packaging/web/site-headers.txt'),
+    'utf8',
+  );
   const block = /^\/\* over https\n((?: {2}.*\n)*)/m.exec(source);
-  return block[1].split('\n').filter((line) => line).map((line) => line.trim().split(':')[0].toLowerCase());
+  return block[1]
+    .split('\n')
+    .filter((line) => line)
+    .map((line) => line.trim().split(':')[0].toLowerCase());
 }
 
 // The rules of a _headers file: each a path pattern ("*" matches anything) and its headers.
@@ -25,7 +30,10 @@ function readHeadersFile(text) {
   for (const line of text.split('\n')) {
     if (line.trim() === '' || line.trim().startsWith('#')) continue;
     if (!line.startsWith(' ')) {
-      const pattern = line.trim().split('*').map((part) => part.replace(/[.?+^$()[\]{}|\\]/g, '\\$&'));
+      const pattern = line
+        .trim()
+        .split('*')
+        .map((part) => part.replace(/[.?+^$()[\]{}|\\]/g, '\\$&'));
       rules.push({ path: line.trim(), match: new RegExp(`^${pattern.join('.*')}$`), headers: {} });
     } else {
       const [, name, value] = /^\s+([^:]+):\s*(.*)$/.exec(line);
@@ -50,14 +58,20 @@ function headersFor(rules, address) {
 }
 
 function siteFiles(folder, prefix = '/') {
-  return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) => (entry.isDirectory()
-    ? siteFiles(path.join(folder, entry.name), `${prefix}${entry.name}/`)
-    : [`${prefix}${entry.name}`]));
+  return fs
+    .readdirSync(folder, { withFileTypes: true })
+    .flatMap((entry) =>
+      entry.isDirectory()
+        ? siteFiles(path.join(folder, entry.name), `${prefix}${entry.name}/`)
+        : [`${prefix}${entry.name}`],
+    );
 }
 
 // Over https, as the hosts that read _headers serve the site, nginx sends exactly its headers;
 // over plain http all but those for https alone.
-test('nginx sends every file of the site the headers that _headers gives it', async ({ request }, testInfo) => {
+test('nginx sends every file of the site the headers that _headers gives it', async ({
+  request,
+}, testInfo) => {
   test.skip(testInfo.project.name !== 'desktop', 'the server answers every device alike');
   const rules = readHeadersFile(fs.readFileSync(path.join(siteDir, '_headers'), 'utf8'));
   const named = new Set(rules.flatMap((rule) => Object.keys(rule.headers)));
@@ -65,7 +79,9 @@ test('nginx sends every file of the site the headers that _headers gives it', as
   const httpsOnly = httpsOnlyHeaders();
   expect(httpsOnly.length).toBeGreaterThan(0);
   const files = siteFiles(siteDir).filter((file) => file !== '/_headers');
-  const folders = files.filter((file) => file.endsWith('/index.html')).map((file) => file.slice(0, -10));
+  const folders = files
+    .filter((file) => file.endsWith('/index.html'))
+    .map((file) => file.slice(0, -10));
   expect(folders).toEqual(expect.arrayContaining(['/', `/${cases.onlineTestPath}`]));
   const server = await serveSite(siteDir, testCertificate());
   const overHttps = await requests.newContext({ ignoreHTTPSErrors: true });
@@ -73,8 +89,10 @@ test('nginx sends every file of the site the headers that _headers gives it', as
     for (const address of [...files, ...folders]) {
       const expected = headersFor(rules, address);
       expect(expected['cache-control'], `${address} has a Cache-Control`).toBeDefined();
-      for (const [scheme, client, root] of [['https', overHttps, `https://127.0.0.1:${server.port}/`],
-        ['http', request, siteAddress()]]) {
+      for (const [scheme, client, root] of [
+        ['https', overHttps, `https://127.0.0.1:${server.port}/`],
+        ['http', request, siteAddress()],
+      ]) {
         const response = await client.get(new URL(address.slice(1), root).href);
         expect(response.status(), address).toBe(200);
         const sent = response.headers();
@@ -90,12 +108,14 @@ test('nginx sends every file of the site the headers that _headers gives it', as
   }
 });
 
-test('the pages keep to the site\'s policy: no violation on any of them', async ({ page }) => {
+test("the pages keep to the site's policy: no violation on any of them", async ({ page }) => {
   // The watch fails the test on any Content-Security-Policy violation or console error.
   await page.goto(siteAddress());
   await expect(page.locator('h1')).toBeVisible();
   await openTest(page);
-  const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+  const policy = await page
+    .locator('meta[http-equiv="Content-Security-Policy"]')
+    .getAttribute('content');
   const header = (await page.request.get(page.url())).headers()['content-security-policy'];
   // The page's own copy is the header's policy but for what only a header can say.
   expect(`${policy}; frame-ancestors 'none'`).toBe(header);

@@ -1,12 +1,15 @@
 // A plate that does not arrive: a clear message and a retry button; the answers so far stay
 // and no answer can be given without the plate.
-const { test, expect, openTest, option, button, dismissMessage, answer } = require('./support/fixtures');
+const { test, expect, openTest, option, dismissMessage, answer } = require('./support/fixtures');
 const { cases, rightOption, questionCount } = require('./support/cases');
 
 // Requests must reach the test's route, not a service worker's cache.
 test.use({ serviceWorkers: 'block' });
 
-test('a failed plate shows a retry that brings it, and the test goes on', async ({ page, watch }, testInfo) => {
+test('a failed plate shows a retry that brings it, and the test goes on', async ({
+  page,
+  watch,
+}, testInfo) => {
   // The browser reports the refused request itself.
   watch.allowed.push(/Failed to load resource: net::ERR_CONNECTION_RESET/);
   await openTest(page);

@@ -1,7 +1,15 @@
 // The whole test, as in the window: each verdict of the window tests' table, the messages in
 // order, the status texts, the states after the end, Result again and Restart.
-const { test, expect, openTest, option, button, press, dismissMessage, answer } =
-  require('./support/fixtures');
+const {
+  test,
+  expect,
+  openTest,
+  option,
+  button,
+  press,
+  dismissMessage,
+  answer,
+} = require('./support/fixtures');
 const { cases, optionsOf, rightOption, wrongOption, questionCount } = require('./support/cases');
 
 async function optionCaptions(page) {
@@ -30,18 +38,28 @@ test('opens on question 1 as the window does', async ({ page }) => {
 
 // Every case by touch on the phone; the desktop goes through the first, the perfect score.
 for (const [index, play] of cases.playThroughs.entries()) {
-  test(`${play.wrongAnswers} wrong answers end with "${play.verdict}"`, async ({ page }, testInfo) => {
-    test.skip(index > 0 && testInfo.project.name === 'desktop', 'the phone goes through every case');
+  test(`${play.wrongAnswers} wrong answers end with "${play.verdict}"`, async ({
+    page,
+  }, testInfo) => {
+    test.skip(
+      index > 0 && testInfo.project.name === 'desktop',
+      'the phone goes through every case',
+    );
     await openTest(page);
     for (let i = 0; i < questionCount; ++i) {
       expect(await optionCaptions(page)).toEqual(optionsOf(i));
-      if (i === 1) await expect(page.locator('[data-panel="0"]')).toHaveText(cases.secondProgressText);
+      if (i === 1)
+        await expect(page.locator('[data-panel="0"]')).toHaveText(cases.secondProgressText);
       await answer(page, i < play.wrongAnswers ? wrongOption(i) : rightOption(i), testInfo);
       if (i < questionCount - 1) await expect(button(page, 'Button_NextQ')).toBeDisabled();
     }
     const messages = [];
     for (let m = 0; m < 3; ++m) messages.push(await dismissMessage(page, testInfo));
-    expect(messages.map((m) => m.text)).toEqual([cases.finishedMessage, play.summary, play.verdict]);
+    expect(messages.map((m) => m.text)).toEqual([
+      cases.finishedMessage,
+      play.summary,
+      play.verdict,
+    ]);
     expect(messages.every((m) => m.title === cases.pages[0].caption)).toBe(true);
 
     // Finished: the last question stays on show, the options are off, Result and Restart on.
@@ -62,6 +80,9 @@ for (const [index, play] of cases.playThroughs.entries()) {
     for (const name of ['Button_NextQ', 'Button_result', 'Button_RQ']) {
       await expect(button(page, name)).toBeDisabled();
     }
-    await expect(page.locator('[data-control="Image1"]')).toHaveAttribute('src', /JpgImage_1\.jpg$/);
+    await expect(page.locator('[data-control="Image1"]')).toHaveAttribute(
+      'src',
+      /JpgImage_1\.jpg$/,
+    );
   });
 }

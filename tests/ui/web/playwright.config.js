@@ -1,6 +1,6 @@
 // The online test page's tests: Debian's chromium, a phone and a desktop, against the built
 // site served by nginx with the project's configuration (support/server.js).
-const { defineConfig, devices } = require('@playwright/test');
+const { defineConfig } = require('@playwright/test');
 
 module.exports = defineConfig({
   testDir: '.',
@@ -14,15 +14,28 @@ module.exports = defineConfig({
     baseURL: process.env.QUENVORIA_BASE_URL,
     launchOptions: {
       executablePath: '/usr/bin/chromium',
-      args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--no-first-run',
+      args: [
+        '--no-sandbox',
+        '--disable-gpu',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+        '--no-first-run',
         // Plates are compared pixel for pixel: no colour conversion on the way to the screen.
-        '--force-color-profile=srgb'],
+        '--force-color-profile=srgb',
+      ],
     },
   },
   projects: [
-    { name: 'phone', use: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 1,
-      isMobile: true, hasTouch: true } },
+    {
+      name: 'phone',
+      use: {
+        viewport: { width: 360, height: 640 },
+        deviceScaleFactor: 1,
+        isMobile: true,
+        hasTouch: true,
+      },
+    },
     { name: 'desktop', use: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 } },
   ],
 });

@@ -15,11 +15,16 @@ test('the update link of this version hears that it is the newest', async ({ pag
   await expect(page.locator('a[href$="ChaXun/Orlavinta/"]')).toBeVisible();
 });
 
-for (const [query, expected] of [['?v=Orlavinta1.0.20150101', /不是最新版本/],
-  ['?v=Other1.0.20160127', /无法识别/], ['?v=<img src=x onerror=alert(1)>', /无法识别/],
-  ['?v=Orlavinta1.0.20160127%3Cb%3E', /无法识别/]]) {
+for (const [query, expected] of [
+  ['?v=Orlavinta1.0.20150101', /不是最新版本/],
+  ['?v=Other1.0.20160127', /无法识别/],
+  ['?v=<img src=x onerror=alert(1)>', /无法识别/],
+  ['?v=Orlavinta1.0.20160127%3Cb%3E', /无法识别/],
+]) {
   test(`the home page answers ${query} with a plain sentence`, async ({ page }) => {
-    page.on('dialog', (dialog) => { throw new Error(`a dialog opened: ${dialog.message()}`); });
+    page.on('dialog', (dialog) => {
+      throw new Error(`a dialog opened: ${dialog.message()}`);
+    });
     await page.goto(new URL(query, siteAddress()).href);
     await expect(page.locator('.version-check')).toHaveText(expected);
     const value = new URLSearchParams(query).get('v');
@@ -39,8 +44,13 @@ test('an unknown address gets the 404 page', async ({ page, watch }) => {
 test('headers: the CSP and the security headers; caching by kind of file', async ({ request }) => {
   const page = await request.get(testAddress());
   const headers = page.headers();
-  for (const directive of ["default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'",
-    "object-src 'none'", "base-uri 'none'", "frame-ancestors 'none'"]) {
+  for (const directive of [
+    "default-src 'self'",
+    "script-src 'self' 'wasm-unsafe-eval'",
+    "object-src 'none'",
+    "base-uri 'none'",
+    "frame-ancestors 'none'",
+  ]) {
     expect(headers['content-security-policy']).toContain(directive);
   }
   expect(headers['x-content-type-options']).toBe('nosniff');
@@ -53,11 +63,19 @@ test('headers: the CSP and the security headers; caching by kind of file', async
   expect(script.headers()['content-type']).toMatch(/^text\/javascript/);
 });
 
-test('the manifest names the test and carries the icons at 192, 512 and maskable', async ({ request }) => {
-  const manifest = await (await request.get(new URL('manifest.webmanifest', testAddress()).href)).json();
+test('the manifest names the test and carries the icons at 192, 512 and maskable', async ({
+  request,
+}) => {
+  const manifest = await (
+    await request.get(new URL('manifest.webmanifest', testAddress()).href)
+  ).json();
   expect(manifest.name).toBe(cases.pages[0].caption);
   expect(manifest.short_name).toMatch(/\p{Script=Han}/u);
-  const expectedIcons = [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']];
+  const expectedIcons = [
+    ['192x192', 'any'],
+    ['512x512', 'any'],
+    ['512x512', 'maskable'],
+  ];
   expect(manifest.icons.map((icon) => [icon.sizes, icon.purpose])).toEqual(expectedIcons);
   for (const icon of manifest.icons) {
     const png = await (await request.get(new URL(icon.src, testAddress()).href)).body();
@@ -66,13 +84,15 @@ test('the manifest names the test and carries the icons at 192, 512 and maskable
   }
 });
 
-test('the program\'s online test address leads to the test', async ({ page }) => {
+test("the program's online test address leads to the test", async ({ page }) => {
   // The program opens its site root followed by this path (checked by the controller's test in
   // the C++ suites); served here, it is the online test.
   await page.goto(new URL(cases.onlineTestPath, siteAddress()).href);
   await page.waitForSelector('html[data-ready]');
   await expect(page).toHaveTitle(cases.openingCaption);
-  expect(await page.locator('[data-caption^="RadioButton"]').allTextContents()).toEqual(cases.firstOptions);
+  expect(await page.locator('[data-caption^="RadioButton"]').allTextContents()).toEqual(
+    cases.firstOptions,
+  );
 });
 
 // The same link followed from the program's side: its controller, built with the address of
@@ -94,10 +114,12 @@ test.describe('the desktop program built for this site', () => {
     const plate = page.locator('[data-control="Image1"]');
     await expect(plate).toBeVisible();
     await expect(plate).toHaveAttribute('src', /JpgImage_1\.jpg$/);
-    await expect.poll(() => plate.evaluate((image) => image.complete && image.naturalWidth))
+    await expect
+      .poll(() => plate.evaluate((image) => image.complete && image.naturalWidth))
       .toBeGreaterThan(0);
-    expect(await page.locator('[data-caption^="RadioButton"]').allTextContents())
-      .toEqual(cases.firstOptions);
+    expect(await page.locator('[data-caption^="RadioButton"]').allTextContents()).toEqual(
+      cases.firstOptions,
+    );
     // It runs: an answer brings the second plate.
     await answer(page, rightOption(0), testInfo);
     await expect(plate).toHaveAttribute('src', /JpgImage_2\.jpg$/);
@@ -106,7 +128,10 @@ test.describe('the desktop program built for this site', () => {
 
 // Plates are served as committed and drawn unscaled: at device pixel ratio 1 the pixels on the
 // page are the JPEG's own, decoded.
-test('plates on the page are the committed JPEG files, pixel for pixel', async ({ page, request }, testInfo) => {
+test('plates on the page are the committed JPEG files, pixel for pixel', async ({
+  page,
+  request,
+}, testInfo) => {
   test.skip(testInfo.project.name !== 'desktop', 'once is enough');
   await openTest(page);
   const plates = [1, 2, 26, 30];
@@ -116,31 +141,41 @@ test('plates on the page are the committed JPEG files, pixel for pixel', async (
       const image = page.locator('[data-control="Image1"]');
       await expect(image).toHaveAttribute('src', new RegExp(`JpgImage_${number}\\.jpg$`));
       const file = path.join(sourceDir, 'resources/plates', `JpgImage_${number}.jpg`);
-      const served = await (await request.get(new URL(`plates/JpgImage_${number}.jpg`, testAddress()).href)).body();
+      const served = await (
+        await request.get(new URL(`plates/JpgImage_${number}.jpg`, testAddress()).href)
+      ).body();
       expect(Buffer.compare(served, fs.readFileSync(file))).toBe(0);
       const [width, height] = cases.plateSizes[i];
       const box = await image.boundingBox();
       expect([box.width, box.height]).toEqual([width, height]);
       // The page lays the plate out at a fraction of a pixel; it is painted snapped to whole
       // pixels, which is where it is taken from.
-      const shot = await page.screenshot({ clip: { x: Math.round(box.x), y: Math.round(box.y),
-        width, height } });
-      const differing = await page.evaluate(async ({ shotBase64, plateBase64 }) => {
-        const pixels = async (base64, type) => {
-          const bitmap = await createImageBitmap(new Blob(
-            [Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], { type }));
-          const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-          const context = canvas.getContext('2d');
-          context.drawImage(bitmap, 0, 0);
-          return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-        };
-        const a = await pixels(shotBase64, 'image/png');
-        const b = await pixels(plateBase64, 'image/jpeg');
-        if (a.length !== b.length) return -1;
-        let count = 0;
-        for (let p = 0; p < a.length; ++p) if (a[p] !== b[p]) ++count;
-        return count;
-      }, { shotBase64: shot.toString('base64'), plateBase64: fs.readFileSync(file).toString('base64') });
+      const shot = await page.screenshot({
+        clip: { x: Math.round(box.x), y: Math.round(box.y), width, height },
+      });
+      const differing = await page.evaluate(
+        async ({ shotBase64, plateBase64 }) => {
+          const pixels = async (base64, type) => {
+            const bitmap = await createImageBitmap(
+              new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], { type }),
+            );
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = canvas.getContext('2d');
+            context.drawImage(bitmap, 0, 0);
+            return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+          };
+          const a = await pixels(shotBase64, 'image/png');
+          const b = await pixels(plateBase64, 'image/jpeg');
+          if (a.length !== b.length) return -1;
+          let count = 0;
+          for (let p = 0; p < a.length; ++p) if (a[p] !== b[p]) ++count;
+          return count;
+        },
+        {
+          shotBase64: shot.toString('base64'),
+          plateBase64: fs.readFileSync(file).toString('base64'),
+        },
+      );
       expect(differing, `plate ${number}`).toBe(0);
     }
     await answer(page, rightOption(i), testInfo);

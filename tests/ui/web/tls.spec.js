@@ -17,16 +17,21 @@ const { cases, rightOption, questionCount } = require('./support/cases');
 
 const tls = testCertificate();
 const { launchOptions } = config.use;
-const nameArguments = [`--host-resolver-rules=MAP ${hostName} 127.0.0.1`,
-  `--ignore-certificate-errors-spki-list=${tls.spki}`];
+const nameArguments = [
+  `--host-resolver-rules=MAP ${hostName} 127.0.0.1`,
+  `--ignore-certificate-errors-spki-list=${tls.spki}`,
+];
 test.use({ launchOptions: { ...launchOptions, args: [...launchOptions.args, ...nameArguments] } });
 
 async function playToTheEnd(page, testInfo) {
   for (let i = 0; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
   const messages = [];
   for (let m = 0; m < 3; ++m) messages.push((await dismissMessage(page, testInfo)).text);
-  expect(messages).toEqual([cases.finishedMessage, cases.playThroughs[0].summary,
-    cases.playThroughs[0].verdict]);
+  expect(messages).toEqual([
+    cases.finishedMessage,
+    cases.playThroughs[0].summary,
+    cases.playThroughs[0].verdict,
+  ]);
 }
 
 test.describe(`the site at ${hostName}`, () => {
@@ -38,15 +43,24 @@ test.describe(`the site at ${hostName}`, () => {
   test.afterAll(async () => {
     for (const server of Object.values(servers)) await server.stop();
   });
-  const testAddress = (scheme) => `${scheme}://${hostName}:${servers[scheme].port}/${cases.onlineTestPath}`;
+  const testAddress = (scheme) =>
+    `${scheme}://${hostName}:${servers[scheme].port}/${cases.onlineTestPath}`;
 
-  test('over https: a secure context over HTTP/2, and the whole test offline after the first visit', async ({ page, context, watch }, testInfo) => {
+  test('over https: a secure context over HTTP/2, and the whole test offline after the first visit', async ({
+    page,
+    context,
+    watch,
+  }, testInfo) => {
     watch.origins.push(new URL(testAddress('https')).origin);
     const response = await page.goto(testAddress('https'));
     expect((await response.securityDetails()).subjectName).toBe(hostName);
     await page.waitForSelector('html[data-ready]');
-    expect(await page.evaluate(() => [window.isSecureContext,
-      performance.getEntriesByType('navigation')[0].nextHopProtocol])).toEqual([true, 'h2']);
+    expect(
+      await page.evaluate(() => [
+        window.isSecureContext,
+        performance.getEntriesByType('navigation')[0].nextHopProtocol,
+      ]),
+    ).toEqual([true, 'h2']);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await context.setOffline(true);
     await page.reload();
@@ -60,8 +74,10 @@ test.describe(`the site at ${hostName}`, () => {
   test('over https: the online test can be installed', async ({}, testInfo) => {
     test.skip(testInfo.project.name !== 'desktop', 'once is enough');
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quenvoria-profile-'));
-    const context = await chromium.launchPersistentContext(profile, { ...launchOptions,
-      args: [...launchOptions.args, ...nameArguments] });
+    const context = await chromium.launchPersistentContext(profile, {
+      ...launchOptions,
+      args: [...launchOptions.args, ...nameArguments],
+    });
     try {
       const page = await context.newPage();
       await page.goto(testAddress('https'));
@@ -77,7 +93,10 @@ test.describe(`the site at ${hostName}`, () => {
 
   // The 404 page names its files from the site's root path, which it takes from an https
   // address as from an http one; laid out here for the https address of this host name.
-  test('over https: the 404 page of a site built for an https address', async ({ page, watch }, testInfo) => {
+  test('over https: the 404 page of a site built for an https address', async ({
+    page,
+    watch,
+  }, testInfo) => {
     test.skip(testInfo.project.name !== 'desktop', 'once is enough');
     const site = path.join(path.dirname(process.env.QUENVORIA_SITE_DIR), 'tls-check', 'site');
     layOutSite({ SiteDir: site, SiteBaseAddress: `https://${hostName}/` });
@@ -90,20 +109,27 @@ test.describe(`the site at ${hostName}`, () => {
       expect(response.status()).toBe(404);
       await expect(page.locator('h1')).toHaveText('页面不存在');
       await expect(page.locator('main')).toHaveCSS('max-width', /px$/);
-      expect(await page.locator('a').evaluateAll((links) => links.map((link) => link.getAttribute('href'))))
-        .toEqual(['/', `/${cases.onlineTestPath}`]);
+      expect(
+        await page
+          .locator('a')
+          .evaluateAll((links) => links.map((link) => link.getAttribute('href'))),
+      ).toEqual(['/', `/${cases.onlineTestPath}`]);
     } finally {
       await server.stop();
     }
   });
 
-  test('over plain http: no secure context and no service worker, yet the whole test runs', async ({ page, watch }, testInfo) => {
+  test('over plain http: no secure context and no service worker, yet the whole test runs', async ({
+    page,
+    watch,
+  }, testInfo) => {
     test.skip(testInfo.project.name !== 'phone', 'once is enough');
     watch.origins.push(new URL(testAddress('http')).origin);
     await page.goto(testAddress('http'));
     await page.waitForSelector('html[data-ready]');
-    expect(await page.evaluate(() => [window.isSecureContext, 'serviceWorker' in navigator]))
-      .toEqual([false, false]);
+    expect(
+      await page.evaluate(() => [window.isSecureContext, 'serviceWorker' in navigator]),
+    ).toEqual([false, false]);
     await playToTheEnd(page, testInfo);
   });
 });
@@ -119,13 +145,20 @@ test.describe('the shipped https server blocks', () => {
   function shippedConfiguration() {
     const packaging = path.join(process.env.QUENVORIA_SOURCE_DIR, 'packaging/web');
     let text = fs.readFileSync(path.join(packaging, 'quenvoria-tls.conf'), 'utf8');
-    for (const [from, to] of [[/listen 80;/, `listen 127.0.0.1:${ports.http};`],
+    for (const [from, to] of [
+      [/listen 80;/, `listen 127.0.0.1:${ports.http};`],
       [/listen 443 ssl http2;/, `listen 127.0.0.1:${ports.https} ssl http2;`],
-      [/ *listen \[::\]:80;\n/, ''], [/ *listen \[::\]:443 ssl http2;\n/, ''],
-      [/\/etc\/ssl\/certs\/[^;]+/, tls.certificate], [/\/etc\/ssl\/private\/[^;]+/, tls.key],
+      [/ *listen \[::\]:80;\n/, ''],
+      [/ *listen \[::\]:443 ssl http2;\n/, ''],
+      [/\/etc\/ssl\/certs\/[^;]+/, tls.certificate],
+      [/\/etc\/ssl\/private\/[^;]+/, tls.key],
       [/\/var\/www\/quenvoria/, process.env.QUENVORIA_SITE_DIR],
-      [/\/etc\/nginx\/quenvoria-tls-params.conf/, path.join(packaging, 'quenvoria-tls-params.conf')],
-      [/\/etc\/nginx\/quenvoria-site.conf/, process.env.QUENVORIA_NGINX_CONFIG]]) {
+      [
+        /\/etc\/nginx\/quenvoria-tls-params.conf/,
+        path.join(packaging, 'quenvoria-tls-params.conf'),
+      ],
+      [/\/etc\/nginx\/quenvoria-site.conf/, process.env.QUENVORIA_NGINX_CONFIG],
+    ]) {
       if (!from.test(text)) throw new Error(`quenvoria-tls.conf no longer has ${from}`);
       text = text.replace(from, to);
     }
@@ -143,15 +176,26 @@ test.describe('the shipped https server blocks', () => {
       await new Promise((resolve) => probe.close(resolve));
     }
     fs.writeFileSync(path.join(work, 'server.conf'), shippedConfiguration());
-    fs.writeFileSync(path.join(work, 'nginx.conf'), `daemon off; master_process off;
+    fs.writeFileSync(
+      path.join(work, 'nginx.conf'),
+      `daemon off; master_process off;
 pid ${work}/nginx.pid; error_log stderr warn; events { worker_connections 16; }
 http { access_log off; client_body_temp_path ${work}/body; include ${work}/server.conf; }
-`);
-    server = spawn('nginx', ['-p', work, '-c', path.join(work, 'nginx.conf')], { stdio: 'inherit' });
-    await expect.poll(() => new Promise((resolve) => {
-      http.get({ host: '127.0.0.1', port: ports.http }, () => resolve(true))
-        .on('error', () => resolve(false));
-    })).toBe(true);
+`,
+    );
+    server = spawn('nginx', ['-p', work, '-c', path.join(work, 'nginx.conf')], {
+      stdio: 'inherit',
+    });
+    await expect
+      .poll(
+        () =>
+          new Promise((resolve) => {
+            http
+              .get({ host: '127.0.0.1', port: ports.http }, () => resolve(true))
+              .on('error', () => resolve(false));
+          }),
+      )
+      .toBe(true);
   });
   test.afterAll(async () => {
     if (server && server.exitCode === null) {
@@ -162,13 +206,26 @@ http { access_log off; client_body_temp_path ${work}/body; include ${work}/serve
 
   // Asks `port` for `address` at the site's host name; over https only the tests' certificate
   // is trusted, and HTTP/2 is offered as a browser does.
-  const ask = (client, port, address, extra = {}) => new Promise((resolve, reject) => {
-    client.get({ host: '127.0.0.1', port, path: address, headers: { host: hostName },
-      servername: hostName, ca: fs.readFileSync(tls.certificate), ...extra }, (response) => {
-      response.resume();
-      resolve(response);
-    }).on('error', reject);
-  });
+  const ask = (client, port, address, extra = {}) =>
+    new Promise((resolve, reject) => {
+      client
+        .get(
+          {
+            host: '127.0.0.1',
+            port,
+            path: address,
+            headers: { host: hostName },
+            servername: hostName,
+            ca: fs.readFileSync(tls.certificate),
+            ...extra,
+          },
+          (reply) => {
+            reply.resume();
+            resolve(reply);
+          },
+        )
+        .on('error', reject);
+    });
 
   test('plain http is sent on to the same address over https', async () => {
     const address = `/${cases.onlineTestPath}?x=1`;
@@ -185,13 +242,23 @@ http { access_log off; client_body_temp_path ${work}/body; include ${work}/serve
     // Older versions are refused by this machine's own OpenSSL before they reach the server, so
     // they cannot be tried here; the settings name only these two.
     for (const version of ['TLSv1.2', 'TLSv1.3']) {
-      const response = await ask(https, ports.https, '/', { minVersion: version,
-        maxVersion: version, agent: false });
-      expect(response.socket.getProtocol()).toBe(version);
+      const reply = await ask(https, ports.https, '/', {
+        minVersion: version,
+        maxVersion: version,
+        agent: false,
+      });
+      expect(reply.socket.getProtocol()).toBe(version);
     }
-    const socket = require('node:tls').connect({ host: '127.0.0.1', port: ports.https,
-      servername: hostName, ca: fs.readFileSync(tls.certificate), ALPNProtocols: ['h2', 'http/1.1'] });
-    await new Promise((resolve, reject) => socket.once('secureConnect', resolve).once('error', reject));
+    const socket = require('node:tls').connect({
+      host: '127.0.0.1',
+      port: ports.https,
+      servername: hostName,
+      ca: fs.readFileSync(tls.certificate),
+      ALPNProtocols: ['h2', 'http/1.1'],
+    });
+    await new Promise((resolve, reject) =>
+      socket.once('secureConnect', resolve).once('error', reject),
+    );
     expect(socket.alpnProtocol).toBe('h2');
     socket.end();
   });

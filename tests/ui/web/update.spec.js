@@ -25,15 +25,22 @@ function layOutVersionB() {
   fs.mkdirSync(path.join(resources, 'plates'), { recursive: true });
   const platesA = path.join(buildArgument('ResourcesDir'), 'plates');
   for (const name of fs.readdirSync(platesA)) {
-    fs.writeFileSync(path.join(resources, 'plates', name),
-      Buffer.concat([fs.readFileSync(path.join(platesA, name)), Buffer.from('version B')]));
+    fs.writeFileSync(
+      path.join(resources, 'plates', name),
+      Buffer.concat([fs.readFileSync(path.join(platesA, name)), Buffer.from('version B')]),
+    );
   }
   fs.symlinkSync(path.join(buildArgument('ResourcesDir'), 'icons'), path.join(resources, 'icons'));
   const module = path.join(work, 'module-b');
   fs.mkdirSync(module);
-  fs.copyFileSync(path.join(buildArgument('ModuleDir'), 'quenvoria.wasm'), path.join(module, 'quenvoria.wasm'));
-  fs.writeFileSync(path.join(module, 'quenvoria.js'),
-    `${fs.readFileSync(path.join(buildArgument('ModuleDir'), 'quenvoria.js'), 'utf8')}\n// version B\n`);
+  fs.copyFileSync(
+    path.join(buildArgument('ModuleDir'), 'quenvoria.wasm'),
+    path.join(module, 'quenvoria.wasm'),
+  );
+  fs.writeFileSync(
+    path.join(module, 'quenvoria.js'),
+    `${fs.readFileSync(path.join(buildArgument('ModuleDir'), 'quenvoria.js'), 'utf8')}\n// version B\n`,
+  );
   layOutSite({ SiteDir: siteB, Version: versionB, ResourcesDir: resources, ModuleDir: module });
 }
 
@@ -43,8 +50,8 @@ function deploy(site) {
 }
 
 const testFile = (site, name) => path.join(site, cases.onlineTestPath, name);
-const cacheNameOf = (site) => /const CacheName = '([^']+)'/
-  .exec(fs.readFileSync(testFile(site, 'sw.js'), 'utf8'))[1];
+const cacheNameOf = (site) =>
+  /const CacheName = '([^']+)'/.exec(fs.readFileSync(testFile(site, 'sw.js'), 'utf8'))[1];
 
 test.describe('a new version deployed during an open test', () => {
   test.skip(({ isMobile }) => isMobile, 'the service worker is the same on every device');
@@ -78,8 +85,9 @@ test.describe('a new version deployed during an open test', () => {
   async function checkPlates(plates) {
     for (const { version, name, body } of await Promise.all(plates)) {
       const site = version === 'A' ? siteA : siteB;
-      expect(sha256(body), `${name} on version ${version}`)
-        .toBe(sha256(fs.readFileSync(testFile(site, `plates/${name}`))));
+      expect(sha256(body), `${name} on version ${version}`).toBe(
+        sha256(fs.readFileSync(testFile(site, `plates/${name}`))),
+      );
     }
   }
 
@@ -94,11 +102,19 @@ test.describe('a new version deployed during an open test', () => {
   async function deployVersionB(page) {
     deploy(siteB);
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    await expect.poll(() => page.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration()).waiting !== null)).toBe(true);
+    await expect
+      .poll(() =>
+        page.evaluate(
+          async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
+        ),
+      )
+      .toBe(true);
   }
 
-  test('never mixes the versions, resumes on the new one after a reload, offline too', async ({ page, context }, testInfo) => {
+  test('never mixes the versions, resumes on the new one after a reload, offline too', async ({
+    page,
+    context,
+  }, testInfo) => {
     let phase = 'A';
     const plates = [];
     recordPlates(page, () => phase, plates);
@@ -111,20 +127,30 @@ test.describe('a new version deployed during an open test', () => {
 
     phase = null;
     await page.reload();
-    await page.waitForFunction((version) => document.documentElement.dataset.ready &&
-      document.querySelector('meta[name="description"]').content.endsWith(version), versionB);
+    await page.waitForFunction(
+      (version) =>
+        document.documentElement.dataset.ready &&
+        document.querySelector('meta[name="description"]').content.endsWith(version),
+      versionB,
+    );
     phase = 'B';
     await expect(page.locator('[data-panel="0"]')).toHaveText('当前为第21题');
-    expect(await page.locator('[data-caption^="RadioButton"]').allTextContents()).toEqual(optionsOf(20));
+    expect(await page.locator('[data-caption^="RadioButton"]').allTextContents()).toEqual(
+      optionsOf(20),
+    );
     await context.setOffline(true);
     for (let i = 20; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
     const messages = [];
     for (let m = 0; m < 3; ++m) messages.push((await dismissMessage(page, testInfo)).text);
-    expect(messages).toEqual([cases.finishedMessage, cases.playThroughs[0].summary,
-      cases.playThroughs[0].verdict]);
+    expect(messages).toEqual([
+      cases.finishedMessage,
+      cases.playThroughs[0].summary,
+      cases.playThroughs[0].verdict,
+    ]);
 
-    expect((await Promise.all(plates)).filter((plate) => plate.version === 'B').length)
-      .toBeGreaterThan(10);
+    expect(
+      (await Promise.all(plates)).filter((plate) => plate.version === 'B').length,
+    ).toBeGreaterThan(10);
     await checkPlates(plates);
 
     // Only version B's cache is left, and each file in it is version B's.
@@ -137,7 +163,8 @@ test.describe('a new version deployed during an open test', () => {
           const body = await (await cache.match(request)).arrayBuffer();
           const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', body));
           files[new URL(request.url).pathname] = [...digest]
-            .map((byte) => byte.toString(16).padStart(2, '0')).join('');
+            .map((byte) => byte.toString(16).padStart(2, '0'))
+            .join('');
         }
       }
       return { names, files };
@@ -153,7 +180,10 @@ test.describe('a new version deployed during an open test', () => {
 
   // A second page of the old version, loaded after the new one has arrived, must not make it
   // take over: the first page is in the middle of its test.
-  test('waits while another page of the old version is open', async ({ page, context }, testInfo) => {
+  test('waits while another page of the old version is open', async ({
+    page,
+    context,
+  }, testInfo) => {
     const plates = [];
     recordPlates(page, () => 'A', plates);
     await openVersionA(page);
@@ -165,8 +195,11 @@ test.describe('a new version deployed during an open test', () => {
     await second.waitForSelector('html[data-ready]');
     for (let i = 3; i < 8; ++i) await answer(page, rightOption(i), testInfo);
     await checkPlates(plates);
-    expect(await second.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration()).waiting !== null)).toBe(true);
+    expect(
+      await second.evaluate(
+        async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
+      ),
+    ).toBe(true);
     await second.close();
   });
 });

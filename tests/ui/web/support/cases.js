@@ -13,8 +13,13 @@ function rightOption(index) {
   return optionsOf(index).indexOf(answer) + 1;
 }
 function wrongOption(index) {
-  return rightOption(index) % 3 + 1;
+  return (rightOption(index) % 3) + 1;
 }
 
-module.exports = { cases, optionsOf, rightOption, wrongOption,
-  questionCount: cases.questionLines.length };
+module.exports = {
+  cases,
+  optionsOf,
+  rightOption,
+  wrongOption,
+  questionCount: cases.questionLines.length,
+};

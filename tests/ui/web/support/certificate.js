@@ -12,9 +12,27 @@ function testCertificate() {
   const key = path.join(folder, `${hostName}.key`);
   if (!fs.existsSync(certificate) || !fs.existsSync(key)) {
     fs.mkdirSync(folder, { recursive: true });
-    execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '3650',
-      '-subj', `/CN=${hostName}`, '-addext', `subjectAltName=DNS:${hostName}`,
-      '-keyout', key, '-out', certificate], { stdio: 'ignore' });
+    execFileSync(
+      'openssl',
+      [
+        'req',
+        '-x509',
+        '-newkey',
+        'rsa:2048',
+        '-nodes',
+        '-days',
+        '3650',
+        '-subj',
+        `/CN=${hostName}`,
+        '-addext',
+        `subjectAltName=DNS:${hostName}`,
+        '-keyout',
+        key,
+        '-out',
+        certificate,
+      ],
+      { stdio: 'ignore' },
+    );
   }
   const publicKey = execFileSync('openssl', ['x509', '-in', certificate, '-pubkey', '-noout']);
   const der = execFileSync('openssl', ['pkey', '-pubin', '-outform', 'der'], { input: publicKey });

@@ -9,29 +9,32 @@ const testAddress = () => new URL(cases.onlineTestPath, siteAddress()).href;
 // Every test fails on a console error, an uncaught error, a Content-Security-Policy violation
 // or a request that leaves the site.
 const test = base.test.extend({
-  watch: [async ({ page }, use) => {
-    const problems = [];
-    // A test that serves the site itself adds its own origin.
-    const watch = { problems, allowed: [], origins: [new URL(siteAddress()).origin] };
-    page.on('console', (message) => {
-      if (message.type() === 'error') problems.push(`console: ${message.text()}`);
-    });
-    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    page.on('request', (request) => {
-      const url = new URL(request.url());
-      if (!watch.origins.includes(url.origin) && url.protocol !== 'data:') {
-        problems.push(`request: ${url.href}`);
-      }
-    });
-    await page.addInitScript(() => {
-      document.addEventListener('securitypolicyviolation', (event) => {
-        console.error(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`);
+  watch: [
+    async ({ page }, use) => {
+      const problems = [];
+      // A test that serves the site itself adds its own origin.
+      const watch = { problems, allowed: [], origins: [new URL(siteAddress()).origin] };
+      page.on('console', (message) => {
+        if (message.type() === 'error') problems.push(`console: ${message.text()}`);
       });
-    });
-    await use(watch);
-    const unexpected = problems.filter((p) => !watch.allowed.some((pattern) => pattern.test(p)));
-    base.expect(unexpected).toEqual([]);
-  }, { auto: true }],
+      page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+      page.on('request', (request) => {
+        const url = new URL(request.url());
+        if (!watch.origins.includes(url.origin) && url.protocol !== 'data:') {
+          problems.push(`request: ${url.href}`);
+        }
+      });
+      await page.addInitScript(() => {
+        document.addEventListener('securitypolicyviolation', (event) => {
+          console.error(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`);
+        });
+      });
+      await use(watch);
+      const unexpected = problems.filter((p) => !watch.allowed.some((pattern) => pattern.test(p)));
+      base.expect(unexpected).toEqual([]);
+    },
+    { auto: true },
+  ],
 });
 
 async function openTest(page) {
@@ -68,5 +71,15 @@ async function answer(page, k, testInfo) {
   await press(button(page, 'Button_NextQ'), testInfo);
 }
 
-module.exports = { test, expect: base.expect, siteAddress, testAddress, openTest, option,
-  button, press, dismissMessage, answer };
+module.exports = {
+  test,
+  expect: base.expect,
+  siteAddress,
+  testAddress,
+  openTest,
+  option,
+  button,
+  press,
+  dismissMessage,
+  answer,
+};

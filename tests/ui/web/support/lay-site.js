@@ -11,7 +11,9 @@ function buildArguments() {
 
 // The value the build gave argument `name`.
 function buildArgument(name) {
-  return buildArguments().find((line) => line.startsWith(`-D${name}=`)).slice(name.length + 3);
+  return buildArguments()
+    .find((line) => line.startsWith(`-D${name}=`))
+    .slice(name.length + 3);
 }
 
 // Lays the site out in changed.SiteDir; `changed` maps argument names to their new values.
@@ -20,8 +22,11 @@ function layOutSite(changed) {
     const name = line.slice(2, line.indexOf('='));
     return name in changed ? `-D${name}=${changed[name]}` : line;
   });
-  execFileSync(process.env.QUENVORIA_CMAKE,
-    [...args, '-P', path.join(buildArgument('SourceDir'), 'LaySite.cmake')], { stdio: 'inherit' });
+  execFileSync(
+    process.env.QUENVORIA_CMAKE,
+    [...args, '-P', path.join(buildArgument('SourceDir'), 'LaySite.cmake')],
+    { stdio: 'inherit' },
+  );
 }
 
 module.exports = { buildArgument, layOutSite };

@@ -12,7 +12,9 @@ async function runShowingOutput(command, args) {
   try {
     return (await run(command, args, { encoding: 'utf8', maxBuffer: 16 * 1024 * 1024 })).stdout;
   } catch (error) {
-    throw new Error(`${command} ${args.join(' ')} failed:\n${error.stdout}${error.stderr}`);
+    throw new Error(`${command} ${args.join(' ')} failed:\n${error.stdout}${error.stderr}`, {
+      cause: error,
+    });
   }
 }
 
@@ -24,8 +26,16 @@ async function onlineTestButtonAddress(siteAddress) {
     throw new Error('QUENVORIA_CMAKE, QUENVORIA_LINK_PROBE_DIR and QUENVORIA_VERSION must be set');
   }
   // The folder is kept between runs: a new port rebuilds only what includes BuildInfo.h.
-  await runShowingOutput(cmake, ['-S', path.join(__dirname, '..', 'link-probe'), '-B', buildDir,
-    '-G', 'Ninja', `-DSiteBaseAddress=${siteAddress}`, `-DQuenvoriaVersion=${version}`]);
+  await runShowingOutput(cmake, [
+    '-S',
+    path.join(__dirname, '..', 'link-probe'),
+    '-B',
+    buildDir,
+    '-G',
+    'Ninja',
+    `-DSiteBaseAddress=${siteAddress}`,
+    `-DQuenvoriaVersion=${version}`,
+  ]);
   await runShowingOutput(cmake, ['--build', buildDir, '--target', 'online_test_link_probe']);
   const printed = await runShowingOutput(path.join(buildDir, 'online_test_link_probe'), []);
   return printed.trim();

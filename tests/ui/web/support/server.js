@@ -40,8 +40,12 @@ async function serveSite(siteDir, tls) {
     throw new Error('QUENVORIA_SOURCE_DIR and QUENVORIA_NGINX_CONFIG must be set');
   }
   const port = await freePort();
-  const args = [path.join(sourceDir, 'packaging/web/serve-site.sh'), siteDir,
-    process.env.QUENVORIA_NGINX_CONFIG, String(port)];
+  const args = [
+    path.join(sourceDir, 'packaging/web/serve-site.sh'),
+    siteDir,
+    process.env.QUENVORIA_NGINX_CONFIG,
+    String(port),
+  ];
   if (tls) args.push(tls.certificate, tls.key);
   const server = spawn('bash', args, { stdio: ['ignore', 'inherit', 'inherit'] });
   await waitForPort(port, server);
