@@ -7,7 +7,7 @@
 
 #include "FormDefinition.h"
 #include "PlateSizes.h"
-#include "WebContent.h"
+#include "Plates.h"
 #include "WebPage.h"
 
 using emscripten::val;

@@ -14,9 +14,9 @@
 #include "FormDefinition.h"
 #include "PageNotices.h"
 #include "PlateSizes.h"
+#include "Plates.h"
 #include "ViewingGuidance.h"
 #include "WebAddresses.h"
-#include "WebContent.h"
 
 namespace {
 

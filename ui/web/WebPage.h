@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "FormController.h"
-#include "WebFormView.h"
+#include "Unit1.h"
 
 // The online test page's side of the program: the window's controller over the page's
 // elements. The page's script calls in when the user clicks a control; a call that shows a

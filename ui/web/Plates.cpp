@@ -1,4 +1,4 @@
-#include "WebContent.h"
+#include "Plates.h"
 
 #include <stdexcept>
 

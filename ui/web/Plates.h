@@ -5,7 +5,8 @@
 
 #include "FormDefinition.h"
 
-// What the page's hidden controls hold and where the site keeps the plates.
+// Where the site keeps the plates, and what the page's hidden list boxes hold: the bank the
+// plates go with.
 
 // The items a list box of the definition holds: the bank's question or answer lines.
 const std::vector<std::string>& ListItems(form::Content content);

@@ -1,4 +1,4 @@
-#include "WebFormView.h"
+#include "Unit1.h"
 
 #include <utility>
 
@@ -7,8 +7,8 @@
 #include "ListIndexError.h"
 #include "PlateResources.h"
 #include "PlateSizes.h"
+#include "Plates.h"
 #include "ResourceErrors.h"
-#include "WebContent.h"
 
 using emscripten::val;
 

@@ -8,9 +8,9 @@
 
 #include "FormView.h"
 
-// The window as the online test page shows it. The page's script (the host) carries out every
-// request on its elements; the controls the page leaves out keep their contents here: the
-// version edit and the two list boxes of the bank, which a window never shows either.
+// The window (TForm1's controls) as the online test page shows it. The page's script (the host)
+// carries out every request on its elements; the controls the page leaves out keep their contents
+// here: the version edit and the two list boxes of the bank, which a window never shows either.
 class WebFormView : public form::FormView {
   public:
     using ClickDelivery = std::function<void(std::string_view control)>;
