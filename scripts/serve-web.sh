@@ -11,5 +11,7 @@ bash scripts/install-deps.sh web
 cmake --preset web >/dev/null
 cmake --build --preset web --target site
 port=${QUENVORIA_WEB_PORT:-8080}
-echo "The site: http://127.0.0.1:$port/  (the online test: http://127.0.0.1:$port/ChaXun/Orlavinta/)"
+# Where the build put the online test below the site's root.
+test_path=$(<build/web/online-test-path.txt)
+echo "The site: http://127.0.0.1:$port/  (the online test: http://127.0.0.1:$port/$test_path)"
 exec bash packaging/web/serve-site.sh build/web/site build/web/quenvoria-site.conf "$port"

@@ -17,7 +17,8 @@ server=$!
 trap 'kill "$server"; wait "$server" 2>/dev/null || true' EXIT
 sleep 1
 
-address="http://127.0.0.1:$port/ChaXun/Orlavinta/"
+# Where the web build put the online test below the site's root.
+address="http://127.0.0.1:$port/$(<"$root/build/web/online-test-path.txt")"
 lighthouse=("$root/bench/web/node_modules/.bin/lighthouse" "$address" --quiet
     --chrome-flags="--headless=new --no-sandbox --disable-gpu")
 # The scores, with Lighthouse's simulated throttling (its mobile preset as it is).
