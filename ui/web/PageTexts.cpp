@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
     WriteVariable(out, "OptionsHtml", OptionsHtml());
     WriteVariable(out, "ModuleFailedText", HtmlEscaped(web::ModuleFailedText));
     WriteVariable(out, "StorageUnavailableText", HtmlEscaped(web::StorageUnavailableText));
+    WriteVariable(out, "PlateFailedText", HtmlEscaped(web::PlateFailedText));
+    WriteVariable(out, "RetryCaption", HtmlEscaped(web::RetryCaption));
+    WriteVariable(out, "MessageOkCaption", HtmlEscaped(web::MessageOkCaption));
     WriteVariable(out, "GuidanceRequest", HtmlEscaped(ViewingGuidanceText().request));
     WriteVariable(out, "GuidanceDetailsLabel", HtmlEscaped(ViewingGuidanceText().detailsLabel));
     WriteVariable(out, "GuidanceDetailsHtml", GuidanceDetailsHtml());
