@@ -72,17 +72,19 @@ test.describe('a new version deployed during an open test', () => {
   });
 
   // Records every plate `page` is given, with the version phase() says the page is of (none:
-  // not recorded); checkPlates compares each with that version's file.
+  // not recorded); checkPlates compares each with that version's file. A plate that arrives
+  // once the check has begun is not recorded: the test may end before its body can be read.
   function recordPlates(page, phase, plates) {
     page.on('response', (response) => {
       const match = /\/plates\/(JpgImage_\d+\.jpg)$/.exec(new URL(response.url()).pathname);
       const version = phase();
-      if (match && version) {
+      if (match && version && !Object.isFrozen(plates)) {
         plates.push(response.body().then((body) => ({ version, name: match[1], body })));
       }
     });
   }
   async function checkPlates(plates) {
+    Object.freeze(plates);
     for (const { version, name, body } of await Promise.all(plates)) {
       const site = version === 'A' ? siteA : siteB;
       expect(sha256(body), `${name} on version ${version}`).toBe(
