@@ -89,6 +89,7 @@ void WriteVariable(std::ostream& out, std::string_view name, std::string_view va
 }  // namespace web
 
 int main(int argc, char** argv) {
+    using namespace web;
     if (argc != 2) {
         std::cerr << "usage: page_texts <output-file>\n";
         return 2;
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     WriteVariable(out, "SiteHostNameText",
                   HtmlEscaped(form::SiteHostName(BuildInfo::SiteBaseAddress)));
     const core::PlateSize firstSize = core::PlateSizeOf(1);
-    WriteVariable(out, "FirstPlate", HtmlEscaped(web::PlateAddress(1)));
+    WriteVariable(out, "FirstPlate", HtmlEscaped(PlateAddress(1)));
     WriteVariable(out, "FirstPlateWidth", std::to_string(firstSize.width));
     WriteVariable(out, "FirstPlateHeight", std::to_string(firstSize.height));
     WriteVariable(out, "FirstPlateDescription", HtmlEscaped(form::PlateAccessibleDescription(1)));
