@@ -48,11 +48,11 @@ struct UnfittingRun {
     core::FindingText finding;
 };
 
-UnfittingRun FirstRunOf(const Simulated& simulated) {
-    std::mt19937 engine = EngineOf(simulated);
-    const std::vector<std::string> readings = SimulatedReadings(simulated, engine);
+UnfittingRun FirstRunOf(const core::Simulated& simulated) {
+    std::mt19937 engine = core::EngineOf(simulated);
+    const std::vector<std::string> readings = core::SimulatedReadings(simulated, engine);
     UnfittingRun run{
-        ObserverName(simulated), {}, core::FindingTextOf(core::AssessReadings(readings))};
+        core::ObserverName(simulated), {}, core::FindingTextOf(core::AssessReadings(readings))};
     const core::VectorBankLines bank(core::BuiltInQuestionLines(), core::BuiltInAnswerLines());
     for (int n = 1; n <= core::PlateCount; ++n) {
         const core::Options options = core::OptionsOf(bank, n - 1);
@@ -63,8 +63,9 @@ UnfittingRun FirstRunOf(const Simulated& simulated) {
 }
 
 std::vector<UnfittingRun> UnfittingRuns() {
-    const Simulated randomAnswerer{{core::ObserverType::Normal, 0}, false, nullptr, 1.0};
-    const Simulated greyscale{{core::ObserverType::Normal, 0}, false, &DisplayNamed("greyscale")};
+    const core::Simulated randomAnswerer{{core::ObserverType::Normal, 0}, false, nullptr, 1.0};
+    const core::Simulated greyscale{
+        {core::ObserverType::Normal, 0}, false, &core::DisplayNamed("greyscale")};
     return {FirstRunOf(randomAnswerer), FirstRunOf(greyscale)};
 }
 
