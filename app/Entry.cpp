@@ -27,7 +27,7 @@ int RunEntry(int& argc, char** argv, const MainWindowProbe& probe) {
     QTranslator qtTexts;
     InstallQtChineseTranslation(qtTexts);
     ActivateVisualStyle(app, QString::fromUtf8(BuildInfo::VisualStyleName),
-                        QString::fromUtf8(ResourcePaths::StyleRoot), ShowStyleErrorBox);
+                        QString::fromUtf8(ResourcePaths::StyleRoot));
     // The application name, not the display name: Qt would append a display name to the
     // main window's caption, which must read exactly as the window sets it.
     QApplication::setApplicationName(QString::fromUtf8(BuildInfo::ApplicationTitle));

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <stdexcept>
 
+#include "Desktop.h"
 #include "ErrorGuard.h"
 
 namespace {
@@ -34,20 +34,10 @@ std::optional<QString> FindStyleSheet(const QString& name, const QString& folder
     return std::nullopt;
 }
 
-QString StyleNotFoundMessage(const QString& name) {
-    return QString::fromStdString(form::StyleNotFoundMessage(name.toStdString()));
-}
-
-void ShowStyleErrorBox(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Close);
-    box.exec();
-}
-
-bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder,
-                         const StyleErrorReporter& reportError) {
+bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder) {
     const auto sheet = FindStyleSheet(name, folder);
     if (!sheet) {
-        reportError(StyleNotFoundMessage(name));
+        form::CurrentDesktop().ShowStartupError(form::StyleNotFoundMessage(name.toStdString()));
         return false;
     }
     app.setStyleSheet(*sheet);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QApplication;
@@ -14,16 +13,7 @@ class QApplication;
 // since a damaged program should not pretend the style is merely absent.
 std::optional<QString> FindStyleSheet(const QString& name, const QString& folder);
 
-// The message shown when the style `name` is not among the carried styles.
-QString StyleNotFoundMessage(const QString& name);
-
-// Shows `message` to the user; the program uses ShowStyleErrorBox, tests record instead.
-using StyleErrorReporter = std::function<void(const QString& message)>;
-
-// The error box: caption "Error", critical icon, a single Close button.
-void ShowStyleErrorBox(const QString& message);
-
-// Gives `app` the style `name` from `folder`. When it is missing, reports that through
-// `reportError` and leaves the application in the system's own look. True when applied.
-bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder,
-                         const StyleErrorReporter& reportError);
+// Gives `app` the style `name` from `folder`. When it is missing, shows the desktop's start-up
+// error box (form/Desktop.h) with form::StyleNotFoundMessage and leaves the application in the
+// system's own look. True when applied.
+bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder);

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "AssessmentModel.h"
 #include "BuiltInBank.h"
 #include "PlateVisibility.h"
 #include "ResultReport.h"
+
+namespace core {
 
 namespace {
 
@@ -336,34 +339,4 @@ Assessment AssessReadings(const std::vector<std::string>& readings) {
     return result;
 }
 
-std::string TypeName(LikelyType type) {
-    switch (type) {
-        case LikelyType::None:
-            return "none";
-        case LikelyType::Protan:
-            return "protan";
-        case LikelyType::Deutan:
-            return "deutan";
-        case LikelyType::YellowBlue:
-            return "yellow-blue";
-        case LikelyType::Unclear:
-            return "unclear";
-        case LikelyType::Unreliable:
-            return "unreliable";
-    }
-    return "?";
-}
-
-std::string ExtentName(LikelyExtent extent) {
-    switch (extent) {
-        case LikelyExtent::NoneFound:
-            return "none found";
-        case LikelyExtent::Mild:
-            return "mild";
-        case LikelyExtent::Moderate:
-            return "moderate";
-        case LikelyExtent::Strong:
-            return "strong";
-    }
-    return "?";
-}
+}  // namespace core

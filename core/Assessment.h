@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "ReadingModel.h"
+namespace core {
 
 // What the readings chosen on the built-in plates say besides the score: the likely type of
 // colour vision deficiency and its extent. A screening estimate by maximum likelihood over the
@@ -35,20 +34,4 @@ struct Assessment {
 // std::invalid_argument unless there is one reading per plate.
 Assessment AssessReadings(const std::vector<std::string>& readings);
 
-// The extent band a severity (in tenths, 0 for normal vision) falls in.
-LikelyExtent ExtentOfSeverity(int severityTenths);
-
-// Every observer the assessment weighs: normal vision, protans and deutans of every severity,
-// and the tritanope.
-const std::vector<Observer>& AssessedObservers();
-
-// Probability that the observer chooses each of plate n's three options, in the bank's order
-// (OptionsOf the built-in bank). Throws std::out_of_range for a plate that does not exist.
-std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer);
-
-// Log-likelihood of the readings for one observer.
-double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer);
-
-// "none", "protan", "deutan", "yellow-blue", "unclear", "unreliable"
-std::string TypeName(LikelyType type);
-std::string ExtentName(LikelyExtent extent);  // "none found", "mild", "moderate", "strong"
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include "ListIndexError.h"
 
+namespace core {
+
 VectorBankLines::VectorBankLines(std::vector<std::string> questionLines,
                                  std::vector<std::string> answerLines)
     : questionLines_(std::move(questionLines)), answerLines_(std::move(answerLines)) {}
@@ -19,3 +21,5 @@ std::string VectorBankLines::QuestionLine(int index) const {
 std::string VectorBankLines::AnswerLine(int index) const {
     return ItemAt(answerLines_, index);
 }
+
+}  // namespace core

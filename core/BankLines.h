@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 // Where the question bank's two ordered lists of lines are kept. The window keeps them in its
 // hidden list boxes; tests keep them in vectors. Asking for a line that does not exist throws
 // ListIndexError.
@@ -26,3 +28,5 @@ class VectorBankLines : public BankLines {
     std::vector<std::string> questionLines_;
     std::vector<std::string> answerLines_;
 };
+
+}  // namespace core

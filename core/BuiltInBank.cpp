@@ -1,5 +1,7 @@
 #include "BuiltInBank.h"
 
+namespace core {
+
 const std::vector<std::string>& BuiltInQuestionLines() {
     static const std::vector<std::string> lines = {
         "1 22 27 17",
@@ -52,3 +54,5 @@ const std::vector<std::string>& BuiltInAnswerLines() {
     };
     return lines;
 }
+
+}  // namespace core

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 // The test's own 36 question lines ("n o1 o2 o3") and 36 answer lines ("n a"), in plate order.
 // The window puts them into its hidden list boxes; the plate generator draws each answer.
 const std::vector<std::string>& BuiltInQuestionLines();
 const std::vector<std::string>& BuiltInAnswerLines();
+
+}  // namespace core

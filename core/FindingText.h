@@ -4,6 +4,8 @@
 
 #include "Assessment.h"
 
+namespace core {
+
 // What the online test tells the user after the verdict, in plain Chinese: the likely type and
 // extent the assessment found, and that a screening is no diagnosis. When the answers fit no
 // colour vision, or a screen filter alone could have given them, it says so and offers to take
@@ -17,3 +19,5 @@ struct FindingText {
 };
 
 FindingText FindingTextOf(const Assessment& assessment);
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace core {
+
 // The error a list raises when asked for an item it does not have. Its message names the
 // index the way the user sees it in the error box: "List index out of bounds (36)".
 class ListIndexError : public std::out_of_range {
@@ -19,3 +21,5 @@ const auto& ItemAt(const List& items, long long index) {
     }
     return items[static_cast<typename List::size_type>(index)];
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace core {
+
 PlateSize PlateSizeOf(int plateNumber) {
     static constexpr std::array<PlateSize, PlateCount> sizes{{
         {131, 132}, {151, 113}, {151, 151}, {150, 108}, {150, 106}, {151, 151},
@@ -23,3 +25,5 @@ PlateOffset CentredOffset(int boxWidth, int boxHeight, int pictureWidth, int pic
     // Integer division in C++ truncates toward zero, as the placement requires.
     return {(boxWidth - pictureWidth) / 2, (boxHeight - pictureHeight) / 2};
 }
+
+}  // namespace core

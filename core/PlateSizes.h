@@ -1,5 +1,7 @@
 #pragma once
 
+namespace core {
+
 // Number of test plates and the pixel size of each; plate numbers run from 1.
 constexpr int PlateCount = 36;
 
@@ -25,3 +27,5 @@ struct PlateOffset {
 // axis, truncated toward zero. A picture larger than the box gets a negative offset and is cut
 // at both edges, one row or column more at the bottom or right when the excess is odd.
 PlateOffset CentredOffset(int boxWidth, int boxHeight, int pictureWidth, int pictureHeight);
+
+}  // namespace core

@@ -5,6 +5,8 @@
 
 #include "PlateVisibility.h"
 
+namespace core {
+
 // clang-format off
 const std::array<PlateFigureParts, PlateCount>& PlateVisibilityTable() {
     static const std::array<PlateFigureParts, PlateCount> table{{
@@ -256,3 +258,5 @@ const std::array<PlateFigureParts, PlateCount>& PlateVisibilityTable() {
     return table;
 }
 // clang-format on
+
+}  // namespace core

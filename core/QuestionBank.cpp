@@ -3,6 +3,8 @@
 #include "ListIndexError.h"
 #include "Unit_3464_Function.h"
 
+namespace core {
+
 namespace {
 const std::string FieldSeparator = " ";
 }
@@ -21,3 +23,5 @@ std::string AnswerOf(const BankLines& lines, int index) {
     const auto pieces = SplitToList(lines.AnswerLine(index), FieldSeparator);
     return ItemAt(pieces, 1);
 }
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace core {
+
 double SeenProbability(double contrast) {
     return std::clamp((contrast - VanishesBelow) / (ReadableFrom - VanishesBelow), 0.0, 1.0);
 }
@@ -65,3 +67,5 @@ std::array<double, 3> OptionProbabilities(const std::vector<FigurePart>& parts,
     for (double& p : chosen) p = (1.0 - LapseRate) * p + LapseRate / 3.0;
     return chosen;
 }
+
+}  // namespace core

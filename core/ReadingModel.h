@@ -6,6 +6,8 @@
 
 #include "QuestionBank.h"
 
+namespace core {
+
 // How an observer answers a plate, by the colour difference it leaves him between each part of
 // its figure and the ground (ΔE*ab between mean dot colours, as the plate generator measures it).
 // A part below VanishesBelow is not there for him; from ReadableFrom on he reads it; in between
@@ -67,3 +69,5 @@ std::string ReadingOfParts(const std::string& answer, const std::vector<FigurePa
 std::array<double, 3> OptionProbabilities(const std::vector<FigurePart>& parts,
                                           const std::string& answer, const Options& options,
                                           const Observer& observer);
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "TestWindow.h"
 
+namespace core {
+
 std::string SummaryText(int questionCount, int correctCount) {
     return "总共" + std::to_string(questionCount) + "个题" + "总共答对" +
            std::to_string(correctCount) + "个题";
@@ -22,3 +24,5 @@ void ShowResult(int questionCount, int correctCount, TestWindow& window) {
     window.ShowMessage(SummaryText(questionCount, correctCount));
     window.ShowMessage(VerdictText(questionCount, correctCount));
 }
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace core {
+
 class TestWindow;
 
 // Right answers needed for the "normal" verdict. An absolute count, not a share of the bank.
@@ -12,3 +14,5 @@ std::string VerdictText(int questionCount, int correctCount);
 
 // Shows the summary and then the verdict, each as a modal message. Changes no state.
 void ShowResult(int questionCount, int correctCount, TestWindow& window);
+
+}  // namespace core

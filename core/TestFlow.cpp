@@ -7,6 +7,8 @@
 #include "QuestionBank.h"
 #include "ResultReport.h"
 
+namespace core {
+
 std::string ProgressText(int questionIndex) {
     return "当前为第" + std::to_string(questionIndex + 1) + "题";
 }
@@ -60,7 +62,7 @@ void TestFlow::RestartTest() {
 }
 
 void TestFlow::ShowResult() const {
-    ::ShowResult(QuestionCount(bank_), correctCount_, window_);
+    core::ShowResult(QuestionCount(bank_), correctCount_, window_);
 }
 
 bool TestFlow::FitsBank(const std::vector<std::string>& readings) const {
@@ -113,3 +115,5 @@ void TestFlow::ShowCurrentQuestion() {
     window_.ShowPlate(questionIndex_ + 1);
     window_.SetOptionCaptions(OptionsOf(bank_, questionIndex_));
 }
+
+}  // namespace core

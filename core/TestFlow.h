@@ -6,6 +6,8 @@
 #include "BankLines.h"
 #include "TestWindow.h"
 
+namespace core {
+
 // The running test: one plate at a time, judging each choice when the user moves on and handing
 // over to the result report after the last plate. Errors from the bank or the window pass
 // through unchanged; whatever was done before them stays done.
@@ -49,3 +51,5 @@ class TestFlow {
 
 std::string ProgressText(int questionIndex);
 std::string CountText(int questionCount);
+
+}  // namespace core

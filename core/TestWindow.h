@@ -4,6 +4,8 @@
 
 #include "QuestionBank.h"
 
+namespace core {
+
 // What the running test asks of the window that shows it. The main window carries out each
 // request with its controls; tests record them.
 class TestWindow {
@@ -26,3 +28,5 @@ class TestWindow {
     // Runs the result report as a press of the Result button would.
     virtual void RunResultReport() = 0;
 };
+
+}  // namespace core

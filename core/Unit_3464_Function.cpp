@@ -1,5 +1,7 @@
 #include "Unit_3464_Function.h"
 
+namespace core {
+
 std::vector<std::string> SplitToList(const std::string& text, const std::string& separator) {
     std::vector<std::string> pieces;
     if (text.empty()) {
@@ -18,3 +20,5 @@ std::vector<std::string> SplitToList(const std::string& text, const std::string&
     pieces.push_back(text.substr(start));
     return pieces;
 }
+
+}  // namespace core

@@ -1,5 +1,7 @@
 #include "ViewingGuidance.h"
 
+namespace core {
+
 const ViewingGuidance& ViewingGuidanceText() {
     static const ViewingGuidance guidance{
         "测试前请关闭夜间模式、护眼模式（防蓝光）、灰度和颜色滤镜，屏幕调到正常亮度，"
@@ -18,3 +20,5 @@ const ViewingGuidance& ViewingGuidanceText() {
         }};
     return guidance;
 }
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 // What the online test asks of the screen and the light before the first plate, in plain
 // Chinese: a screen filter, a dim screen or coloured light changes what the plates show, and the
 // result can then name a deficiency that is not there. A short request, and the reasons and
@@ -14,3 +16,5 @@ struct ViewingGuidance {
 };
 
 const ViewingGuidance& ViewingGuidanceText();
+
+}  // namespace core

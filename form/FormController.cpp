@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "BuildInfo.h"
+#include "ControllerHandlers.h"
 #include "Desktop.h"
 #include "ErrorGuard.h"
 #include "FormDefinition.h"
@@ -60,10 +61,14 @@ Handler HandlerNamed(std::string_view name) {
 }
 
 const char* OptionName(int k) {
-    return ItemAt(OptionNames, k - 1);
+    return core::ItemAt(OptionNames, k - 1);
 }
 
 }  // namespace
+
+bool HasHandler(std::string_view handler) {
+    return FindHandler(handler) != nullptr;
+}
 
 int ListBoxBankLines::QuestionLineCount() const {
     return view_.ItemCount("ListBox_Q");
@@ -78,7 +83,7 @@ std::string ListBoxBankLines::AnswerLine(int index) const {
 }
 
 std::string ListBoxBankLines::LineOf(std::string_view listBox, int index) const {
-    if (index < 0 || index >= view_.ItemCount(listBox)) throw ListIndexError(index);
+    if (index < 0 || index >= view_.ItemCount(listBox)) throw core::ListIndexError(index);
     return view_.ItemText(listBox, index);
 }
 
@@ -90,12 +95,8 @@ void FormController::Run(std::string_view handler) {
                [](const std::string& text) { CurrentDesktop().ShowError(text); });
 }
 
-bool FormController::HasHandler(std::string_view handler) {
-    return FindHandler(handler) != nullptr;
-}
-
 bool FormController::Resume(const std::vector<std::string>& readings, int chosenOption) {
-    const bool finished = static_cast<int>(readings.size()) == QuestionCount(bank_);
+    const bool finished = static_cast<int>(readings.size()) == core::QuestionCount(bank_);
     if (!flow_.FitsBank(readings) || chosenOption < 0 || chosenOption > 3 ||
         (finished && chosenOption != 0)) {
         return false;
@@ -151,7 +152,7 @@ void FormController::Button3Click() {
     CurrentDesktop().OpenAddress(OnlineTestAddress(BuildInfo::SiteBaseAddress));
 }
 
-void FormController::SetOptionCaptions(const Options& captions) {
+void FormController::SetOptionCaptions(const core::Options& captions) {
     for (int k = 1; k <= 3; ++k) {
         view_.SetText(OptionName(k), captions[static_cast<size_t>(k - 1)]);
     }

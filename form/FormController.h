@@ -17,7 +17,7 @@ namespace form {
 
 // The question bank as the window keeps it: the question lines in the hidden list box
 // ListBox_Q, the answer lines in ListBox_R, read afresh at every access.
-class ListBoxBankLines : public BankLines {
+class ListBoxBankLines : public core::BankLines {
   public:
     explicit ListBoxBankLines(const FormView& view) : view_(view) {}
 
@@ -31,7 +31,7 @@ class ListBoxBankLines : public BankLines {
     const FormView& view_;
 };
 
-class FormController : private TestWindow {
+class FormController : private core::TestWindow {
   public:
     explicit FormController(FormView& view);
     FormController(const FormController&) = delete;
@@ -41,7 +41,6 @@ class FormController : private TestWindow {
     // WindowOnCreate) through the error guard: an error that ends it is shown in the error
     // box and goes no further. Throws std::out_of_range for a name that is no handler.
     void Run(std::string_view handler);
-    static bool HasHandler(std::string_view handler);
 
     // Puts back a test stored before (by a page that was reloaded): the reading judged on each
     // question so far, question 1 first, and option `chosenOption` (1 to 3) selected on the
@@ -49,7 +48,7 @@ class FormController : private TestWindow {
     // change nothing and return false.
     bool Resume(const std::vector<std::string>& readings, int chosenOption);
 
-    const TestFlow& Flow() const { return flow_; }
+    const core::TestFlow& Flow() const { return flow_; }
     const std::string& AppId() const { return appId_; }
     const std::string& AppTitle() const { return appTitle_; }
     // The plate the test asked for most recently; plate 1 before any request.
@@ -69,7 +68,7 @@ class FormController : private TestWindow {
 
   private:
     // The running test's requests, carried out on the controls named in the definition.
-    void SetOptionCaptions(const Options& captions) override;
+    void SetOptionCaptions(const core::Options& captions) override;
     std::string OptionCaption(int k) const override;
     void UnselectOptions() override;
     void EnableOptions(bool enabled) override;
@@ -86,7 +85,7 @@ class FormController : private TestWindow {
 
     FormView& view_;
     ListBoxBankLines bank_;
-    TestFlow flow_;
+    core::TestFlow flow_;
     std::string appId_;
     std::string appTitle_;
     int requestedPlate_ = 1;

@@ -28,7 +28,7 @@ constexpr Control Definition[] = {
     {"PageControl1",   K::PageControl, "Form1",      {  0,  81, 506, 384}, D::Top,    "",               4,  F::Window,    true,   true,   C::None,            "页面",         "",                    ""},
     {"TabSheet1",      K::Page,        "PageControl1", {0,  0,   0,   0}, D::Fill,   "",               No, F::Window,    true,   true,   C::None,            "",             "",                    ""},
     {"GroupBox1",      K::GroupBox,    "TabSheet1",  {  0,   0,   0,   0}, D::Fill,   "",               No, F::Window,    true,   true,   C::None,            "",             "",                    ""},
-    {"Image1",         K::PlateBox,    "GroupBox1",  {112,  16, PlateBoxWidth, PlateBoxHeight}, D::None,   "",               No, F::Window,    true,   true,   C::None,            "色盲检测图",   "",                    "检测图"},
+    {"Image1",         K::PlateBox,    "GroupBox1",  {112,  16, core::PlateBoxWidth, core::PlateBoxHeight}, D::None,   "",               No, F::Window,    true,   true,   C::None,            "色盲检测图",   "",                    "检测图"},
     {"Button_NextQ",   K::PushButton,  "GroupBox1",  {194, 306,  75,  25}, D::None,   "下一题",         0,  F::Window,    true,   false,  C::None,            "",             "Button_NextQClick",   ""},
     {"RadioButton1",   K::RadioButton, "GroupBox1",  { 93, 253, 113,  17}, D::None,   "",               1,  F::Large,     true,   true,   C::None,            "",             "RadioButton1Click",   "第一个选项"},
     {"RadioButton2",   K::RadioButton, "GroupBox1",  {212, 253, 113,  17}, D::None,   "",               2,  F::Large,     true,   true,   C::None,            "",             "RadioButton2Click",   "第二个选项"},

@@ -2,16 +2,10 @@
 
 #include <string>
 
-#include "PlateSizes.h"
-
 namespace form {
 
 // Name of the resource plate n is stored under: the plate prefix and n in decimal, e.g.
 // "JpgImage_7". Resources are found whatever the letter case of their names.
 std::string PlateResourceName(int plateNumber);
-
-// The plate box's centring rule, as the core states it.
-using Offset = ::PlateOffset;
-using ::CentredOffset;
 
 }  // namespace form

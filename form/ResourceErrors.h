@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace form {
+
 // A named resource the program looked for is not built into it.
 class ResourceNotFoundError : public std::runtime_error {
   public:
@@ -16,3 +18,5 @@ class PictureDataError : public std::runtime_error {
     explicit PictureDataError(const std::string& name)
         : std::runtime_error("Picture data of resource " + name + " cannot be decoded") {}
 };
+
+}  // namespace form

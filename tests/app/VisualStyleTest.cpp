@@ -16,8 +16,13 @@
 #include <QTimer>
 #include <QTranslator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "Desktop.h"
+#include "ErrorGuard.h"
 #include "QtTranslation.h"
+#include "RecordingDesktop.h"
 #include "ResourcePaths.h"
 
 namespace {
@@ -74,23 +79,23 @@ class StyleActivation : public StyleFolder {
     void TearDown() override { qApp->setStyleSheet(QString()); }
 
     bool Activate(const char* name) {
-        return ActivateVisualStyle(*qApp, QString::fromUtf8(name), folder.path(),
-                                   [this](const QString& message) { errors.append(message); });
+        return ActivateVisualStyle(*qApp, QString::fromUtf8(name), folder.path());
     }
 
     const QString SystemLook = QStringLiteral("/* system look */");
-    QStringList errors;
+    RecordingDesktop desktop;
 };
 
 TEST_F(StyleActivation, AppliesAFoundStyleSilently) {
     EXPECT_TRUE(Activate("LUNA"));
     EXPECT_EQ(qApp->styleSheet(), LunaText);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(desktop.startupErrors.empty());
 }
 
 TEST_F(StyleActivation, ReportsAMissingStyleOnceAndKeepsTheSystemLook) {
     EXPECT_FALSE(Activate("Aero"));
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Style 'Aero' not found")});
+    EXPECT_EQ(desktop.startupErrors, std::vector<std::string>{"Style 'Aero' not found"});
+    EXPECT_TRUE(desktop.errors.empty());
     EXPECT_EQ(qApp->styleSheet(), SystemLook);
 }
 
@@ -105,7 +110,8 @@ struct SeenBox {
 };
 
 // The entry installs Qt's Chinese texts before the style is looked up, so the box's button
-// reads "关闭" like the rest of the program.
+// reads "关闭" like the rest of the program. The box is the Qt desktop's start-up error box,
+// which a missing style raises.
 TEST(StyleErrorBox, IsCaptionedErrorWithTheCriticalIconAndOnlyAChineseClose) {
     QTranslator qtTexts;
     ASSERT_TRUE(InstallQtChineseTranslation(qtTexts));
@@ -123,7 +129,7 @@ TEST(StyleErrorBox, IsCaptionedErrorWithTheCriticalIconAndOnlyAChineseClose) {
         }
     });
     closer.start();
-    ShowStyleErrorBox(StyleNotFoundMessage(QStringLiteral("Luna")));
+    form::SystemDesktop().ShowStartupError(form::StyleNotFoundMessage("Luna"));
     closer.stop();
 
     ASSERT_TRUE(seen.found);

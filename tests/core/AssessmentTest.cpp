@@ -7,16 +7,19 @@
 #include <tuple>
 
 #include "Assessment.h"
+#include "AssessmentModel.h"
+#include "AssessmentWords.h"
 #include "BuiltInBank.h"
 #include "ExpectedTexts.h"
 #include "PlateSizes.h"
 #include "PlateVisibility.h"
 #include "QuestionBank.h"
 #include "SimulatedObserver.h"
+#include "SimulatedRuns.h"
+
+namespace core {
 
 namespace {
-
-constexpr int RunsPerObserver = 1000;
 
 const VectorBankLines& Bank() {
     static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
@@ -34,77 +37,10 @@ std::vector<std::string> LikeliestReadings(const Observer& observer) {
     return readings;
 }
 
-struct Outcomes {
-    std::map<LikelyType, int> types;
-    std::map<LikelyExtent, int> extents;
-
-    double ShareOf(LikelyType type) const {
-        const auto found = types.find(type);
-        return found == types.end() ? 0.0 : found->second / double(RunsPerObserver);
-    }
-    double ShareOf(LikelyExtent extent) const {
-        const auto found = extents.find(extent);
-        return found == extents.end() ? 0.0 : found->second / double(RunsPerObserver);
-    }
-};
-
-// The middle of an extent band: on a row of the table or halfway between two.
-Simulated MiddleOf(LikelyExtent band, ObserverType type) {
-    int first = -1, last = -1;
-    for (int tenths = 0; tenths <= SeverityTenths; ++tenths) {
-        if (ExtentOfSeverity(tenths) != band) continue;
-        if (first < 0) first = tenths;
-        last = tenths;
-    }
-    return {{type, (first + last) / 2}, (first + last) % 2 != 0};
-}
-
-const std::vector<LikelyExtent> Bands{LikelyExtent::Mild, LikelyExtent::Moderate,
-                                      LikelyExtent::Strong};
-
-// Every observer of the table and the middles of the bands that fall between its rows, by
-// severity.
-std::vector<Simulated> SimulatedObservers() {
-    std::vector<Simulated> observers{{{ObserverType::Normal, 0}}};
-    const std::vector<ObserverType> redGreen{ObserverType::Protan, ObserverType::Deutan};
-    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
-        for (ObserverType type : redGreen) observers.push_back({{type, tenths}});
-        for (ObserverType type : redGreen) {
-            for (LikelyExtent band : Bands) {
-                const Simulated middle = MiddleOf(band, type);
-                if (middle.halfway && middle.observer.severityTenths == tenths) {
-                    observers.push_back(middle);
-                }
-            }
-        }
-    }
-    observers.push_back({{ObserverType::Tritan, SeverityTenths}});
-    return observers;
-}
-
 // A test's name made of the observer's: letters and digits only, as GoogleTest asks.
 std::string TestNameOf(std::string name) {
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name;
-}
-
-// A thousand seeded runs per observer, assessed once for all tests.
-const Outcomes& OutcomesOf(const Simulated& simulated) {
-    static std::map<std::string, Outcomes> all;
-    const std::string name = ObserverName(simulated);
-    auto found = all.find(name);
-    if (found == all.end()) {
-        // Each observer has a seed of his own, whichever test asks first.
-        std::mt19937 engine = EngineOf(simulated);
-        Outcomes outcomes;
-        for (int run = 0; run < RunsPerObserver; ++run) {
-            const Assessment a = AssessReadings(SimulatedReadings(simulated, engine));
-            ++outcomes.types[a.type];
-            ++outcomes.extents[a.extent];
-        }
-        found = all.emplace(name, outcomes).first;
-    }
-    return found->second;
 }
 
 // The type each simulated observer should be given.
@@ -275,34 +211,6 @@ TEST(SimulatedRuns, NeverNameTheWrongTypeMoreOftenThanUnclear) {
     }
 }
 
-std::vector<const DisplayVisibility*> NightFilters() {
-    std::vector<const DisplayVisibility*> filters;
-    for (const DisplayVisibility& display : DisplayVisibilityTables()) {
-        if (display.display.rfind("night", 0) == 0) filters.push_back(&display);
-    }
-    return filters;
-}
-
-const Simulated RandomAnswerer{{ObserverType::Normal, 0}, false, nullptr, 1.0};
-
-Simulated NormalAnsweringAtRandom(double share) {
-    return {{ObserverType::Normal, 0}, false, nullptr, share};
-}
-
-Simulated NormalOn(const DisplayVisibility& display) {
-    return {{ObserverType::Normal, 0}, false, &display};
-}
-
-// Observers whose answers may fit no colour vision: someone answering at random, a normal eye
-// answering some plates at random, and a normal eye on each screen that takes colour away.
-std::vector<Simulated> DoubtfulObservers() {
-    std::vector<Simulated> observers{RandomAnswerer, NormalAnsweringAtRandom(0.05),
-                                     NormalAnsweringAtRandom(0.15),
-                                     NormalOn(DisplayNamed("greyscale"))};
-    for (const DisplayVisibility* filter : NightFilters()) observers.push_back(NormalOn(*filter));
-    return observers;
-}
-
 double ShareOfRedGreenTypes(const Outcomes& outcomes) {
     return outcomes.ShareOf(LikelyType::Protan) + outcomes.ShareOf(LikelyType::Deutan);
 }
@@ -428,46 +336,20 @@ TEST(ScreensThatTakeColourAway, NeverGiveANormalEyeBehindANightFilterARedGreenTy
     }
 }
 
-// The confusion tables docs/plates.md shows, in per cent of the runs.
-TEST(SimulatedRuns, PrintTheirConfusionTables) {
-    const std::vector<LikelyType> types{LikelyType::None,    LikelyType::Protan,
-                                        LikelyType::Deutan,  LikelyType::YellowBlue,
-                                        LikelyType::Unclear, LikelyType::Unreliable};
-    const std::vector<LikelyExtent> extents{LikelyExtent::NoneFound, LikelyExtent::Mild,
-                                            LikelyExtent::Moderate, LikelyExtent::Strong};
-    std::string table = "observer                        ";
-    for (LikelyType type : types)
-        table += "  " + std::string(12 - TypeName(type).size(), ' ') + TypeName(type);
-    table += "  |";
-    for (LikelyExtent extent : extents) {
-        table += "  " + std::string(10 - ExtentName(extent).size(), ' ') + ExtentName(extent);
-    }
-    table += '\n';
-    std::vector<Simulated> observers = SimulatedObservers();
-    for (const Simulated& doubtful : DoubtfulObservers()) observers.push_back(doubtful);
-    for (const Simulated& observer : observers) {
+// Every run of every observer of the confusion table (assessment_tables prints it for
+// docs/plates.md) is given exactly one type and one extent.
+TEST(SimulatedRuns, ShareOutEachRunOnceByTypeAndOnceByExtent) {
+    for (const Simulated& observer : ConfusionTableObservers()) {
         const Outcomes& outcomes = OutcomesOf(observer);
-        char cell[48];
-        std::snprintf(cell, sizeof cell, "%-32s", ObserverName(observer).c_str());
-        table += cell;
         double typed = 0;
-        for (LikelyType type : types) {
-            typed += outcomes.ShareOf(type);
-            std::snprintf(cell, sizeof cell, "  %11.1f%%", 100 * outcomes.ShareOf(type));
-            table += cell;
-        }
-        table += "  |";
+        for (LikelyType type : EveryLikelyType()) typed += outcomes.ShareOf(type);
         double extended = 0;
-        for (LikelyExtent extent : extents) {
-            extended += outcomes.ShareOf(extent);
-            std::snprintf(cell, sizeof cell, "  %9.1f%%", 100 * outcomes.ShareOf(extent));
-            table += cell;
-        }
-        table += '\n';
-        EXPECT_NEAR(typed, 1.0, 1e-9);
-        EXPECT_NEAR(extended, 1.0, 1e-9);
+        for (LikelyExtent extent : EveryLikelyExtent()) extended += outcomes.ShareOf(extent);
+        EXPECT_NEAR(typed, 1.0, 1e-9) << ObserverName(observer);
+        EXPECT_NEAR(extended, 1.0, 1e-9) << ObserverName(observer);
     }
-    std::cout << table;
 }
 
 }  // namespace
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include "DisplayVisibilityTables.h"
 
+namespace core {
+
 // clang-format off
 const std::vector<DisplayVisibility>& DisplayVisibilityTables() {
     static const std::vector<DisplayVisibility> tables{
@@ -2963,3 +2965,5 @@ const std::vector<DisplayVisibility>& DisplayVisibilityTables() {
     return tables;
 }
 // clang-format on
+
+}  // namespace core

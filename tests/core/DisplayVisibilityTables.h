@@ -6,6 +6,8 @@
 
 #include "PlateVisibility.h"
 
+namespace core {
+
 // What each plate shows to each observer when a display other than an sRGB one shows it: poorer
 // panels, a greyscale screen and night filters (the plate generator's display models). The core
 // itself weighs readings by the sRGB table; the tests simulate observers on these displays to
@@ -16,3 +18,5 @@ struct DisplayVisibility {
 };
 
 const std::vector<DisplayVisibility>& DisplayVisibilityTables();
+
+}  // namespace core

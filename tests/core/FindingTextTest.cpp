@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace core {
+
 namespace {
 
 struct FindingCase {
@@ -44,3 +46,5 @@ TEST(FindingTextTest, NamesTheTypeAndExtentAndSaysItIsNoDiagnosis) {
 }
 
 }  // namespace
+
+}  // namespace core

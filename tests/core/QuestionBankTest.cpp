@@ -7,6 +7,8 @@
 #include "QuestionBank.h"
 #include "Unit_3464_Function.h"
 
+namespace core {
+
 namespace {
 
 class BuiltInBankTest : public testing::Test {
@@ -90,3 +92,5 @@ TEST(QuestionBankErrors, AnswerListShorterThanQuestionList) {
 }
 
 }  // namespace
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include "ReadingModel.h"
 
+namespace core {
+
 namespace {
 
 PartContrasts Everywhere(double contrast) {
@@ -87,3 +89,5 @@ TEST(OptionProbabilities, FollowWhatTheSeenPartsSpell) {
 }
 
 }  // namespace
+
+}  // namespace core

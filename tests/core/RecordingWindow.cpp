@@ -1,5 +1,7 @@
 #include "RecordingWindow.h"
 
+namespace core {
+
 void RecordingWindow::SetOptionCaptions(const Options& newCaptions) {
     captions = newCaptions;
     requests.push_back("captions " + captions[0] + " " + captions[1] + " " + captions[2]);
@@ -59,3 +61,5 @@ void RecordingWindow::ClearLog() {
     requests.clear();
     messages.clear();
 }
+
+}  // namespace core

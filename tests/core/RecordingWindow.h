@@ -6,6 +6,8 @@
 
 #include "TestWindow.h"
 
+namespace core {
+
 // A window that writes down every request of the test flow, in order, as one line each.
 class RecordingWindow : public TestWindow {
   public:
@@ -37,3 +39,5 @@ class RecordingWindow : public TestWindow {
     // Forgets the requests so far, keeping the window's state.
     void ClearLog();
 };
+
+}  // namespace core

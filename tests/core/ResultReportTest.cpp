@@ -7,6 +7,8 @@
 #include "RecordingWindow.h"
 #include "ResultReport.h"
 
+namespace core {
+
 namespace {
 
 struct VerdictCase {
@@ -57,3 +59,5 @@ TEST(ResultReport, SummaryHasNoSeparatorsOrFinalPunctuation) {
 }
 
 }  // namespace
+
+}  // namespace core

@@ -9,6 +9,8 @@
 #include "PlateVisibility.h"
 #include "QuestionBank.h"
 
+namespace core {
+
 namespace {
 
 const VectorBankLines& Bank() {
@@ -108,3 +110,5 @@ std::vector<std::string> SimulatedReadings(const Simulated& simulated, std::mt19
     }
     return readings;
 }
+
+}  // namespace core

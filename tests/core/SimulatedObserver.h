@@ -8,6 +8,8 @@
 #include "DisplayVisibilityTables.h"
 #include "ReadingModel.h"
 
+namespace core {
+
 // A simulated observer: one the visibility table lists, or one halfway between two of its
 // severities (the middle of an extent band need not be a row of the table). What a plate shows
 // the halfway observer is the mean of what it shows the two rows around him: measured through
@@ -37,3 +39,5 @@ std::mt19937 EngineOf(const Simulated& simulated);
 
 // One run of the test by the observer, answering as the reading model says he does.
 std::vector<std::string> SimulatedReadings(const Simulated& simulated, std::mt19937& engine);
+
+}  // namespace core

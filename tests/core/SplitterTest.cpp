@@ -5,6 +5,8 @@
 
 #include "Unit_3464_Function.h"
 
+namespace core {
+
 namespace {
 
 struct SplitCase {
@@ -41,3 +43,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace core

@@ -11,6 +11,8 @@
 #include "RecordingWindow.h"
 #include "TestFlow.h"
 
+namespace core {
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -252,3 +254,5 @@ TEST_F(BrokenAnswerFlow, AdvanceThrowsAfterDisablingNextAndNothingIsUndone) {
 }
 
 }  // namespace
+
+}  // namespace core

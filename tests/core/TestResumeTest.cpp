@@ -9,6 +9,8 @@
 #include "RecordingWindow.h"
 #include "TestFlow.h"
 
+namespace core {
+
 namespace {
 
 using Readings = std::vector<std::string>;
@@ -95,3 +97,5 @@ TEST_F(ResumeFixture, ReadingsThatDoNotFitAreRefusedAndChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace core {
+
 namespace {
 
 // Everything on a screen or in the room that changes what the plates show is asked for before
@@ -19,3 +21,5 @@ TEST(ViewingGuidance, AsksForEverySettingThatChangesThePlatesColours) {
 }
 
 }  // namespace
+
+}  // namespace core

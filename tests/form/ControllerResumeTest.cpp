@@ -31,7 +31,7 @@ class ControllerResumeTest : public testing::Test {
     std::vector<std::string> RightReadings(int answered) const {
         std::vector<std::string> readings;
         const form::ListBoxBankLines bank(view);
-        for (int i = 0; i < answered; ++i) readings.push_back(AnswerOf(bank, i));
+        for (int i = 0; i < answered; ++i) readings.push_back(core::AnswerOf(bank, i));
         return readings;
     }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BuildInfo.h"
+#include "ControllerHandlers.h"
 #include "ExpectedTexts.h"
 #include "FormDefinition.h"
 #include "MainWindowCases.h"
@@ -31,7 +32,7 @@ class FormControllerTest : public testing::Test {
     // The option (1 to 3) whose caption is the current question's right answer, or a wrong one.
     int OptionFor(bool right) const {
         const int index = controller.Flow().QuestionIndex();
-        const std::string answer = AnswerOf(form::ListBoxBankLines(view), index);
+        const std::string answer = core::AnswerOf(form::ListBoxBankLines(view), index);
         int rightK = 1;
         while (view.Text("RadioButton" + std::to_string(rightK)) != answer) ++rightK;
         return right ? rightK : rightK % 3 + 1;
@@ -140,15 +141,15 @@ TEST_F(FormControllerTest, LinksOpenTheSitesPagesAndExitCloses) {
 }
 
 TEST_F(FormControllerTest, EveryEventOfTheDefinitionNamesAHandlerAndNoOtherNameRuns) {
-    EXPECT_TRUE(form::FormController::HasHandler(form::WindowOnCreate));
+    EXPECT_TRUE(form::HasHandler(form::WindowOnCreate));
     for (const form::Control& control : form::Controls()) {
         if (*control.OnClick != '\0') {
-            EXPECT_TRUE(form::FormController::HasHandler(control.OnClick)) << control.Name;
+            EXPECT_TRUE(form::HasHandler(control.OnClick)) << control.Name;
         }
     }
     EXPECT_THROW(controller.Run("Button4Click"), std::out_of_range);
     // A control without an event runs nothing.
-    EXPECT_FALSE(form::FormController::HasHandler(""));
+    EXPECT_FALSE(form::HasHandler(""));
     EXPECT_THROW(controller.Run(""), std::out_of_range);
 }
 

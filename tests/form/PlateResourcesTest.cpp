@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlateResources.h"
+#include "PlateSizes.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ TEST(PlateResourcesTest, NameIsThePrefixAndTheNumberInDecimal) {
 struct OffsetCase {
     int width;
     int height;
-    form::Offset offset;
+    core::PlateOffset offset;
 };
 
 class CentredOffsetTest : public testing::TestWithParam<OffsetCase> {};
 
 TEST_P(CentredOffsetTest, HalvesTheDifferenceTruncatingTowardZero) {
-    EXPECT_EQ(form::CentredOffset(257, 193, GetParam().width, GetParam().height),
+    EXPECT_EQ(core::CentredOffset(257, 193, GetParam().width, GetParam().height),
               GetParam().offset);
 }
 

@@ -14,8 +14,8 @@ RecordingView::RecordingView() {
         if (!control.Enabled) disabled.insert(control.Name);
     }
     texts["Edit_SoftVer"] = BuildInfo::VersionText;
-    lists["ListBox_Q"] = BuiltInQuestionLines();
-    lists["ListBox_R"] = BuiltInAnswerLines();
+    lists["ListBox_Q"] = core::BuiltInQuestionLines();
+    lists["ListBox_R"] = core::BuiltInAnswerLines();
 }
 
 std::string RecordingView::Text(std::string_view control) const {
@@ -60,7 +60,7 @@ void RecordingView::RaiseClick(std::string_view control) {
 
 void RecordingView::LoadPlate(int plateNumber) {
     if (missing.contains(plateNumber)) {
-        throw ResourceNotFoundError(form::PlateResourceName(plateNumber));
+        throw form::ResourceNotFoundError(form::PlateResourceName(plateNumber));
     }
     requests.push_back("plate " + std::to_string(plateNumber));
     plate = plateNumber;

@@ -23,11 +23,11 @@ TEST_P(AnomalousLadder, KeepsWhiteAndLosesRedGreenStepByStep) {
     const Vec3 ground{0.06, 0.23, 0.03};
     const Vec3 figure{0.06 + 0.2, 0.23 - 0.2 * 0.26, 0.03};
     double previous = DeltaEab(LinearRgbToLab(figure), LinearRgbToLab(ground));
-    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
+    for (int tenths = 1; tenths <= core::SeverityTenths; ++tenths) {
         const Mat3& m = AnomalousMatrix(GetParam(), tenths);
         for (double sum : RowSums(m)) EXPECT_NEAR(sum, 1.0, 0.0011) << tenths;
         const double seen = DistanceSeen(m, figure, ground);
-        if (tenths < SeverityTenths) {
+        if (tenths < core::SeverityTenths) {
             EXPECT_LT(seen, previous) << tenths;
         } else {
             EXPECT_LT(seen, 1.1 * previous);
@@ -57,7 +57,8 @@ TEST(AnomalousVision, SeverityOneIsTheDichromatTheValidatorUses) {
 
 TEST(AnomalousVision, RefusesSeveritiesOutsideTheTable) {
     EXPECT_THROW(AnomalousMatrix(RedGreenType::Protan, 0), std::out_of_range);
-    EXPECT_THROW(AnomalousMatrix(RedGreenType::Deutan, SeverityTenths + 1), std::out_of_range);
+    EXPECT_THROW(AnomalousMatrix(RedGreenType::Deutan, core::SeverityTenths + 1),
+                 std::out_of_range);
     EXPECT_NO_THROW(AnomalousMatrix(RedGreenType::Deutan, 1));
 }
 

@@ -54,8 +54,8 @@ const PlateSeparation& PartSeparation(int plateNumber, PartReaders part) {
     return found->second;
 }
 
-const PlateFigureParts& PartsOn(int plateNumber, DisplayModel display) {
-    static std::map<std::pair<int, DisplayModel>, PlateFigureParts> parts;
+const core::PlateFigureParts& PartsOn(int plateNumber, DisplayModel display) {
+    static std::map<std::pair<int, DisplayModel>, core::PlateFigureParts> parts;
     const auto key = std::make_pair(plateNumber, display);
     auto found = parts.find(key);
     if (found == parts.end()) {
@@ -68,8 +68,8 @@ const PlateFigureParts& PartsOn(int plateNumber, DisplayModel display) {
     return found->second;
 }
 
-std::vector<PlateFigureParts> AllPartsOn(DisplayModel display) {
-    std::vector<PlateFigureParts> plates;
-    for (int n = 1; n <= PlateCount; ++n) plates.push_back(PartsOn(n, display));
+std::vector<core::PlateFigureParts> AllPartsOn(DisplayModel display) {
+    std::vector<core::PlateFigureParts> plates;
+    for (int n = 1; n <= core::PlateCount; ++n) plates.push_back(PartsOn(n, display));
     return plates;
 }

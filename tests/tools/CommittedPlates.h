@@ -28,7 +28,7 @@ std::vector<Dot> DotsOfPart(const std::vector<Dot>& dots, PartReaders part);
 const PlateSeparation& PartSeparation(int plateNumber, PartReaders part);
 
 // What the plate's figure parts show every observer when `display` shows the plate.
-const PlateFigureParts& PartsOn(int plateNumber, DisplayModel display);
+const core::PlateFigureParts& PartsOn(int plateNumber, DisplayModel display);
 
 // PartsOn for every plate, item n - 1 being plate n.
-std::vector<PlateFigureParts> AllPartsOn(DisplayModel display);
+std::vector<core::PlateFigureParts> AllPartsOn(DisplayModel display);

@@ -12,7 +12,7 @@ namespace {
 class PackedPlate : public ::testing::TestWithParam<int> {};
 
 TEST_P(PackedPlate, DotsStayApartInsideTheFieldAndCoverMuchOfIt) {
-    const PlateSize size = PlateSizeOf(GetParam());
+    const core::PlateSize size = core::PlateSizeOf(GetParam());
     const DotField field = DotField::ForPlate(size.width, size.height);
     const DotSizes sizes = DotSizes::ForPlate(size.width, size.height);
     SeededRandom random(5);
@@ -73,12 +73,12 @@ TEST(PlateFiles, AreNamedByPlateNumberWithoutLeadingZeros) {
 }
 
 TEST(PlateSizes, MatchTheTableAtItsEndsAndRefuseOthers) {
-    EXPECT_EQ(PlateSizeOf(1).width, 131);
-    EXPECT_EQ(PlateSizeOf(1).height, 132);
-    EXPECT_EQ(PlateSizeOf(26).height, 224);
-    EXPECT_EQ(PlateSizeOf(36).width, 214);
-    EXPECT_THROW(PlateSizeOf(0), std::out_of_range);
-    EXPECT_THROW(PlateSizeOf(37), std::out_of_range);
+    EXPECT_EQ(core::PlateSizeOf(1).width, 131);
+    EXPECT_EQ(core::PlateSizeOf(1).height, 132);
+    EXPECT_EQ(core::PlateSizeOf(26).height, 224);
+    EXPECT_EQ(core::PlateSizeOf(36).width, 214);
+    EXPECT_THROW(core::PlateSizeOf(0), std::out_of_range);
+    EXPECT_THROW(core::PlateSizeOf(37), std::out_of_range);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 struct VanishCase {
     const char* name;
-    ContrastBySeverity contrasts;
+    core::ContrastBySeverity contrasts;
     int expected;
 };
 
@@ -48,7 +48,7 @@ TEST(PlateContrast, FallsWithSeverityForARedGreenStep) {
     EXPECT_GT(c.normal, c.protan.front());
     EXPECT_GT(c.protan.front(), c.protan.back());
     EXPECT_GT(c.deutan.front(), c.deutan.back());
-    EXPECT_LT(VanishingSeverity(c.protan), SeverityTenths + 1);
+    EXPECT_LT(VanishingSeverity(c.protan), core::SeverityTenths + 1);
     EXPECT_GT(c.tritan, 0.8 * c.normal);
 }
 

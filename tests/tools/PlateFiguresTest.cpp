@@ -7,8 +7,8 @@
 namespace {
 
 TEST(PlateFigures, EveryPlateDrawsItsBankAnswer) {
-    ASSERT_EQ(BuiltInAnswerLines().size(), static_cast<std::size_t>(PlateCount));
-    for (int n = 1; n <= PlateCount; ++n) {
+    ASSERT_EQ(core::BuiltInAnswerLines().size(), static_cast<std::size_t>(core::PlateCount));
+    for (int n = 1; n <= core::PlateCount; ++n) {
         const PlateFigure figure = FigureForAnswer(AnswerOfPlate(n));
         EXPECT_EQ(figure.answer, AnswerOfPlate(n));
         // Exactly one way of drawing it.

@@ -36,7 +36,7 @@ TEST(PlateGenerator, RegeneratesTheCommittedPlatesExactly) {
                                 scratch.path().string() + "\" > \"" +
                                 (scratch.path() / "table.txt").string() + "\" 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         for (const std::string& name : {PlateFileName(n), ManifestFileName(n)}) {
             const auto made = ReadFileBytes((scratch.path() / name).string());
             const auto committed = ReadFileBytes(std::string(PLATE_FOLDER) + "/" + name);

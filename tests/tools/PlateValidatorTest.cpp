@@ -33,17 +33,17 @@ const PlateContrasts& ContrastOf(int plateNumber) {
 // Measured, not taken from the design: the figure is readable for a normal eye and vanishes
 // for protanopes and deuteranopes, by both simulations.
 bool ActsAsRedGreen(const PlateContrasts& c) {
-    return c.normal >= NormalContrastAtLeast && c.protan.back() < VanishesBelow &&
-           c.deutan.back() < VanishesBelow && c.protanVienot < VanishesBelow &&
-           c.deutanVienot < VanishesBelow;
+    return c.normal >= NormalContrastAtLeast && c.protan.back() < core::VanishesBelow &&
+           c.deutan.back() < core::VanishesBelow && c.protanVienot < core::VanishesBelow &&
+           c.deutanVienot < core::VanishesBelow;
 }
 
 // Readable for a normal eye and for red-green observers of every severity, vanished for a
 // tritanope.
 bool ActsAsYellowBlue(const PlateContrasts& c) {
-    const auto readable = [](double v) { return v >= ReadableFrom; };
-    return c.normal >= NormalContrastAtLeast && c.tritan < VanishesBelow &&
-           c.protanVienot >= ReadableFrom && c.deutanVienot >= ReadableFrom &&
+    const auto readable = [](double v) { return v >= core::ReadableFrom; };
+    return c.normal >= NormalContrastAtLeast && c.tritan < core::VanishesBelow &&
+           c.protanVienot >= core::ReadableFrom && c.deutanVienot >= core::ReadableFrom &&
            std::all_of(c.protan.begin(), c.protan.end(), readable) &&
            std::all_of(c.deutan.begin(), c.deutan.end(), readable);
 }
@@ -54,7 +54,7 @@ class CommittedPlate : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(CommittedPlate, IsABaselineJfifColourJpegOfItsSize) {
-    const PlateSize size = PlateSizeOf(GetParam());
+    const core::PlateSize size = core::PlateSizeOf(GetParam());
     EXPECT_TRUE(plate().decoded.facts.jfif);
     EXPECT_TRUE(plate().decoded.facts.baseline);
     EXPECT_EQ(plate().decoded.facts.components, 3);
@@ -132,10 +132,10 @@ TEST_P(CommittedPlate, FigureStandsOutForNormalVisionOnlyByColour) {
 // Protans and deutans from this severity on read a classification plate's offered wrong reading.
 constexpr int ClassifiedFromTenths = 7;
 
-bool ReadBy(PartReaders readers, ObserverType type) {
+bool ReadBy(PartReaders readers, core::ObserverType type) {
     return readers == PartReaders::Everyone ||
-           (readers == PartReaders::Protans && type == ObserverType::Protan) ||
-           (readers == PartReaders::Deutans && type == ObserverType::Deutan);
+           (readers == PartReaders::Protans && type == core::ObserverType::Protan) ||
+           (readers == PartReaders::Deutans && type == core::ObserverType::Deutan);
 }
 
 // A classification plate: every part vanishes for the strongly anomalous observers who are not
@@ -144,36 +144,39 @@ bool ReadBy(PartReaders readers, ObserverType type) {
 // choose.
 void ExpectPartsReadAsDesigned(int plateNumber) {
     const PlateDesign design = DesignOfPlate(plateNumber);
-    const PlateFigureParts& parts = PartsOn(plateNumber, DisplayModel::Srgb);
-    const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
-    const Options options = OptionsOf(bank, plateNumber - 1);
-    const std::string answer = AnswerOf(bank, plateNumber - 1);
-    for (ObserverType type : {ObserverType::Protan, ObserverType::Deutan}) {
+    const core::PlateFigureParts& parts = PartsOn(plateNumber, DisplayModel::Srgb);
+    const core::VectorBankLines bank(core::BuiltInQuestionLines(), core::BuiltInAnswerLines());
+    const core::Options options = core::OptionsOf(bank, plateNumber - 1);
+    const std::string answer = core::AnswerOf(bank, plateNumber - 1);
+    for (core::ObserverType type : {core::ObserverType::Protan, core::ObserverType::Deutan}) {
         unsigned seen = 0;
         for (int j = 0; j < design.partCount; ++j) {
             if (ReadBy(design.parts[static_cast<std::size_t>(j)].readers, type)) seen |= 1u << j;
         }
-        const std::string reading = ReadingOfParts(answer, parts, seen);
+        const std::string reading = core::ReadingOfParts(answer, parts, seen);
         const auto offered = std::find(options.begin(), options.end(), reading);
         ASSERT_NE(offered, options.end()) << reading << " is not offered";
         EXPECT_NE(reading, answer);
-        for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
-            const Observer observer{type, tenths};
+        for (int tenths = 1; tenths <= core::SeverityTenths; ++tenths) {
+            const core::Observer observer{type, tenths};
             for (int j = 0; j < design.partCount; ++j) {
                 const PartReaders readers = design.parts[static_cast<std::size_t>(j)].readers;
                 const double contrast = parts[static_cast<std::size_t>(j)].contrast.For(observer);
                 if (readers == PartReaders::Everyone) {
-                    EXPECT_GE(contrast, ReadableFrom) << PartName(readers) << " at " << tenths;
+                    EXPECT_GE(contrast, core::ReadableFrom)
+                        << PartName(readers) << " at " << tenths;
                 } else if (tenths >= ClassifiedFromTenths) {
                     if (ReadBy(readers, type)) {
-                        EXPECT_GE(contrast, VanishesBelow) << PartName(readers) << " at " << tenths;
+                        EXPECT_GE(contrast, core::VanishesBelow)
+                            << PartName(readers) << " at " << tenths;
                     } else {
-                        EXPECT_LT(contrast, VanishesBelow) << PartName(readers) << " at " << tenths;
+                        EXPECT_LT(contrast, core::VanishesBelow)
+                            << PartName(readers) << " at " << tenths;
                     }
                 }
             }
             if (tenths < ClassifiedFromTenths) continue;
-            const auto chances = OptionProbabilities(parts, answer, options, observer);
+            const auto chances = core::OptionProbabilities(parts, answer, options, observer);
             EXPECT_EQ(std::max_element(chances.begin(), chances.end()) - chances.begin(),
                       offered - options.begin())
                 << reading << " at " << tenths;
@@ -189,26 +192,26 @@ constexpr int TypingHiddenFromDeutansFromTenths = 6;
 // they most likely read it, while deutans lose it from TypingHiddenFromDeutansFromTenths on
 // and the deuteranope cannot pick its dots out one by one.
 void ExpectReadByProtansAlone(int plateNumber) {
-    const PlateFigureParts& parts = PartsOn(plateNumber, DisplayModel::Srgb);
+    const core::PlateFigureParts& parts = PartsOn(plateNumber, DisplayModel::Srgb);
     ASSERT_EQ(parts.size(), 1u);
-    const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
-    const Options options = OptionsOf(bank, plateNumber - 1);
-    const std::string answer = AnswerOf(bank, plateNumber - 1);
+    const core::VectorBankLines bank(core::BuiltInQuestionLines(), core::BuiltInAnswerLines());
+    const core::Options options = core::OptionsOf(bank, plateNumber - 1);
+    const std::string answer = core::AnswerOf(bank, plateNumber - 1);
     const auto answerAt = std::find(options.begin(), options.end(), answer) - options.begin();
-    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
-        const Observer protan{ObserverType::Protan, tenths};
-        EXPECT_GE(parts[0].contrast.For(protan), VanishesBelow) << "protan " << tenths;
-        const auto chances = OptionProbabilities(parts, answer, options, protan);
+    for (int tenths = 1; tenths <= core::SeverityTenths; ++tenths) {
+        const core::Observer protan{core::ObserverType::Protan, tenths};
+        EXPECT_GE(parts[0].contrast.For(protan), core::VanishesBelow) << "protan " << tenths;
+        const auto chances = core::OptionProbabilities(parts, answer, options, protan);
         EXPECT_EQ(std::max_element(chances.begin(), chances.end()) - chances.begin(), answerAt)
             << "protan " << tenths;
-        const double deutan = parts[0].contrast.For({ObserverType::Deutan, tenths});
+        const double deutan = parts[0].contrast.For({core::ObserverType::Deutan, tenths});
         if (tenths >= TypingHiddenFromDeutansFromTenths) {
-            EXPECT_LT(deutan, VanishesBelow) << "deutan " << tenths;
+            EXPECT_LT(deutan, core::VanishesBelow) << "deutan " << tenths;
         }
     }
     const PlateSeparation& separation = PartSeparation(plateNumber, PartReaders::Protans);
-    EXPECT_GE(separation.contrast.protanVienot, VanishesBelow);
-    EXPECT_LT(separation.contrast.deutanVienot, VanishesBelow);
+    EXPECT_GE(separation.contrast.protanVienot, core::VanishesBelow);
+    EXPECT_LT(separation.contrast.deutanVienot, core::VanishesBelow);
     EXPECT_LE(separation.accuracy.at(VisionModel::DeutanMachado), HiddenAccuracyAtMost);
     EXPECT_LE(separation.accuracy.at(VisionModel::DeutanVienot), HiddenAccuracyAtMost);
 }
@@ -242,12 +245,12 @@ TEST_P(CommittedPlate, HidesItsFigureFromTheObserversItScreensFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPlates, CommittedPlate, ::testing::Range(1, PlateCount + 1),
+INSTANTIATE_TEST_SUITE_P(AllPlates, CommittedPlate, ::testing::Range(1, core::PlateCount + 1),
                          [](const auto& info) { return "Plate" + std::to_string(info.param); });
 
 std::vector<int> PlatesWhere(bool (*holds)(const PlateContrasts&)) {
     std::vector<int> numbers;
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         if (holds(ContrastOf(n))) numbers.push_back(n);
     }
     return numbers;
@@ -255,11 +258,11 @@ std::vector<int> PlatesWhere(bool (*holds)(const PlateContrasts&)) {
 
 // Plates offering a wrong reading that some characters of the right one spell, in order.
 std::vector<int> PlatesOfferingPartsOfTheirAnswer() {
-    const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
+    const core::VectorBankLines bank(core::BuiltInQuestionLines(), core::BuiltInAnswerLines());
     std::vector<int> numbers;
-    for (int n = 1; n <= PlateCount; ++n) {
-        const std::string answer = AnswerOf(bank, n - 1);
-        for (const std::string& option : OptionsOf(bank, n - 1)) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
+        const std::string answer = core::AnswerOf(bank, n - 1);
+        for (const std::string& option : core::OptionsOf(bank, n - 1)) {
             auto at = answer.begin();
             const bool spelled = std::all_of(option.begin(), option.end(), [&](char c) {
                 at = std::find(at, answer.end(), c);
@@ -276,7 +279,7 @@ std::vector<int> PlatesOfferingPartsOfTheirAnswer() {
 
 TEST(PlateSet, ClassifiesOnEveryPlateOfferingPartsOfItsAnswerAndOnNoOther) {
     std::vector<int> classification;
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         if (DesignOfPlate(n).kind == PlateKind::Classification) classification.push_back(n);
     }
     EXPECT_EQ(classification, PlatesOfferingPartsOfTheirAnswer());
@@ -330,8 +333,8 @@ TEST(PlateSet, HardestAndYellowBluePlatesAreSpreadOverEveryThirdOfTheTest) {
     };
     for (const std::vector<int>& chosen : {PlatesWhere(hardest), PlatesWhere(ActsAsYellowBlue)}) {
         for (int third = 0; third < 3; ++third) {
-            const int first = third * PlateCount / 3 + 1;
-            const int last = (third + 1) * PlateCount / 3;
+            const int first = third * core::PlateCount / 3 + 1;
+            const int last = (third + 1) * core::PlateCount / 3;
             EXPECT_TRUE(std::any_of(chosen.begin(), chosen.end(),
                                     [&](int n) { return n >= first && n <= last; }))
                 << "none in plates " << first << " to " << last;

@@ -26,20 +26,20 @@ constexpr double NormalCalledColourWeakAtMost = 0.02;
 constexpr double MildCalledColourWeakAtLeast = 0.80;
 constexpr double DeficientCalledColourWeakAtLeast = 0.99;
 
-std::vector<Observer> RedGreenObservers() {
-    std::vector<Observer> observers{{ObserverType::Normal, 0}};
-    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
-        observers.push_back({ObserverType::Protan, tenths});
-        observers.push_back({ObserverType::Deutan, tenths});
+std::vector<core::Observer> RedGreenObservers() {
+    std::vector<core::Observer> observers{{core::ObserverType::Normal, 0}};
+    for (int tenths = 1; tenths <= core::SeverityTenths; ++tenths) {
+        observers.push_back({core::ObserverType::Protan, tenths});
+        observers.push_back({core::ObserverType::Deutan, tenths});
     }
     return observers;
 }
 
-std::string ObserverName(const Observer& observer) {
-    if (observer.type == ObserverType::Normal) return "normal";
+std::string ObserverName(const core::Observer& observer) {
+    if (observer.type == core::ObserverType::Normal) return "normal";
     char name[32];
     std::snprintf(name, sizeof name, "%s %.1f",
-                  observer.type == ObserverType::Protan ? "protan" : "deutan",
+                  observer.type == core::ObserverType::Protan ? "protan" : "deutan",
                   observer.severityTenths / 10.0);
     return name;
 }
@@ -47,7 +47,8 @@ std::string ObserverName(const Observer& observer) {
 class OnDisplay : public ::testing::TestWithParam<DisplayModel> {};
 
 TEST_P(OnDisplay, NormalVisionIsRarelyCalledColourWeak) {
-    const VerdictOdds odds = VerdictOddsFor(AllPartsOn(GetParam()), {ObserverType::Normal, 0});
+    const VerdictOdds odds =
+        VerdictOddsFor(AllPartsOn(GetParam()), {core::ObserverType::Normal, 0});
     EXPECT_LE(odds.colourWeak, NormalCalledColourWeakAtMost) << DisplayName(GetParam());
 }
 
@@ -61,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(AllDisplays, OnDisplay, ::testing::ValuesIn(AllDisplayM
                          });
 
 TEST(VerdictOdds, CallProtansAndDeutansColourWeakFromSeverityThreeTenthsOnSrgb) {
-    const std::vector<PlateFigureParts> plates = AllPartsOn(DisplayModel::Srgb);
-    for (const Observer& observer : RedGreenObservers()) {
+    const std::vector<core::PlateFigureParts> plates = AllPartsOn(DisplayModel::Srgb);
+    for (const core::Observer& observer : RedGreenObservers()) {
         if (observer.severityTenths < 3) continue;
         const double atLeast = observer.severityTenths == 3 ? MildCalledColourWeakAtLeast
                                                             : DeficientCalledColourWeakAtLeast;
@@ -80,7 +81,7 @@ void PrintColourWeakOdds(const std::vector<DisplayModel>& displays) {
         table += column;
     }
     table += '\n';
-    for (const Observer& observer : RedGreenObservers()) {
+    for (const core::Observer& observer : RedGreenObservers()) {
         char row[16];
         std::snprintf(row, sizeof row, "%-12s", ObserverName(observer).c_str());
         table += row;
@@ -124,18 +125,18 @@ TEST(VisibilityTable, OnEveryOtherDisplayIsWhatTheCommittedPlatesShowThere) {
 // with the mean of the two rows around them. Measured through the interpolated matrix, every
 // part of every plate shows them that mean within a quarter of a ΔE*ab.
 TEST(VisibilityTable, HalfwayBetweenTwoSeveritiesIsTheMeanOfTheirRows) {
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         const MeasuredPlate& plate = Measured(n);
         const std::vector<DotColours> colours =
             FigurePartColours(n, plate.decoded.image, plate.dots);
-        const PlateFigureParts& rows = PartsOn(n, DisplayModel::Srgb);
+        const core::PlateFigureParts& rows = PartsOn(n, DisplayModel::Srgb);
         ASSERT_EQ(colours.size(), rows.size()) << "plate " << n;
         for (std::size_t j = 0; j < rows.size(); ++j) {
-            const PartContrasts& row = rows[j].contrast;
+            const core::PartContrasts& row = rows[j].contrast;
             for (RedGreenType type : {RedGreenType::Protan, RedGreenType::Deutan}) {
-                const ContrastBySeverity& ladder =
+                const core::ContrastBySeverity& ladder =
                     type == RedGreenType::Protan ? row.protan : row.deutan;
-                for (int below = 0; below < SeverityTenths; ++below) {
+                for (int below = 0; below < core::SeverityTenths; ++below) {
                     const double from = below == 0 ? row.normal : ladder[below - 1];
                     const double mean = (from + ladder[below]) / 2;
                     const Mat3 halfway = InterpolatedAnomalousMatrix(type, (below + 0.5) / 10);

@@ -74,7 +74,7 @@ const Mat3 TritanopiaMachado{{{1.255528, -0.076749, -0.178779},
                               {0.004733, 0.691367, 0.303900}}};
 
 const Mat3& AnomalousMatrix(RedGreenType type, int severityTenths) {
-    if (severityTenths < 1 || severityTenths > SeverityTenths) {
+    if (severityTenths < 1 || severityTenths > core::SeverityTenths) {
         throw std::out_of_range("severity out of range");
     }
     const SeverityLadder& ladder =
@@ -84,8 +84,8 @@ const Mat3& AnomalousMatrix(RedGreenType type, int severityTenths) {
 
 Mat3 InterpolatedAnomalousMatrix(RedGreenType type, double severity) {
     if (!(severity >= 0.0 && severity <= 1.0)) throw std::out_of_range("severity out of range");
-    const double tenths = severity * SeverityTenths;
-    const int lower = std::min(static_cast<int>(tenths), SeverityTenths - 1);
+    const double tenths = severity * core::SeverityTenths;
+    const int lower = std::min(static_cast<int>(tenths), core::SeverityTenths - 1);
     const double weight = tenths - lower;
     const Mat3 identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     const Mat3& from = lower == 0 ? identity : AnomalousMatrix(type, lower);

@@ -12,7 +12,7 @@
 enum class RedGreenType { Protan, Deutan };
 
 // Severities are counted in tenths (ReadingModel.h): 1 stands for 0.1, SeverityTenths for 1.0.
-using SeverityLadder = std::array<Mat3, SeverityTenths>;  // [0] is severity 0.1
+using SeverityLadder = std::array<Mat3, core::SeverityTenths>;  // [0] is severity 0.1
 
 extern const SeverityLadder ProtanomalyBySeverity;
 extern const SeverityLadder DeuteranomalyBySeverity;

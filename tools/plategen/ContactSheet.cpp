@@ -34,61 +34,70 @@ QImage ShownAsSeenBy(const RgbImage& plate, const PixelObserver& observer) {
     return out;
 }
 
+// A white sheet of cells the size of the plate box, each with a label below it.
+class Sheet {
+  public:
+    Sheet(int columns, int rows)
+        : image_(columns * core::PlateBoxWidth, rows * (core::PlateBoxHeight + LabelHeight),
+                 QImage::Format_RGB32) {
+        image_.fill(Qt::white);
+        painter_.begin(&image_);
+        QFont font = painter_.font();
+        font.setPixelSize(12);
+        painter_.setFont(font);
+    }
+
+    // Draws `plate` in the cell as the plate box shows it: whole when it is smaller, cut at top
+    // and bottom when it is taller.
+    void Draw(int column, int row, const QImage& plate, const QString& label) {
+        const int left = column * core::PlateBoxWidth;
+        const int top = row * (core::PlateBoxHeight + LabelHeight);
+        const core::PlateOffset offset = core::CentredOffset(
+            core::PlateBoxWidth, core::PlateBoxHeight, plate.width(), plate.height());
+        painter_.drawImage(left + offset.X, top + offset.Y, plate);
+        painter_.drawText(QRect(left, top + core::PlateBoxHeight, core::PlateBoxWidth, LabelHeight),
+                          Qt::AlignCenter, label);
+    }
+
+    QImage Finish() {
+        painter_.end();
+        return image_;
+    }
+
+  private:
+    QImage image_;
+    QPainter painter_;
+};
+
 }  // namespace
 
 QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
                           const PixelObserver& observer) {
-    // One cell per plate, the size of the plate box, so every plate appears as the box shows
-    // it: whole when it is smaller, cut at top and bottom when it is taller.
-    const int rows = (static_cast<int>(plates.size()) + columns - 1) / columns;
-    QImage sheet(columns * PlateBoxWidth, rows * (PlateBoxHeight + LabelHeight),
-                 QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    for (std::size_t i = 0; i < plates.size(); ++i) {
-        const int left = static_cast<int>(i) % columns * PlateBoxWidth;
-        const int top = static_cast<int>(i) / columns * (PlateBoxHeight + LabelHeight);
-        const QImage plate = ShownAsSeenBy(plates[i], observer);
-        const PlateOffset offset =
-            CentredOffset(PlateBoxWidth, PlateBoxHeight, plate.width(), plate.height());
-        painter.drawImage(left + offset.X, top + offset.Y, plate);
-        painter.drawText(QRect(left, top + PlateBoxHeight, PlateBoxWidth, LabelHeight),
-                         Qt::AlignCenter, QString::number(i + 1));
+    const int plateCount = static_cast<int>(plates.size());
+    Sheet sheet(columns, (plateCount + columns - 1) / columns);
+    for (int i = 0; i < plateCount; ++i) {
+        sheet.Draw(i % columns, i / columns,
+                   ShownAsSeenBy(plates[static_cast<std::size_t>(i)], observer),
+                   QString::number(i + 1));
     }
-    return sheet;
+    return sheet.Finish();
 }
 
 QImage RenderObserverGrid(const std::vector<NumberedPlate>& plates,
                           const std::vector<NamedObserver>& observers) {
     const int columns = static_cast<int>(plates.size());
-    QImage sheet(columns * PlateBoxWidth,
-                 static_cast<int>(observers.size()) * (PlateBoxHeight + LabelHeight),
-                 QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
+    Sheet sheet(columns, static_cast<int>(observers.size()));
     for (std::size_t row = 0; row < observers.size(); ++row) {
         for (int column = 0; column < columns; ++column) {
             const NumberedPlate& plate = plates[static_cast<std::size_t>(column)];
-            const int left = column * PlateBoxWidth;
-            const int top = static_cast<int>(row) * (PlateBoxHeight + LabelHeight);
-            const QImage shown = ShownAsSeenBy(plate.image, observers[row].see);
-            const PlateOffset offset =
-                CentredOffset(PlateBoxWidth, PlateBoxHeight, shown.width(), shown.height());
-            painter.drawImage(left + offset.X, top + offset.Y, shown);
-            painter.drawText(QRect(left, top + PlateBoxHeight, PlateBoxWidth, LabelHeight),
-                             Qt::AlignCenter,
-                             QString("%1, %2")
-                                 .arg(plate.number)
-                                 .arg(QString::fromStdString(observers[row].name)));
+            sheet.Draw(column, static_cast<int>(row),
+                       ShownAsSeenBy(plate.image, observers[row].see),
+                       QString("%1, %2")
+                           .arg(plate.number)
+                           .arg(QString::fromStdString(observers[row].name)));
         }
     }
-    return sheet;
+    return sheet.Finish();
 }
 
 RgbImage DrawDotClasses(int width, int height, const std::vector<Dot>& dots) {

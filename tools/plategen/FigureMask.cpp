@@ -37,7 +37,7 @@ double NarrowingFor(const QString& text) {
 // each where it stands in the whole text.
 QPainterPath TextOutline(const QString& text, const QFont& font, unsigned characters) {
     QPainterPath path;
-    if (characters == WholeAnswer) {
+    if (characters == core::WholeAnswer) {
         path.addText(0, 0, font, text);
         return path;
     }
@@ -57,7 +57,7 @@ void DrawText(QPainter& painter, const QString& text, const DotField& field,
     font.setLetterSpacing(QFont::PercentageSpacing, 100);
     const QPainterPath path = TextOutline(text, font, characters);
     // Placed by the whole text, so that every part lands where it stands in the whole figure.
-    const QRectF bounds = TextOutline(text, font, WholeAnswer).boundingRect();
+    const QRectF bounds = TextOutline(text, font, core::WholeAnswer).boundingRect();
     const double narrowing = NarrowingFor(text);
     const QRectF target = FitInField(field, narrowing * bounds.width() / bounds.height(), fill);
     QTransform place;
@@ -79,7 +79,8 @@ void DrawPicture(QPainter& painter, const std::string& name, const DotField& fie
 }
 
 QImage RenderAtFill(const PlateFigure& figure, QSize plateSize, const DotField& field,
-                    const QString& fontFamily, double fill, unsigned characters = WholeAnswer) {
+                    const QString& fontFamily, double fill,
+                    unsigned characters = core::WholeAnswer) {
     // The pictures are black on white; text is drawn white on black. Pictures are inverted
     // afterwards so that both end up white inside.
     QImage canvas(plateSize, QImage::Format_RGB32);

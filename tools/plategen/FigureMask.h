@@ -15,7 +15,7 @@
 // where it stands in the whole figure.
 QImage RenderFigureMask(const PlateFigure& figure, QSize plateSize, const DotField& field,
                         const DotSizes& sizes, const QString& fontFamily,
-                        unsigned characters = WholeAnswer);
+                        unsigned characters = core::WholeAnswer);
 
 // The mask's value (0 to 255) under the dot's centre.
 int MaskValueAtCentre(const QImage& mask, const Dot& dot);

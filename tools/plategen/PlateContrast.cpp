@@ -36,7 +36,7 @@ PlateContrasts MeasureContrasts(const DotColours& colours) {
     result.protanVienot = ContrastUnder(VisionModel::ProtanVienot, colours);
     result.deutanVienot = ContrastUnder(VisionModel::DeutanVienot, colours);
     result.tritan = ContrastThrough(TritanopiaMachado, colours);
-    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
+    for (int tenths = 1; tenths <= core::SeverityTenths; ++tenths) {
         const auto at = static_cast<std::size_t>(tenths - 1);
         result.protan[at] = ContrastThrough(AnomalousMatrix(RedGreenType::Protan, tenths), colours);
         result.deutan[at] = ContrastThrough(AnomalousMatrix(RedGreenType::Deutan, tenths), colours);
@@ -44,13 +44,13 @@ PlateContrasts MeasureContrasts(const DotColours& colours) {
     return result;
 }
 
-PartContrasts ToPartContrasts(const PlateContrasts& contrasts) {
+core::PartContrasts ToPartContrasts(const PlateContrasts& contrasts) {
     return {contrasts.normal, contrasts.protan, contrasts.deutan, contrasts.tritan};
 }
 
-int VanishingSeverity(const ContrastBySeverity& contrasts) {
-    for (int tenths = 1; tenths <= SeverityTenths; ++tenths) {
-        if (contrasts[static_cast<std::size_t>(tenths - 1)] < VanishesBelow) return tenths;
+int VanishingSeverity(const core::ContrastBySeverity& contrasts) {
+    for (int tenths = 1; tenths <= core::SeverityTenths; ++tenths) {
+        if (contrasts[static_cast<std::size_t>(tenths - 1)] < core::VanishesBelow) return tenths;
     }
-    return SeverityTenths + 1;
+    return core::SeverityTenths + 1;
 }

@@ -29,10 +29,10 @@ struct PlateContrasts {
     double protanVienot = 0;
     double deutanVienot = 0;
     double tritan = 0;
-    ContrastBySeverity protan{};
-    ContrastBySeverity deutan{};
+    core::ContrastBySeverity protan{};
+    core::ContrastBySeverity deutan{};
 
-    const ContrastBySeverity& Of(RedGreenType type) const {
+    const core::ContrastBySeverity& Of(RedGreenType type) const {
         return type == RedGreenType::Protan ? protan : deutan;
     }
 };
@@ -44,8 +44,8 @@ double ContrastUnder(VisionModel model, const DotColours& colours);
 PlateContrasts MeasureContrasts(const DotColours& colours);
 
 // The contrasts the reading model weighs: normal vision, the Machado ladders and the tritanope.
-PartContrasts ToPartContrasts(const PlateContrasts& contrasts);
+core::PartContrasts ToPartContrasts(const PlateContrasts& contrasts);
 
 // The least severity, in tenths, at which the contrast has fallen below VanishesBelow;
 // SeverityTenths + 1 when the figure never vanishes.
-int VanishingSeverity(const ContrastBySeverity& contrasts);
+int VanishingSeverity(const core::ContrastBySeverity& contrasts);

@@ -25,7 +25,7 @@ constexpr unsigned First = 1u, Second = 2u, Third = 4u;
 
 // Read whole by protans, lost to deutans from severity 0.6 on.
 constexpr PlateDesign ReadByProtans{
-    PlateKind::Typing, 0, {PartDesign{PartReaders::Protans, WholeAnswer}}, 1};
+    PlateKind::Typing, 0, {PartDesign{PartReaders::Protans, core::WholeAnswer}}, 1};
 
 // Plates whose wrong readings are parts of the right one. 13 "869": everyone reads "69", only
 // normal vision the 8. 25 "698": protans read "9", deutans "6". 30 "806": protans read "86",
@@ -50,7 +50,7 @@ constexpr PlateDesign Plate33 =
 // to him. Plates 11 and 26 tell protans from deutans of moderate severity, who otherwise look
 // much alike on the graded plates; they took the place of two of the seven grade 3 plates,
 // one of them 11 ("PEACE"), which deuteranopes lost only at severity 0.7.
-constexpr std::array<PlateDesign, PlateCount> Designs{
+constexpr std::array<PlateDesign, core::PlateCount> Designs{
     RedGreen(3), RedGreen(4),   RedGreen(3), YellowBlue,  RedGreen(4),   RedGreen(2),  // 1-6
     RedGreen(4), RedGreen(3),   RedGreen(2), RedGreen(4), ReadByProtans, RedGreen(1),  // 7-12
     Plate13,     RedGreen(4),   RedGreen(3), RedGreen(1), YellowBlue,    RedGreen(4),  // 13-18
@@ -62,7 +62,7 @@ constexpr std::array<PlateDesign, PlateCount> Designs{
 }  // namespace
 
 PlateDesign DesignOfPlate(int plateNumber) {
-    if (plateNumber < 1 || plateNumber > PlateCount) {
+    if (plateNumber < 1 || plateNumber > core::PlateCount) {
         throw std::out_of_range("no plate " + std::to_string(plateNumber));
     }
     return Designs[static_cast<std::size_t>(plateNumber - 1)];

@@ -36,6 +36,6 @@ PlateFigure FigureForAnswer(const std::string& answer) {
 }
 
 std::string AnswerOfPlate(int plateNumber) {
-    const auto& lines = BuiltInAnswerLines();
-    return SplitToList(lines.at(static_cast<std::size_t>(plateNumber - 1)), " ").at(1);
+    const auto& lines = core::BuiltInAnswerLines();
+    return core::SplitToList(lines.at(static_cast<std::size_t>(plateNumber - 1)), " ").at(1);
 }

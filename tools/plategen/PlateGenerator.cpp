@@ -19,7 +19,7 @@ std::uint32_t SeedOf(int plateNumber) {
 
 // Paints the plate's dots with colours drawn from `colourRandom` (a copy: every try paints
 // with the same draws) and encodes the result.
-std::vector<std::uint8_t> PaintAndEncode(int plateNumber, const PlateSize& size,
+std::vector<std::uint8_t> PaintAndEncode(int plateNumber, const core::PlateSize& size,
                                          const std::vector<Dot>& dots, double stepShare,
                                          SeededRandom colourRandom) {
     return EncodePlateJpeg(PaintPlate(size.width, size.height, dots,
@@ -33,7 +33,7 @@ double NormalContrastOf(const std::vector<std::uint8_t>& jpeg, const std::vector
 // Gives each dot of a figure drawn in parts the part its centre lies in; where two parts'
 // rims meet, the one more inside.
 void AssignParts(std::vector<Dot>& dots, const PlateDesign& design, const PlateFigure& figure,
-                 const PlateSize& size, const DotField& field, const DotSizes& sizes,
+                 const core::PlateSize& size, const DotField& field, const DotSizes& sizes,
                  const QString& fontFamily) {
     std::vector<QImage> masks;
     for (int j = 0; j < design.partCount; ++j) {
@@ -58,7 +58,7 @@ void AssignParts(std::vector<Dot>& dots, const PlateDesign& design, const PlateF
 }  // namespace
 
 GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
-    const PlateSize size = PlateSizeOf(plateNumber);
+    const core::PlateSize size = core::PlateSizeOf(plateNumber);
     const DotField field = DotField::ForPlate(size.width, size.height);
     const DotSizes sizes = DotSizes::ForPlate(size.width, size.height);
     SeededRandom random(SeedOf(plateNumber));

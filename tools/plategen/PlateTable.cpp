@@ -28,7 +28,7 @@ std::string PlateTableRow(int plateNumber, const PlateSeparation& separation) {
 }
 
 std::string SeverityText(int severityTenths) {
-    if (severityTenths > SeverityTenths) return "never";
+    if (severityTenths > core::SeverityTenths) return "never";
     char text[8];
     std::snprintf(text, sizeof text, "%.1f", severityTenths / 10.0);
     return text;

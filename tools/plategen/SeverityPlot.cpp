@@ -24,7 +24,7 @@ struct Axes {
     int plateCount;
 
     QPointF At(int tenths, double plates) const {
-        const double x = Left + (Width - Left - Right) * tenths / double(SeverityTenths);
+        const double x = Left + (Width - Left - Right) * tenths / double(core::SeverityTenths);
         const double y = Top + (Height - Top - Bottom) * (1.0 - plates / plateCount);
         return {x, y};
     }
@@ -32,9 +32,9 @@ struct Axes {
 
 void DrawFrame(QPainter& painter, const Axes& axes) {
     painter.setPen(QPen(Qt::black, 1));
-    painter.drawLine(axes.At(0, 0), axes.At(SeverityTenths, 0));
+    painter.drawLine(axes.At(0, 0), axes.At(core::SeverityTenths, 0));
     painter.drawLine(axes.At(0, 0), axes.At(0, axes.plateCount));
-    for (int tenths = 0; tenths <= SeverityTenths; ++tenths) {
+    for (int tenths = 0; tenths <= core::SeverityTenths; ++tenths) {
         const QPointF p = axes.At(tenths, 0);
         painter.drawLine(p, p + QPointF(0, 4));
         painter.drawText(QRectF(p.x() - 20, p.y() + 6, 40, 14), Qt::AlignCenter,
@@ -59,14 +59,14 @@ void DrawFrame(QPainter& painter, const Axes& axes) {
 void DrawVerdictLines(QPainter& painter, const Axes& axes) {
     painter.setPen(QPen(QColor(120, 120, 120), 1, Qt::DotLine));
     for (int score : {36, 34}) {
-        painter.drawLine(axes.At(0, score), axes.At(SeverityTenths, score));
+        painter.drawLine(axes.At(0, score), axes.At(core::SeverityTenths, score));
     }
 }
 
 void DrawSeries(QPainter& painter, const Axes& axes, const std::vector<PlateContrasts>& plates,
                 RedGreenType type, double threshold, const QPen& pen) {
     QPainterPath path;
-    for (int tenths = 0; tenths <= SeverityTenths; ++tenths) {
+    for (int tenths = 0; tenths <= core::SeverityTenths; ++tenths) {
         const QPointF p = axes.At(tenths, PlatesAtLeast(plates, type, tenths, threshold));
         if (tenths == 0) {
             path.moveTo(p);
@@ -114,10 +114,10 @@ QImage DrawSeverityPlot(const std::vector<PlateContrasts>& plates) {
     const QPen deutanRead(QColor(30, 120, 200), 2.5);
     const QPen protanSeen(QColor(200, 40, 40), 1.5, Qt::DashLine);
     const QPen deutanSeen(QColor(30, 120, 200), 1.5, Qt::DashLine);
-    DrawSeries(painter, axes, plates, RedGreenType::Protan, ReadableFrom, protanRead);
-    DrawSeries(painter, axes, plates, RedGreenType::Deutan, ReadableFrom, deutanRead);
-    DrawSeries(painter, axes, plates, RedGreenType::Protan, VanishesBelow, protanSeen);
-    DrawSeries(painter, axes, plates, RedGreenType::Deutan, VanishesBelow, deutanSeen);
+    DrawSeries(painter, axes, plates, RedGreenType::Protan, core::ReadableFrom, protanRead);
+    DrawSeries(painter, axes, plates, RedGreenType::Deutan, core::ReadableFrom, deutanRead);
+    DrawSeries(painter, axes, plates, RedGreenType::Protan, core::VanishesBelow, protanSeen);
+    DrawSeries(painter, axes, plates, RedGreenType::Deutan, core::VanishesBelow, deutanSeen);
     DrawLegendEntry(painter, 0, protanRead, "protan: readable");
     DrawLegendEntry(painter, 1, deutanRead, "deutan: readable");
     DrawLegendEntry(painter, 2, protanSeen, "protan: not vanished");
@@ -130,10 +130,10 @@ std::string SeverityBandTable(const std::vector<PlateContrasts>& plates) {
     std::string table =
         "severity  type    readable  uncertain  vanished  expected score  likely verdict\n";
     const int count = static_cast<int>(plates.size());
-    for (int tenths = 0; tenths <= SeverityTenths; ++tenths) {
+    for (int tenths = 0; tenths <= core::SeverityTenths; ++tenths) {
         for (RedGreenType type : {RedGreenType::Protan, RedGreenType::Deutan}) {
-            const int readable = PlatesAtLeast(plates, type, tenths, ReadableFrom);
-            const int seen = PlatesAtLeast(plates, type, tenths, VanishesBelow);
+            const int readable = PlatesAtLeast(plates, type, tenths, core::ReadableFrom);
+            const int seen = PlatesAtLeast(plates, type, tenths, core::VanishesBelow);
             const int uncertain = seen - readable;
             const int vanished = count - seen;
             // A plate in the uncertain band is read about half the time; a vanished plate is

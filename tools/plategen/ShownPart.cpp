@@ -15,10 +15,10 @@ void ShownSpan(int plateExtent, int boxExtent, int offset, double& first, double
 }  // namespace
 
 VisibleArea VisibleAreaOf(int plateWidth, int plateHeight) {
-    const PlateOffset offset =
-        CentredOffset(PlateBoxWidth, PlateBoxHeight, plateWidth, plateHeight);
+    const core::PlateOffset offset =
+        core::CentredOffset(core::PlateBoxWidth, core::PlateBoxHeight, plateWidth, plateHeight);
     VisibleArea area;
-    ShownSpan(plateWidth, PlateBoxWidth, offset.X, area.left, area.right);
-    ShownSpan(plateHeight, PlateBoxHeight, offset.Y, area.top, area.bottom);
+    ShownSpan(plateWidth, core::PlateBoxWidth, offset.X, area.left, area.right);
+    ShownSpan(plateHeight, core::PlateBoxHeight, offset.Y, area.top, area.bottom);
     return area;
 }

@@ -7,15 +7,16 @@
 #include "QuestionBank.h"
 #include "ResultReport.h"
 
-double RightAnswerProbability(int plateNumber, const PlateFigureParts& parts,
-                              const Observer& observer) {
-    static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
-    const Options options = OptionsOf(bank, plateNumber - 1);
-    const std::string answer = AnswerOf(bank, plateNumber - 1);
+double RightAnswerProbability(int plateNumber, const core::PlateFigureParts& parts,
+                              const core::Observer& observer) {
+    static const core::VectorBankLines bank(core::BuiltInQuestionLines(),
+                                            core::BuiltInAnswerLines());
+    const core::Options options = core::OptionsOf(bank, plateNumber - 1);
+    const std::string answer = core::AnswerOf(bank, plateNumber - 1);
     const auto right = std::find(options.begin(), options.end(), answer);
     if (right == options.end()) throw std::logic_error("the answer is none of the options");
-    return OptionProbabilities(parts, answer, options,
-                               observer)[static_cast<std::size_t>(right - options.begin())];
+    return core::OptionProbabilities(parts, answer, options,
+                                     observer)[static_cast<std::size_t>(right - options.begin())];
 }
 
 std::vector<double> ScoreDistribution(const std::vector<double>& rightProbabilities) {
@@ -39,7 +40,7 @@ VerdictOdds VerdictOddsOf(const std::vector<double>& rightProbabilities) {
         const double p = scores[static_cast<std::size_t>(score)];
         if (score == all) {
             odds.flawless += p;
-        } else if (score >= NormalVisionThreshold) {
+        } else if (score >= core::NormalVisionThreshold) {
             odds.normal += p;
         } else {
             odds.colourWeak += p;
@@ -48,7 +49,8 @@ VerdictOdds VerdictOddsOf(const std::vector<double>& rightProbabilities) {
     return odds;
 }
 
-VerdictOdds VerdictOddsFor(const std::vector<PlateFigureParts>& plates, const Observer& observer) {
+VerdictOdds VerdictOddsFor(const std::vector<core::PlateFigureParts>& plates,
+                           const core::Observer& observer) {
     std::vector<double> right;
     for (std::size_t n = 0; n < plates.size(); ++n) {
         right.push_back(RightAnswerProbability(static_cast<int>(n + 1), plates[n], observer));

@@ -14,7 +14,7 @@ std::string Number(double value) {
     return text;
 }
 
-std::string Ladder(const ContrastBySeverity& contrasts) {
+std::string Ladder(const core::ContrastBySeverity& contrasts) {
     std::string text = "{";
     for (std::size_t i = 0; i < contrasts.size(); ++i) {
         text += (i == 0 ? "" : ", ") + Number(contrasts[i]);
@@ -23,14 +23,14 @@ std::string Ladder(const ContrastBySeverity& contrasts) {
 }
 
 std::string Characters(unsigned characters) {
-    if (characters == WholeAnswer) return "WholeAnswer";
+    if (characters == core::WholeAnswer) return "WholeAnswer";
     char text[16];
     std::snprintf(text, sizeof text, "0x%xu", characters);
     return text;
 }
 
-std::string PartLine(const FigurePart& part, const std::string& indent) {
-    const PartContrasts& c = part.contrast;
+std::string PartLine(const core::FigurePart& part, const std::string& indent) {
+    const core::PartContrasts& c = part.contrast;
     const std::string inner = indent + "                ";
     return indent + "            {" + Characters(part.characters) + ", {" + Number(c.normal) +
            ",\n" + inner + Ladder(c.protan) + ",\n" + inner + Ladder(c.deutan) + ",\n" + inner +
@@ -38,11 +38,12 @@ std::string PartLine(const FigurePart& part, const std::string& indent) {
 }
 
 // One block per plate, item n - 1 being plate n, each line indented further by `indent`.
-std::string PlateRows(const std::vector<PlateFigureParts>& plates, const std::string& indent) {
+std::string PlateRows(const std::vector<core::PlateFigureParts>& plates,
+                      const std::string& indent) {
     std::string text;
     for (std::size_t n = 0; n < plates.size(); ++n) {
         text += indent + "        {  // plate " + std::to_string(n + 1) + "\n";
-        for (const FigurePart& part : plates[n]) text += PartLine(part, indent);
+        for (const core::FigurePart& part : plates[n]) text += PartLine(part, indent);
         text += indent + "        },\n";
     }
     return text;
@@ -62,14 +63,14 @@ std::vector<DotColours> FigurePartColours(int plateNumber, const RgbImage& image
     return parts;
 }
 
-PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
-                                    const std::vector<Dot>& dots, DisplayModel display) {
+core::PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
+                                          const std::vector<Dot>& dots, DisplayModel display) {
     const PlateDesign design = DesignOfPlate(plateNumber);
     const std::vector<DotColours> colours = FigurePartColours(plateNumber, image, dots, display);
-    PlateFigureParts parts;
+    core::PlateFigureParts parts;
     for (std::size_t j = 0; j < colours.size(); ++j) {
         const unsigned characters =
-            design.partCount == 0 ? WholeAnswer : design.parts[j].characters;
+            design.partCount == 0 ? core::WholeAnswer : design.parts[j].characters;
         parts.push_back({characters, ToPartContrasts(MeasureContrasts(colours[j]))});
     }
     return parts;
@@ -94,7 +95,7 @@ PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
     return faintest;
 }
 
-std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates) {
+std::string FormatVisibilityTable(const std::vector<core::PlateFigureParts>& plates) {
     return "// Written by the plate generator (plategen --table) from the committed plates; the "
            "plate\n"
            "// validator checks it against them. Per plate, per part of its figure: the answer's\n"
@@ -103,6 +104,8 @@ std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates) {
            "\n"
            "#include \"PlateVisibility.h\"\n"
            "\n"
+           "namespace core {\n"
+           "\n"
            "// clang-format off\n"
            "const std::array<PlateFigureParts, PlateCount>& PlateVisibilityTable() {\n"
            "    static const std::array<PlateFigureParts, PlateCount> table{{\n" +
@@ -110,7 +113,9 @@ std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates) {
            "    }};\n"
            "    return table;\n"
            "}\n"
-           "// clang-format on\n";
+           "// clang-format on\n"
+           "\n"
+           "}  // namespace core\n";
 }
 
 std::string FormatDisplayVisibilityTables(const std::vector<DisplayedPlates>& displays) {
@@ -121,6 +126,8 @@ std::string FormatDisplayVisibilityTables(const std::vector<DisplayedPlates>& di
         "// in the core's PlateVisibilityTable.cpp, on every display model but sRGB.\n"
         "\n"
         "#include \"DisplayVisibilityTables.h\"\n"
+        "\n"
+        "namespace core {\n"
         "\n"
         "// clang-format off\n"
         "const std::vector<DisplayVisibility>& DisplayVisibilityTables() {\n"
@@ -133,5 +140,7 @@ std::string FormatDisplayVisibilityTables(const std::vector<DisplayedPlates>& di
            "    };\n"
            "    return tables;\n"
            "}\n"
-           "// clang-format on\n";
+           "// clang-format on\n"
+           "\n"
+           "}  // namespace core\n";
 }

@@ -18,9 +18,9 @@ std::vector<DotColours> FigurePartColours(int plateNumber, const RgbImage& image
 // The parts of plate n's figure as the reading model weighs them: each part's characters and its
 // contrast against the ground for every observer, measured on the plate's pixels as `display`
 // shows them. A plate drawn in one piece has one part, the whole answer.
-PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
-                                    const std::vector<Dot>& dots,
-                                    DisplayModel display = DisplayModel::Srgb);
+core::PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
+                                          const std::vector<Dot>& dots,
+                                          DisplayModel display = DisplayModel::Srgb);
 
 // The contrasts of the faintest part of plate n's figure, observer by observer: what decides
 // whether he reads the whole figure (for a plate in one piece, its figure's contrasts).
@@ -28,12 +28,12 @@ PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
                                      const std::vector<Dot>& dots);
 
 // The source text of the core's PlateVisibilityTable.cpp for the plates (item n - 1: plate n).
-std::string FormatVisibilityTable(const std::vector<PlateFigureParts>& plates);
+std::string FormatVisibilityTable(const std::vector<core::PlateFigureParts>& plates);
 
 // What the plates show every observer on one display model.
 struct DisplayedPlates {
     std::string name;  // DisplayName
-    std::vector<PlateFigureParts> plates;
+    std::vector<core::PlateFigureParts> plates;
 };
 
 // The source text of the core tests' DisplayVisibilityTables.cpp: the table above, once per

@@ -46,9 +46,11 @@ Vec3 SimulateLinear(VisionModel model, const Vec3& linearRgb) {
         case VisionModel::DeutanVienot:
             return ClipToUnit(Multiply(DeuteranopiaVienot, linearRgb));
         case VisionModel::ProtanMachado:
-            return SeenThrough(AnomalousMatrix(RedGreenType::Protan, SeverityTenths), linearRgb);
+            return SeenThrough(AnomalousMatrix(RedGreenType::Protan, core::SeverityTenths),
+                               linearRgb);
         case VisionModel::DeutanMachado:
-            return SeenThrough(AnomalousMatrix(RedGreenType::Deutan, SeverityTenths), linearRgb);
+            return SeenThrough(AnomalousMatrix(RedGreenType::Deutan, core::SeverityTenths),
+                               linearRgb);
         case VisionModel::TritanMachado:
             return SeenThrough(TritanopiaMachado, linearRgb);
         case VisionModel::Normal:

@@ -60,7 +60,7 @@ RgbImage ReadPlate(const std::string& folder, int plateNumber) {
 int WritePlates(const std::string& folder, const QString& fontFamily) {
     std::puts(PlateTableHeader().c_str());
     std::vector<PlateContrasts> contrasts;
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         const GeneratedPlate plate = GeneratePlate(n, fontFamily);
         WriteFileBytes(InFolder(folder, PlateFileName(n)), plate.jpeg);
         const std::string manifest = FormatDotManifest(plate.dots);
@@ -70,7 +70,7 @@ int WritePlates(const std::string& folder, const QString& fontFamily) {
         contrasts.push_back(separation.contrast);
     }
     std::printf("\n%s\n", ContrastTableHeader().c_str());
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         std::puts(ContrastTableRow(n, contrasts[static_cast<std::size_t>(n - 1)]).c_str());
     }
     return 0;
@@ -107,7 +107,7 @@ PixelObserver ObserverNamed(const std::string& name) {
 int WriteSheet(const std::string& folder, const std::string& out, const std::string& observer,
                int zoom) {
     std::vector<RgbImage> plates;
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         RgbImage plate = ReadPlate(folder, n);
         if (observer == "classes") {
             plate = DrawDotClasses(plate.width, plate.height, ReadManifest(folder, n));
@@ -127,7 +127,7 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
 
 int WritePartsSheet(const std::string& folder, const std::string& out) {
     std::vector<NumberedPlate> plates;
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         if (DesignOfPlate(n).partCount > 0) {
             plates.push_back({n, ReadPlate(folder, n)});
         }
@@ -143,7 +143,7 @@ int WritePartsSheet(const std::string& folder, const std::string& out) {
 
 int WritePlot(const std::string& folder, const std::string& out) {
     std::vector<PlateContrasts> contrasts;
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         contrasts.push_back(
             FaintestPartContrasts(n, ReadPlate(folder, n), ReadManifest(folder, n)));
     }
@@ -153,10 +153,10 @@ int WritePlot(const std::string& folder, const std::string& out) {
                                                                                               : 1;
 }
 
-std::vector<PlateFigureParts> MeasureAllFigureParts(const std::string& folder,
-                                                    DisplayModel display) {
-    std::vector<PlateFigureParts> plates;
-    for (int n = 1; n <= PlateCount; ++n) {
+std::vector<core::PlateFigureParts> MeasureAllFigureParts(const std::string& folder,
+                                                          DisplayModel display) {
+    std::vector<core::PlateFigureParts> plates;
+    for (int n = 1; n <= core::PlateCount; ++n) {
         plates.push_back(
             MeasureFigureParts(n, ReadPlate(folder, n), ReadManifest(folder, n), display));
     }

@@ -160,8 +160,9 @@ class Builder {
                 return label;
             }
             case ControlKind::ListBox:
-                return NewBankList(control.Shows == Content::QuestionLines ? BuiltInQuestionLines()
-                                                                           : BuiltInAnswerLines(),
+                return NewBankList(control.Shows == Content::QuestionLines
+                                       ? core::BuiltInQuestionLines()
+                                       : core::BuiltInAnswerLines(),
                                    control.Place.Width);
         }
         return new QWidget;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "PlateResources.h"
+#include "PlateSizes.h"
 #include "ResourceErrors.h"
 
 namespace qt {
@@ -17,7 +18,7 @@ QImage PlateLoader::Load(int plateNumber) const {
     const std::string name = form::PlateResourceName(plateNumber);
     QFile resource(root_ + QString::fromStdString(name).toUpper());
     if (!resource.open(QIODevice::ReadOnly)) {
-        throw ResourceNotFoundError(name);
+        throw form::ResourceNotFoundError(name);
     }
     QByteArray data = resource.readAll();
     QBuffer stream(&data);
@@ -28,7 +29,7 @@ QImage PlateLoader::Load(int plateNumber) const {
     reader.setAutoTransform(false);
     QImage plate = reader.read();
     if (plate.isNull()) {
-        throw PictureDataError(name);
+        throw form::PictureDataError(name);
     }
     return plate;
 }
@@ -41,8 +42,8 @@ void PlateView::SetPicture(const QImage& picture) {
 }
 
 QPoint PlateView::PictureOffset() const {
-    const form::Offset offset =
-        form::CentredOffset(width(), height(), picture_.width(), picture_.height());
+    const core::PlateOffset offset =
+        core::CentredOffset(width(), height(), picture_.width(), picture_.height());
     return {offset.X, offset.Y};
 }
 

@@ -29,7 +29,7 @@ class TForm1 : public QWidget, private form::FormView {
     // previous plate then stays.
     void LoadPlate(int plateNumber) override;
 
-    const TestFlow& Flow() const { return controller_->Flow(); }
+    const core::TestFlow& Flow() const { return controller_->Flow(); }
     QString AppId() const { return QString::fromStdString(controller_->AppId()); }
     QString AppTitle() const { return QString::fromStdString(controller_->AppTitle()); }
 

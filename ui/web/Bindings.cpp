@@ -12,6 +12,8 @@
 
 using emscripten::val;
 
+namespace web {
+
 namespace {
 
 // The handler each control's click runs, by control name, for the page to connect its elements.
@@ -25,7 +27,7 @@ val HandlersForPage() {
 
 val FactsForPage() {
     val facts = val::object();
-    facts.set("plateCount", PlateCount);
+    facts.set("plateCount", core::PlateCount);
     facts.set("windowName", std::string(form::WindowName));
     return facts;
 }
@@ -50,3 +52,5 @@ EMSCRIPTEN_BINDINGS(quenvoria_page) {
     emscripten::function("facts", &FactsForPage);
     emscripten::function("plateAddress", &PlateAddressForPage);
 }
+
+}  // namespace web

@@ -18,6 +18,8 @@
 #include "ViewingGuidance.h"
 #include "WebAddresses.h"
 
+namespace web {
+
 namespace {
 
 std::string HtmlEscaped(std::string_view text) {
@@ -70,7 +72,7 @@ std::string ExplanationHtml() {
 // The guidance's details as <p> elements.
 std::string GuidanceDetailsHtml() {
     std::string html;
-    for (const std::string& paragraph : ViewingGuidanceText().details) {
+    for (const std::string& paragraph : core::ViewingGuidanceText().details) {
         html += "<p>" + HtmlEscaped(paragraph) + "</p>";
     }
     return html;
@@ -99,7 +101,10 @@ void WriteVariable(std::ostream& out, std::string_view name, std::string_view va
 
 }  // namespace
 
+}  // namespace web
+
 int main(int argc, char** argv) {
+    using namespace web;
     if (argc != 2) {
         std::cerr << "usage: page_texts <output-file>\n";
         return 2;
@@ -118,15 +123,16 @@ int main(int argc, char** argv) {
     WriteVariable(out, "PlateFailedText", HtmlEscaped(web::PlateFailedText));
     WriteVariable(out, "RetryCaption", HtmlEscaped(web::RetryCaption));
     WriteVariable(out, "MessageOkCaption", HtmlEscaped(web::MessageOkCaption));
-    WriteVariable(out, "GuidanceRequest", HtmlEscaped(ViewingGuidanceText().request));
-    WriteVariable(out, "GuidanceDetailsLabel", HtmlEscaped(ViewingGuidanceText().detailsLabel));
+    WriteVariable(out, "GuidanceRequest", HtmlEscaped(core::ViewingGuidanceText().request));
+    WriteVariable(out, "GuidanceDetailsLabel",
+                  HtmlEscaped(core::ViewingGuidanceText().detailsLabel));
     WriteVariable(out, "GuidanceDetailsHtml", GuidanceDetailsHtml());
     WriteVariable(
         out, "WindowCaptionText",
         HtmlEscaped(form::WindowCaption(BuildInfo::ApplicationTitle, BuildInfo::VersionText)));
     WriteVariable(out, "SiteHostNameText",
                   HtmlEscaped(form::SiteHostName(BuildInfo::SiteBaseAddress)));
-    const PlateSize firstSize = PlateSizeOf(1);
+    const core::PlateSize firstSize = core::PlateSizeOf(1);
     WriteVariable(out, "FirstPlate", HtmlEscaped(PlateAddress(1)));
     WriteVariable(out, "FirstPlateWidth", std::to_string(firstSize.width));
     WriteVariable(out, "FirstPlateHeight", std::to_string(firstSize.height));

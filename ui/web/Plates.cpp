@@ -6,12 +6,14 @@
 #include "PlateResources.h"
 #include "WebSite.h"
 
+namespace web {
+
 const std::vector<std::string>& ListItems(form::Content content) {
     switch (content) {
         case form::Content::QuestionLines:
-            return BuiltInQuestionLines();
+            return core::BuiltInQuestionLines();
         case form::Content::AnswerLines:
-            return BuiltInAnswerLines();
+            return core::BuiltInAnswerLines();
         default:
             throw std::invalid_argument("The control holds no list");
     }
@@ -21,3 +23,5 @@ std::string PlateAddress(int plateNumber) {
     return std::string(WebSite::PlateFolder) + form::PlateResourceName(plateNumber) +
            WebSite::PlateExtension;
 }
+
+}  // namespace web

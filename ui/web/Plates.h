@@ -5,6 +5,8 @@
 
 #include "FormDefinition.h"
 
+namespace web {
+
 // Where the site keeps the plates, and what the page's hidden list boxes hold: the bank the
 // plates go with.
 
@@ -13,3 +15,5 @@ const std::vector<std::string>& ListItems(form::Content content);
 
 // The plate's address relative to the online test page, e.g. "plates/JpgImage_7.jpg".
 std::string PlateAddress(int plateNumber);
+
+}  // namespace web

@@ -7,6 +7,8 @@
 
 using emscripten::val;
 
+namespace web {
+
 namespace {
 
 std::unique_ptr<SystemDesktop>& PageDesktop() {
@@ -38,9 +40,11 @@ void UseWebDesktopHost(val host) {
     PageDesktop() = std::make_unique<SystemDesktop>(std::move(host));
 }
 
+}  // namespace web
+
 form::Desktop& form::SystemDesktop() {
-    if (!PageDesktop()) {
+    if (!web::PageDesktop()) {
         throw std::logic_error("The page has not set up its dialogs");
     }
-    return *PageDesktop();
+    return *web::PageDesktop();
 }

@@ -4,6 +4,8 @@
 
 #include "Desktop.h"
 
+namespace web {
+
 // The page's boxes and links: modal dialogs of the page, shown one at a time, and new tabs.
 // Each box waits for the user: the handler that shows it is suspended until it is dismissed.
 class SystemDesktop : public form::Desktop {
@@ -20,3 +22,5 @@ class SystemDesktop : public form::Desktop {
 
 // Makes `host` the page whose dialogs the system desktop shows.
 void UseWebDesktopHost(emscripten::val host);
+
+}  // namespace web

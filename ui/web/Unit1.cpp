@@ -10,6 +10,8 @@
 #include "Plates.h"
 #include "ResourceErrors.h"
 
+namespace web {
+
 using emscripten::val;
 
 WebFormView::WebFormView(val host, ClickDelivery deliverClick)
@@ -43,7 +45,7 @@ int WebFormView::ItemCount(std::string_view listBox) const {
 }
 
 std::string WebFormView::ItemText(std::string_view listBox, int index) const {
-    return ItemAt(ListItems(form::ControlNamed(listBox).Shows), index);
+    return core::ItemAt(ListItems(form::ControlNamed(listBox).Shows), index);
 }
 
 void WebFormView::RaiseClick(std::string_view control) {
@@ -52,10 +54,10 @@ void WebFormView::RaiseClick(std::string_view control) {
 
 void WebFormView::LoadPlate(int plateNumber) {
     const std::string name = form::PlateResourceName(plateNumber);
-    if (plateNumber < 1 || plateNumber > PlateCount) {
-        throw ResourceNotFoundError(name);
+    if (plateNumber < 1 || plateNumber > core::PlateCount) {
+        throw form::ResourceNotFoundError(name);
     }
-    const PlateSize size = PlateSizeOf(plateNumber);
+    const core::PlateSize size = core::PlateSizeOf(plateNumber);
     host_.call<void>("loadPlate", PlateAddress(plateNumber), size.width, size.height,
                      form::PlateAccessibleDescription(plateNumber), plateNumber);
 }
@@ -64,3 +66,5 @@ void WebFormView::Close() {
     // A page cannot close the browser's tab; leaving the test goes to the site's home page.
     host_.call<void>("leave");
 }
+
+}  // namespace web

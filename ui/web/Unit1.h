@@ -8,6 +8,8 @@
 
 #include "FormView.h"
 
+namespace web {
+
 // The window (TForm1's controls) as the online test page shows it. The page's script (the host)
 // carries out every request on its elements; the controls the page leaves out keep their contents
 // here: the version edit and the two list boxes of the bank, which a window never shows either.
@@ -34,3 +36,5 @@ class WebFormView : public form::FormView {
     emscripten::val host_;
     ClickDelivery deliverClick_;
 };
+
+}  // namespace web

@@ -10,6 +10,8 @@
 #include "PlateSizes.h"
 #include "SystemDesktop.h"
 
+namespace web {
+
 using emscripten::val;
 
 WebPage::WebPage(val host)
@@ -53,8 +55,8 @@ val WebPage::Readings() const {
 
 val WebPage::Finding() const {
     const std::vector<std::string>& readings = controller_.Flow().ChosenReadings();
-    if (static_cast<int>(readings.size()) != PlateCount) return val::null();
-    const FindingText text = FindingTextOf(AssessReadings(readings));
+    if (static_cast<int>(readings.size()) != core::PlateCount) return val::null();
+    const core::FindingText text = core::FindingTextOf(core::AssessReadings(readings));
     val finding = val::object();
     finding.set("heading", text.heading);
     finding.set("finding", text.finding);
@@ -63,3 +65,5 @@ val WebPage::Finding() const {
     finding.set("offerRetake", text.offerRetake);
     return finding;
 }
+
+}  // namespace web

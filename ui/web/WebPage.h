@@ -8,6 +8,8 @@
 #include "FormController.h"
 #include "Unit1.h"
 
+namespace web {
+
 // The online test page's side of the program: the window's controller over the page's
 // elements. The page's script calls in when the user clicks a control; a call that shows a
 // box returns a promise that settles once the box is dismissed, and the page makes no other
@@ -40,3 +42,5 @@ class WebPage {
     WebFormView view_;
     form::FormController controller_;
 };
+
+}  // namespace web

@@ -56,7 +56,8 @@ std::string LabelText(Content shows) {
 }
 
 const std::vector<std::string>& BankLinesOf(Content shows) {
-    return shows == Content::QuestionLines ? BuiltInQuestionLines() : BuiltInAnswerLines();
+    return shows == Content::QuestionLines ? core::BuiltInQuestionLines()
+                                           : core::BuiltInAnswerLines();
 }
 
 struct NativeStyle {

@@ -10,6 +10,7 @@
 
 #include "Appearance.h"
 #include "PlateResources.h"
+#include "PlateSizes.h"
 #include "ResourceErrors.h"
 
 namespace win32 {
@@ -49,7 +50,7 @@ const GUID& ContainerOf(PictureFormat format) {
 
 // Each step of the decoding reports failure the same way: the data cannot be decoded.
 void Check(HRESULT result, const std::string& resourceName) {
-    if (FAILED(result)) throw PictureDataError(resourceName);
+    if (FAILED(result)) throw form::PictureDataError(resourceName);
 }
 
 IWICImagingFactory& ImagingFactory() {
@@ -137,7 +138,7 @@ Bitmap DecodePicture(std::span<const std::byte> data, PictureFormat format,
           resourceName);
     UINT width = 0, height = 0;
     Check(converter->GetSize(&width, &height), resourceName);
-    if (width == 0 || height == 0) throw PictureDataError(resourceName);
+    if (width == 0 || height == 0) throw form::PictureDataError(resourceName);
 
     Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
     const UINT stride = width * 4;
@@ -172,8 +173,8 @@ POINT PictureBox::PictureOffset() const {
     if (placement_ == PicturePlacement::TopLeft) return {0, 0};
     RECT box;
     GetClientRect(Handle(), &box);
-    const form::Offset offset =
-        form::CentredOffset(box.right, box.bottom, picture_.Width(), picture_.Height());
+    const core::PlateOffset offset =
+        core::CentredOffset(box.right, box.bottom, picture_.Width(), picture_.Height());
     return {offset.X, offset.Y};
 }
 

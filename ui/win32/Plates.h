@@ -70,7 +70,7 @@ inline constexpr const wchar_t* PictureClassName = L"TImage";
 // Where a picture box draws its picture.
 enum class PicturePlacement {
     TopLeft,  // from the box's top-left corner (the banner, the QR code)
-    Centred,  // in the middle, at form::CentredOffset (the plate box)
+    Centred,  // in the middle, at core::CentredOffset (the plate box)
 };
 
 // A child window (class TImage) that shows one picture at its natural size, never scaled,

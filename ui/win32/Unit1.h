@@ -46,7 +46,7 @@ class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
 
     // The window as the controller sees it.
     const form::FormView& View() const { return *this; }
-    const TestFlow& Flow() const { return controller_->Flow(); }
+    const core::TestFlow& Flow() const { return controller_->Flow(); }
     const std::string& AppId() const { return controller_->AppId(); }
     const std::string& AppTitle() const { return controller_->AppTitle(); }
 

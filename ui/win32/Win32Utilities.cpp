@@ -16,7 +16,7 @@ std::span<const std::byte> LoadResourceOfType(const std::string& name, LPCWSTR t
     HRSRC found = FindResourceW(module, wideName.c_str(), type);
     HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
     const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
-    if (data == nullptr) throw ResourceNotFoundError(name);
+    if (data == nullptr) throw form::ResourceNotFoundError(name);
     return {static_cast<const std::byte*>(data), SizeofResource(module, found)};
 }
 

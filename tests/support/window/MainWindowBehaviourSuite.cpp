@@ -27,7 +27,7 @@ Texts Options(const char* const (&captions)[3]) {
 using Size = std::pair<int, int>;
 
 Size ExpectedPlateSize(int plate) {
-    const PlateSize size = PlateSizeOf(plate);
+    const core::PlateSize size = core::PlateSizeOf(plate);
     return {size.width, size.height};
 }
 
@@ -150,7 +150,7 @@ TEST_P(PlatePlacementTest, PaintsThePlateCentredAndCut) {
     EXPECT_EQ(window->PlateOffset(), (Point{Case().X, Case().Y}));
 
     const Picture shown = window->Shown("Image1");
-    ASSERT_EQ(SizeOf(shown), Size(PlateBoxWidth, PlateBoxHeight));
+    ASSERT_EQ(SizeOf(shown), Size(core::PlateBoxWidth, core::PlateBoxHeight));
     const std::uint32_t background = shown.At(0, 0);
     int platePixels = 0;
     int wrong = 0;
@@ -169,7 +169,7 @@ TEST_P(PlatePlacementTest, PaintsThePlateCentredAndCut) {
     }
     EXPECT_EQ(wrong, 0);
     // The plate covers what it should of the box: its whole width, and all rows it has left.
-    EXPECT_EQ(platePixels, plate.Width * std::min(plate.Height, PlateBoxHeight));
+    EXPECT_EQ(platePixels, plate.Width * std::min(plate.Height, core::PlateBoxHeight));
 }
 
 TEST_P(MainWindowTest, MissingPlateRaisesAndThePreviousPlateStays) {

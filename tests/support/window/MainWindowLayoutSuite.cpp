@@ -150,8 +150,8 @@ TEST_P(MainWindowLayoutTest, HiddenControlsHoldTheVersionAndTheBank) {
         const char* name;
         const std::vector<std::string>& lines;
     };
-    for (const BankCase& bank : {BankCase{"ListBox_Q", BuiltInQuestionLines()},
-                                 BankCase{"ListBox_R", BuiltInAnswerLines()}}) {
+    for (const BankCase& bank : {BankCase{"ListBox_Q", core::BuiltInQuestionLines()},
+                                 BankCase{"ListBox_R", core::BuiltInAnswerLines()}}) {
         SCOPED_TRACE(bank.name);
         const Names items = window->Items(bank.name);
         ASSERT_EQ(items.size(), 36u);

@@ -52,7 +52,7 @@ class WindowDriver {
     virtual ~WindowDriver() = default;
 
     // The controller behind the window.
-    virtual const TestFlow& Flow() const = 0;
+    virtual const core::TestFlow& Flow() const = 0;
     virtual std::string AppId() const = 0;
     virtual std::string AppTitle() const = 0;
 

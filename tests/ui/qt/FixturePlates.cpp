@@ -7,7 +7,7 @@
 #include "ResourcePaths.h"
 
 QSize ExpectedPlateSize(int plateNumber) {
-    const auto size = PlateSizeOf(plateNumber);
+    const auto size = core::PlateSizeOf(plateNumber);
     return {size.width, size.height};
 }
 
@@ -25,7 +25,7 @@ FixturePlates::FixturePlates() {
     if (!dir_.isValid()) {
         throw std::runtime_error("no temporary folder for the stand-in plates");
     }
-    for (int n = 1; n <= PlateCount; ++n) {
+    for (int n = 1; n <= core::PlateCount; ++n) {
         const QString file = Root() + "JPGIMAGE_" + QString::number(n);
         if (!PatternPicture(ExpectedPlateSize(n)).save(file, "JPEG", 95)) {
             throw std::runtime_error("cannot write a stand-in plate");

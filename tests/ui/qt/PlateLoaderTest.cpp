@@ -28,7 +28,7 @@ TEST(PlateLoaderTest, MissingPlateRaisesAnErrorNamingTheResource) {
     try {
         loader.Load(37);
         FAIL() << "plate 37 does not exist";
-    } catch (const ResourceNotFoundError& e) {
+    } catch (const form::ResourceNotFoundError& e) {
         EXPECT_STREQ(e.what(), "Resource JpgImage_37 not found");
     }
 }
@@ -40,7 +40,7 @@ TEST(PlateLoaderTest, UndecodableDataRaisesAnErrorNamingTheResource) {
     try {
         loader.Load(5);
         FAIL() << "plate 5 holds no picture";
-    } catch (const PictureDataError& e) {
+    } catch (const form::PictureDataError& e) {
         EXPECT_NE(std::string(e.what()).find("JpgImage_5"), std::string::npos) << e.what();
     }
     EXPECT_NO_THROW(loader.Load(6));
@@ -57,7 +57,7 @@ TEST(PlateLoaderTest, APictureOfAnotherKindIsNoPlate) {
     plate7.close();
     ASSERT_FALSE(QImage(plate7.fileName()).isNull());
     const PlateLoader loader(plates.Root());
-    EXPECT_THROW(loader.Load(7), PictureDataError);
+    EXPECT_THROW(loader.Load(7), form::PictureDataError);
 }
 
 // The plates built into the program: every one is found by its built name and decodes to its
@@ -67,7 +67,7 @@ TEST(BuiltInPlatesTest, EveryPlateDecodesToItsListedSize) {
     for (int n = 1; n <= 36; ++n) {
         EXPECT_EQ(loader.Load(n).size(), ExpectedPlateSize(n)) << "plate " << n;
     }
-    EXPECT_THROW(loader.Load(37), ResourceNotFoundError);
+    EXPECT_THROW(loader.Load(37), form::ResourceNotFoundError);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class QtWindowDriver final : public window_suite::WindowDriver {
 
     TForm1& Form() const { return *form_; }
 
-    const TestFlow& Flow() const override { return form_->Flow(); }
+    const core::TestFlow& Flow() const override { return form_->Flow(); }
     std::string AppId() const override { return form_->AppId().toStdString(); }
     std::string AppTitle() const override { return form_->AppTitle().toStdString(); }
     void LoadPlate(int plateNumber) override { form_->LoadPlate(plateNumber); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Assessment.h"
+#include "AssessmentModel.h"
 #include "BuiltInBank.h"
 #include "FindingText.h"
 #include "MainWindowCases.h"
@@ -25,17 +26,17 @@ namespace {
 // model says that observer most likely reads.
 struct SimulatedObserver {
     const char* Name;
-    Observer Seen;
+    core::Observer Seen;
 };
 const SimulatedObserver SimulatedObservers[] = {
-    {"normal", {ObserverType::Normal, 0}},
-    {"protan", {ObserverType::Protan, 10}},
-    {"deutan", {ObserverType::Deutan, 10}},
+    {"normal", {core::ObserverType::Normal, 0}},
+    {"protan", {core::ObserverType::Protan, 10}},
+    {"deutan", {core::ObserverType::Deutan, 10}},
 };
 
 // The place (1 to 3) of the option the observer most likely chooses on plate n.
-int LikeliestOption(int plateNumber, const Observer& observer) {
-    const std::array<double, 3> chances = ExpectedChoices(plateNumber, observer);
+int LikeliestOption(int plateNumber, const core::Observer& observer) {
+    const std::array<double, 3> chances = core::ExpectedChoices(plateNumber, observer);
     return static_cast<int>(std::max_element(chances.begin(), chances.end()) - chances.begin()) + 1;
 }
 
@@ -45,16 +46,17 @@ int LikeliestOption(int plateNumber, const Observer& observer) {
 struct UnfittingRun {
     std::string name;
     std::vector<int> options;  // the place (1 to 3) of each plate's answer
-    FindingText finding;
+    core::FindingText finding;
 };
 
-UnfittingRun FirstRunOf(const Simulated& simulated) {
-    std::mt19937 engine = EngineOf(simulated);
-    const std::vector<std::string> readings = SimulatedReadings(simulated, engine);
-    UnfittingRun run{ObserverName(simulated), {}, FindingTextOf(AssessReadings(readings))};
-    const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
-    for (int n = 1; n <= PlateCount; ++n) {
-        const Options options = OptionsOf(bank, n - 1);
+UnfittingRun FirstRunOf(const core::Simulated& simulated) {
+    std::mt19937 engine = core::EngineOf(simulated);
+    const std::vector<std::string> readings = core::SimulatedReadings(simulated, engine);
+    UnfittingRun run{
+        core::ObserverName(simulated), {}, core::FindingTextOf(core::AssessReadings(readings))};
+    const core::VectorBankLines bank(core::BuiltInQuestionLines(), core::BuiltInAnswerLines());
+    for (int n = 1; n <= core::PlateCount; ++n) {
+        const core::Options options = core::OptionsOf(bank, n - 1);
         const auto k = std::find(options.begin(), options.end(), readings[n - 1]) - options.begin();
         run.options.push_back(static_cast<int>(k) + 1);
     }
@@ -62,8 +64,9 @@ UnfittingRun FirstRunOf(const Simulated& simulated) {
 }
 
 std::vector<UnfittingRun> UnfittingRuns() {
-    const Simulated randomAnswerer{{ObserverType::Normal, 0}, false, nullptr, 1.0};
-    const Simulated greyscale{{ObserverType::Normal, 0}, false, &DisplayNamed("greyscale")};
+    const core::Simulated randomAnswerer{{core::ObserverType::Normal, 0}, false, nullptr, 1.0};
+    const core::Simulated greyscale{
+        {core::ObserverType::Normal, 0}, false, &core::DisplayNamed("greyscale")};
     return {FirstRunOf(randomAnswerer), FirstRunOf(greyscale)};
 }
 
@@ -133,12 +136,12 @@ std::string CasesJson() {
          << ",\"onlineTestPath\":" << Quoted(OnlineTestPath)
          << ",\"moduleFailedText\":" << Quoted(std::string(web::ModuleFailedText))
          << ",\"storageUnavailableText\":" << Quoted(std::string(web::StorageUnavailableText))
-         << ",\"questionLines\":" << Texts(BuiltInQuestionLines())
-         << ",\"answerLines\":" << Texts(BuiltInAnswerLines()) << ",\"plateSizes\":";
+         << ",\"questionLines\":" << Texts(core::BuiltInQuestionLines())
+         << ",\"answerLines\":" << Texts(core::BuiltInAnswerLines()) << ",\"plateSizes\":";
     std::vector<int> numbers;
-    for (int n = 1; n <= PlateCount; ++n) numbers.push_back(n);
+    for (int n = 1; n <= core::PlateCount; ++n) numbers.push_back(n);
     json << List(numbers, [](int n) {
-        const PlateSize size = PlateSizeOf(n);
+        const core::PlateSize size = core::PlateSizeOf(n);
         return "[" + std::to_string(size.width) + "," + std::to_string(size.height) + "]";
     });
     json << ",\"simulatedObservers\":"
@@ -151,9 +154,9 @@ std::string CasesJson() {
                                  }) +
                             "}";
                  })
-         << ",\"guidance\":{\"request\":" << Quoted(ViewingGuidanceText().request)
-         << ",\"detailsLabel\":" << Quoted(ViewingGuidanceText().detailsLabel)
-         << ",\"details\":" << Texts(ViewingGuidanceText().details) << "}"
+         << ",\"guidance\":{\"request\":" << Quoted(core::ViewingGuidanceText().request)
+         << ",\"detailsLabel\":" << Quoted(core::ViewingGuidanceText().detailsLabel)
+         << ",\"details\":" << Texts(core::ViewingGuidanceText().details) << "}"
          << ",\"unfittingRuns\":"
          << List(UnfittingRuns(),
                  [](const UnfittingRun& run) {

@@ -17,9 +17,9 @@ using namespace win32;
 namespace {
 
 TEST(LoadPlate, EveryPlateDecodesAtItsNaturalSize) {
-    for (int plate = 1; plate <= PlateCount; ++plate) {
+    for (int plate = 1; plate <= core::PlateCount; ++plate) {
         const Bitmap bitmap = LoadPlate(plate);
-        const PlateSize expected = PlateSizeOf(plate);
+        const core::PlateSize expected = core::PlateSizeOf(plate);
         EXPECT_EQ(bitmap.Width(), expected.width) << "plate " << plate;
         EXPECT_EQ(bitmap.Height(), expected.height) << "plate " << plate;
     }
@@ -66,7 +66,7 @@ TEST(LoadPlate, MissingPlatesFailWithTheResourceNotFoundErrorNamingThem) {
         try {
             LoadPlate(plate);
             ADD_FAILURE() << "plate " << plate << " loaded";
-        } catch (const ResourceNotFoundError& error) {
+        } catch (const form::ResourceNotFoundError& error) {
             EXPECT_EQ(std::string(error.what()), "Resource " + name + " not found");
         }
     }
@@ -92,7 +92,7 @@ TEST(DecodePicture, DataThatIsNoJpegFailsWithThePictureDataError) {
         try {
             DecodePicture(c.bytes, PictureFormat::Jpeg, "JpgImage_99");
             ADD_FAILURE() << c.what << " decoded as a JPEG";
-        } catch (const PictureDataError& error) {
+        } catch (const form::PictureDataError& error) {
             EXPECT_EQ(std::string(error.what()),
                       "Picture data of resource JpgImage_99 cannot be decoded")
                 << c.what;

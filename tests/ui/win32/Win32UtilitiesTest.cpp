@@ -81,12 +81,13 @@ TEST(LoadNamedResource, MissingNamesAndWrongTypesFailNamingTheResource) {
         try {
             LoadNamedResource(m.name, m.type);
             ADD_FAILURE() << m.name << " found as " << m.type;
-        } catch (const ResourceNotFoundError& error) {
+        } catch (const form::ResourceNotFoundError& error) {
             EXPECT_EQ(std::string(error.what()), std::string("Resource ") + m.name + " not found");
         }
     }
-    EXPECT_THROW(LoadRawDataResource("JpgImage_37"), ResourceNotFoundError);
-    EXPECT_THROW(LoadRawDataResource("LUNA"), ResourceNotFoundError) << "a style is no raw data";
+    EXPECT_THROW(LoadRawDataResource("JpgImage_37"), form::ResourceNotFoundError);
+    EXPECT_THROW(LoadRawDataResource("LUNA"), form::ResourceNotFoundError)
+        << "a style is no raw data";
 }
 
 TEST(LoadNamedResource, FindsTheStyleUnderItsOwnType) {

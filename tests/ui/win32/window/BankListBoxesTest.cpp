@@ -41,7 +41,7 @@ TEST_F(BankListBoxesTest, ALineBeyondTheEndRaisesTheListIndexError) {
         try {
             c.answers ? bank.AnswerLine(c.index) : bank.QuestionLine(c.index);
             ADD_FAILURE() << "line " << c.index << " does not exist";
-        } catch (const ListIndexError& e) {
+        } catch (const core::ListIndexError& e) {
             EXPECT_EQ(std::string(e.what()),
                       "List index out of bounds (" + std::to_string(c.index) + ")");
         }

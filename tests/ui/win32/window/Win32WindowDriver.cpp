@@ -88,7 +88,8 @@ std::string Lower(std::wstring text) {
 PlateSource PlatesWith(const window_suite::PlateFaults& faults) {
     if (faults.Missing == 0 && faults.Damaged == 0) return {};
     return [faults](int plate) {
-        if (plate == faults.Missing) throw ResourceNotFoundError(form::PlateResourceName(plate));
+        if (plate == faults.Missing)
+            throw form::ResourceNotFoundError(form::PlateResourceName(plate));
         if (plate != faults.Damaged) return LoadPlate(plate);
         static const std::array<std::byte, 8> damaged = {std::byte{0xFF}, std::byte{0xD8},
                                                          std::byte{0x00}, std::byte{0x13}};
@@ -153,7 +154,7 @@ class Win32WindowDriver final : public window_suite::WindowDriver {
 
     TForm1& Form() const { return *form_; }
 
-    const TestFlow& Flow() const override { return form_->Flow(); }
+    const core::TestFlow& Flow() const override { return form_->Flow(); }
     std::string AppId() const override { return form_->AppId(); }
     std::string AppTitle() const override { return form_->AppTitle(); }
     void LoadPlate(int plateNumber) override { form_->LoadPlate(plateNumber); }
