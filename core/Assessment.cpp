@@ -50,6 +50,15 @@ const std::vector<Options>& PlateOptions() {
     return options;
 }
 
+const std::vector<std::string>& PlateAnswers() {
+    static const std::vector<std::string> answers = [] {
+        std::vector<std::string> all;
+        for (int i = 0; i < PlateCount; ++i) all.push_back(AnswerOf(Bank(), i));
+        return all;
+    }();
+    return answers;
+}
+
 using PlateChoices = std::array<std::array<double, 3>, PlateCount>;
 
 PlateChoices ChoicesOf(const Observer& observer) {
@@ -137,30 +146,57 @@ const std::vector<SurpriseTail>& AssessedSurpriseTails() {
     return tails;
 }
 
+// Which of its plate's options each reading is; NoOption for a reading that is none of them.
+constexpr int NoOption = -1;
+using ReadingIndices = std::array<int, PlateCount>;
+
+ReadingIndices IndicesOf(const std::vector<std::string>& readings) {
+    if (readings.size() != static_cast<std::size_t>(PlateCount)) {
+        throw std::invalid_argument("one reading per plate is needed");
+    }
+    ReadingIndices indices;
+    for (int i = 0; i < PlateCount; ++i) {
+        const Options& options = PlateOptions()[i];
+        const auto match = std::find(options.begin(), options.end(), readings[i]);
+        indices[i] = match == options.end() ? NoOption : static_cast<int>(match - options.begin());
+    }
+    return indices;
+}
+
+// The natural logs of choice probabilities, worked out once: an assessment looks them up.
+PlateChoices LogsOf(PlateChoices choices) {
+    for (auto& plate : choices) {
+        for (double& p : plate) p = std::log(p);
+    }
+    return choices;
+}
+
+std::vector<PlateChoices> LogsOfEach(const std::vector<PlateChoices>& choices) {
+    std::vector<PlateChoices> logs;
+    for (const PlateChoices& observer : choices) logs.push_back(LogsOf(observer));
+    return logs;
+}
+
+const std::vector<PlateChoices>& AssessedLogChoices() {
+    static const std::vector<PlateChoices> logs = LogsOfEach(AssessedChoices());
+    return logs;
+}
+
+const std::vector<PlateChoices>& WeighedLogChoices() {
+    static const std::vector<PlateChoices> logs = LogsOfEach(WeighedChoices());
+    return logs;
+}
+
 // Log-probability of each plate's reading for one observer; 0 for a reading that is none of
 // the plate's options, which tells nothing.
 using PlateLogs = std::array<double, PlateCount>;
 
-PlateLogs PlateLogsOf(const std::vector<std::string>& readings, const PlateChoices& choices) {
-    if (readings.size() != static_cast<std::size_t>(PlateCount)) {
-        throw std::invalid_argument("one reading per plate is needed");
-    }
+PlateLogs PlateLogsOf(const ReadingIndices& indices, const PlateChoices& logChoices) {
     PlateLogs logs{};
     for (int i = 0; i < PlateCount; ++i) {
-        const Options& options = PlateOptions()[i];
-        const auto match = std::find(options.begin(), options.end(), readings[i]);
-        if (match == options.end()) continue;
-        logs[i] = std::log(choices[i][static_cast<std::size_t>(match - options.begin())]);
+        if (indices[i] != NoOption) logs[i] = logChoices[i][static_cast<std::size_t>(indices[i])];
     }
     return logs;
-}
-
-// Log of the mean of the likelihoods whose logs are given: every one weighs alike.
-double LogMeanLikelihood(const std::vector<double>& logLikelihoods) {
-    const double top = *std::max_element(logLikelihoods.begin(), logLikelihoods.end());
-    double sum = 0;
-    for (double l : logLikelihoods) sum += std::exp(l - top);
-    return top + std::log(sum / static_cast<double>(logLikelihoods.size()));
 }
 
 LikelyType TypeOf(const Observer& observer) {
@@ -191,28 +227,38 @@ struct Weighed {
 };
 
 std::vector<Weighed> WeighObservers(const std::vector<std::string>& readings) {
+    const ReadingIndices indices = IndicesOf(readings);
     std::vector<Weighed> weighed;
     for (std::size_t k = 0; k < AssessedObservers().size(); ++k) {
         const Observer& observer = AssessedObservers()[k];
         Weighed w;
         w.extent = ExtentOfSeverity(observer.severityTenths);
         w.type = w.extent == LikelyExtent::NoneFound ? LikelyType::None : TypeOf(observer);
-        w.plates = PlateLogsOf(readings, WeighedChoices()[k]);
-        w.modelled = PlateLogsOf(readings, AssessedChoices()[k]);
+        w.plates = PlateLogsOf(indices, WeighedLogChoices()[k]);
+        w.modelled = PlateLogsOf(indices, AssessedLogChoices()[k]);
         for (double l : w.plates) w.total += l;
         weighed.push_back(w);
     }
     return weighed;
 }
 
-// Log of the mean likelihood of the observers `picked` chooses, plate `skipped` left out.
+// Log of the mean likelihood of the observers `picked` chooses, plate `skipped` left out: every
+// one weighs alike. Called many times for each assessment, so it keeps nothing aside.
 template <typename Pick>
 double MeanLogLikelihood(const std::vector<Weighed>& weighed, Pick picked, int skipped = NoPlate) {
-    std::vector<double> logs;
+    double top = -INFINITY;
+    int count = 0;
     for (const Weighed& w : weighed) {
-        if (picked(w)) logs.push_back(w.LogLikelihoodWithout(skipped));
+        if (!picked(w)) continue;
+        top = std::max(top, w.LogLikelihoodWithout(skipped));
+        ++count;
     }
-    return logs.empty() ? -INFINITY : LogMeanLikelihood(logs);
+    if (count == 0) return -INFINITY;
+    double sum = 0;
+    for (const Weighed& w : weighed) {
+        if (picked(w)) sum += std::exp(w.LogLikelihoodWithout(skipped) - top);
+    }
+    return top + std::log(sum / count);
 }
 
 const std::vector<LikelyType>& DeficiencyTypes() {
@@ -318,7 +364,7 @@ std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer)
 
 double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer) {
     double sum = 0;
-    for (double l : PlateLogsOf(readings, ChoicesOf(observer))) sum += l;
+    for (double l : PlateLogsOf(IndicesOf(readings), LogsOf(ChoicesOf(observer)))) sum += l;
     return sum;
 }
 
@@ -326,7 +372,7 @@ Assessment AssessReadings(const std::vector<std::string>& readings) {
     const std::vector<Weighed> weighed = WeighObservers(readings);
     Assessment result;
     for (int i = 0; i < PlateCount; ++i) {
-        if (readings[i] == AnswerOf(Bank(), i)) ++result.correctCount;
+        if (readings[i] == PlateAnswers()[i]) ++result.correctCount;
     }
     result.verdict = VerdictText(PlateCount, result.correctCount);
     if (!FitsSomeObserver(weighed)) {

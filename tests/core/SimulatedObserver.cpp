@@ -98,17 +98,31 @@ std::mt19937 EngineOf(const Simulated& simulated) {
                         static_cast<unsigned>(observer.severityTenths) + apart);
 }
 
-std::vector<std::string> SimulatedReadings(const Simulated& simulated, std::mt19937& engine) {
+PlateChances ChancesOfEveryPlate(const Simulated& simulated) {
+    PlateChances chances;
+    for (int n = 1; n <= PlateCount; ++n) chances.push_back(ChancesOf(n, simulated));
+    return chances;
+}
+
+std::vector<std::string> SimulatedReadings(const PlateChances& chances, std::mt19937& engine) {
+    static const std::vector<Options> options = [] {
+        std::vector<Options> all;
+        for (int i = 0; i < PlateCount; ++i) all.push_back(OptionsOf(Bank(), i));
+        return all;
+    }();
     std::vector<std::string> readings;
-    for (int n = 1; n <= PlateCount; ++n) {
-        const auto chances = ChancesOf(n, simulated);
+    for (std::size_t i = 0; i < options.size(); ++i) {
         // The engine's output is fixed by the standard; the library's distributions are not.
         double draw = static_cast<double>(engine()) / 4294967296.0;
         std::size_t k = 0;
-        while (k < 2 && draw >= chances[k]) draw -= chances[k++];
-        readings.push_back(OptionsOf(Bank(), n - 1)[k]);
+        while (k < 2 && draw >= chances.at(i)[k]) draw -= chances.at(i)[k++];
+        readings.push_back(options[i][k]);
     }
     return readings;
+}
+
+std::vector<std::string> SimulatedReadings(const Simulated& simulated, std::mt19937& engine) {
+    return SimulatedReadings(ChancesOfEveryPlate(simulated), engine);
 }
 
 }  // namespace core

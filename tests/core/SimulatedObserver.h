@@ -37,7 +37,13 @@ std::string ObserverName(const Simulated& simulated);
 // The engine of the observer's runs, seeded by who he is: the same runs on every platform.
 std::mt19937 EngineOf(const Simulated& simulated);
 
+// The chances of every plate's options for the observer, plate 1 first: worked out once for
+// all his runs, since they are the same in each.
+using PlateChances = std::vector<std::array<double, 3>>;
+PlateChances ChancesOfEveryPlate(const Simulated& simulated);
+
 // One run of the test by the observer, answering as the reading model says he does.
+std::vector<std::string> SimulatedReadings(const PlateChances& chances, std::mt19937& engine);
 std::vector<std::string> SimulatedReadings(const Simulated& simulated, std::mt19937& engine);
 
 }  // namespace core

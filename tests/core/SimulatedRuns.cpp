@@ -25,9 +25,10 @@ const Outcomes& OutcomesOf(const Simulated& simulated) {
     if (found == all.end()) {
         // Each observer has a seed of his own, whoever asks first.
         std::mt19937 engine = EngineOf(simulated);
+        const PlateChances chances = ChancesOfEveryPlate(simulated);
         Outcomes outcomes;
         for (int run = 0; run < RunsPerObserver; ++run) {
-            const Assessment a = AssessReadings(SimulatedReadings(simulated, engine));
+            const Assessment a = AssessReadings(SimulatedReadings(chances, engine));
             ++outcomes.types[a.type];
             ++outcomes.extents[a.extent];
         }
