@@ -159,10 +159,10 @@ TEST(CarriedStyles, LunaIsCarriedAndParsesCleanly) {
     // Polishing and painting a widget of each kind the window uses makes Qt parse every rule.
     QWidget window;
     auto* tabs = new QTabWidget(&window);
-    auto* page = new QGroupBox(QStringLiteral("手机扫一扫即可."), tabs);
+    auto* page = new QGroupBox(QStringLiteral("示例"), tabs);
     tabs->addTab(page, QStringLiteral("Quenvoria"));
     new QRadioButton(QStringLiteral("22"), page);
-    new QPushButton(QStringLiteral("下一题"), &window);
+    new QPushButton(QStringLiteral("按钮"), &window);
     new QStatusBar(&window);
     window.grab();
     qInstallMessageHandler(previous);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ExpectedTexts.h"
 #include "FormDefinition.h"
 
 namespace {
@@ -89,23 +91,17 @@ TEST(FormDefinitionTest, TabOrderVisitsTheWindowThenEachContainersControls) {
 }
 
 TEST(FormDefinitionTest, CaptionsAndFontsOfThePagesAndControls) {
-    const std::pair<const char*, const char*> captions[] = {{"Button1", "退出"},
-                                                            {"Button2", "软件更新"},
-                                                            {"Button3", "在线测试"},
-                                                            {"Button_NextQ", "下一题"},
-                                                            {"Button_result", "检测结果"},
-                                                            {"Button_RQ", "重新答题"},
-                                                            {"Button_LoadPic", "加载图片"},
-                                                            {"TabSheet1", ""},
-                                                            {"TabSheet4", "手机版"},
-                                                            {"TabSheet3", "色盲色弱说明"},
-                                                            {"TabSheet2", "关于"},
-                                                            {"GroupBox1", ""},
-                                                            {"GroupBox2", ""},
-                                                            {"GroupBox3", "手机扫一扫即可."}};
-    for (const auto& [name, caption] : captions) {
-        EXPECT_STREQ(form::ControlNamed(name).Caption, caption) << name;
+    for (const expected::NamedCaption& button : expected::ButtonCaptions) {
+        EXPECT_STREQ(form::ControlNamed(button.Name).Caption, button.Caption) << button.Name;
     }
+    // The first tab shows the title, which the definition does not repeat as a caption.
+    EXPECT_STREQ(form::ControlNamed(expected::PageCaptions[0].Name).Caption, "");
+    for (const expected::NamedCaption& page : std::span(expected::PageCaptions).subspan(1)) {
+        EXPECT_STREQ(form::ControlNamed(page.Name).Caption, page.Caption) << page.Name;
+    }
+    EXPECT_STREQ(form::ControlNamed("GroupBox1").Caption, "");
+    EXPECT_STREQ(form::ControlNamed("GroupBox2").Caption, "");
+    EXPECT_STREQ(form::ControlNamed("GroupBox3").Caption, expected::QrCodeBoxCaption);
     for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "Label1", "Label2"}) {
         EXPECT_EQ(form::ControlNamed(name).Font, form::FontRole::Large) << name;
     }

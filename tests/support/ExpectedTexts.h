@@ -13,6 +13,22 @@ inline constexpr const char* AppId = "Orlavinta";
 inline constexpr const char* OnlineTestPath = "ChaXun/Orlavinta/";
 inline constexpr const char* PlatePrefix = "JpgImage_";
 
+// The captions of the buttons and of the pages' tabs (left to right; the first tab shows the
+// title), and of the box around the QR code.
+struct NamedCaption {
+    const char* Name;
+    const char* Caption;
+};
+inline constexpr NamedCaption ButtonCaptions[] = {
+    {"Button1", "退出"},           {"Button2", "软件更新"},       {"Button3", "在线测试"},
+    {"Button_NextQ", "下一题"},    {"Button_result", "检测结果"}, {"Button_RQ", "重新答题"},
+    {"Button_LoadPic", "加载图片"}};
+inline constexpr NamedCaption PageCaptions[] = {{"TabSheet1", Title},
+                                                {"TabSheet4", "手机版"},
+                                                {"TabSheet3", "色盲色弱说明"},
+                                                {"TabSheet2", "关于"}};
+inline constexpr const char* QrCodeBoxCaption = "手机扫一扫即可.";
+
 // The message when the last answer has been judged, and the three verdicts.
 inline constexpr const char* Finished = "答题完毕.";
 inline constexpr const char* Flawless = "您简直是孙悟空在世，火眼金睛呀.";

@@ -19,24 +19,11 @@ inline constexpr const char* FirstOptions[] = {"22", "27", "17"};
 inline constexpr const char* SecondOptions[] = {"888", "628", "608"};
 inline constexpr const char* LastOptions[] = {"8", "9", "6"};
 
-// Page names and tab captions, left to right.
-struct PageCase {
-    const char* Name;
-    const char* Caption;
-};
-inline constexpr PageCase Pages[] = {{"TabSheet1", expected::Title},
-                                     {"TabSheet4", "手机版"},
-                                     {"TabSheet3", "色盲色弱说明"},
-                                     {"TabSheet2", "关于"}};
-
-struct CaptionCase {
-    const char* Name;
-    const char* Caption;
-};
-inline constexpr CaptionCase ButtonCaptions[] = {
-    {"Button1", "退出"},           {"Button2", "软件更新"},       {"Button3", "在线测试"},
-    {"Button_NextQ", "下一题"},    {"Button_result", "检测结果"}, {"Button_RQ", "重新答题"},
-    {"Button_LoadPic", "加载图片"}};
+// Page names and tab captions, left to right, and the buttons' captions.
+using PageCase = expected::NamedCaption;
+using CaptionCase = expected::NamedCaption;
+inline constexpr const auto& Pages = expected::PageCaptions;
+inline constexpr const auto& ButtonCaptions = expected::ButtonCaptions;
 
 // The controls the Tab key visits, in order, hidden ones included.
 inline constexpr const char* TabOrder[] = {"Button1",      "Edit_SoftVer",   "Button2",

@@ -73,7 +73,7 @@ TEST_P(MainWindowLayoutTest, PagesComeInTabOrderWithTheirCaptionsAndFill) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(window->PageCaption(i), cases::Pages[i].Caption);
     }
-    EXPECT_EQ(window->Text("GroupBox3"), "手机扫一扫即可.");
+    EXPECT_EQ(window->Text("GroupBox3"), expected::QrCodeBoxCaption);
     EXPECT_EQ(window->Text("GroupBox1"), "");
     EXPECT_EQ(window->Text("GroupBox2"), "");
     EXPECT_EQ(window->Place("GroupBox1"), window->ClientArea("TabSheet1"));
@@ -160,7 +160,6 @@ TEST_P(MainWindowLayoutTest, HiddenControlsHoldTheVersionAndTheBank) {
             EXPECT_EQ(window->ItemHeight(bank.name, i), 12);
         }
     }
-    EXPECT_EQ(window->Text("Button_LoadPic"), "加载图片");
 }
 
 TEST_P(MainWindowLayoutTest, ButtonsCarryTheirCaptions) {

@@ -21,7 +21,7 @@ struct EncodingCase {
 const EncodingCase EncodingCases[] = {
     {"", L""},
     {"Quenvoria1.0.20160127", L"Quenvoria1.0.20160127"},
-    {"下一题", L"\u4E0B\u4E00\u9898"},
+    {"色觉", L"\u8272\u89C9"},
     {"五角星 圆形", L"\u4E94\u89D2\u661F \u5706\u5F62"},
     {"\xF0\x9F\x98\x80", L"\xD83D\xDE00"},  // beyond the basic plane: a surrogate pair
 };
