@@ -26,7 +26,7 @@ lighthouse=("$root/bench/web/node_modules/.bin/lighthouse" "$address" --quiet
     --output=json --output=html --output-path="$reports/online-test"
 # The same throttling applied in the browser, so that the times of the requests are those of a
 # slow phone and show what arrives before the first plate is painted.
-"${lighthouse[@]}" --only-categories=performance --throttling-method=devtools \
+"${lighthouse[@]}" --only-categories=performance --throttling-method=devtools --save-assets \
     --output=json --output-path="$reports/online-test-devtools.report.json"
 node "$root/bench/web/summary.js" "$reports/online-test.report.json" \
-    "$reports/online-test-devtools.report.json"
+    "$reports/online-test-devtools.report.json" "$reports/online-test-devtools.report-0.trace.json"

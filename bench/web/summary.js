@@ -1,7 +1,7 @@
 // Prints the scores and paint times of the Lighthouse report of the online test (simulated
 // mobile throttling), and, from a second report taken with throttling applied in the browser
-// (devtools), when the first plate was painted and the bytes transferred before that.
-//   node summary.js <simulated-report.json> <devtools-report.json>
+// (devtools) and its trace, when the first plate was painted and the bytes transferred before.
+//   node summary.js <simulated-report.json> <devtools-report.json> <devtools-trace.json>
 const fs = require('node:fs');
 
 const read = (file) => JSON.parse(fs.readFileSync(file, 'utf8'));
@@ -20,15 +20,22 @@ console.log(`first contentful paint ${ms(metric(simulated, 'first-contentful-pai
   `largest contentful paint ${ms(metric(simulated, 'largest-contentful-paint'))} (${lcpElement}), ` +
   `total blocking time ${ms(metric(simulated, 'total-blocking-time'))}`);
 
-// With the network and the processor throttled for real, the plate is painted once its bytes
-// have arrived and the page has first been painted (the style sheet blocks painting).
+// With the network and the processor throttled for real, when the first plate was painted: the
+// browser's trace (saved beside the report) records it as a candidate for the largest image
+// painted, whether the plate came written into the page or as a file of its own.
 const observed = devtools.audits.metrics.details.items[0];
+const trace = read(process.argv[4]);
+const firstPlate = /^data:image\/jpeg|\/plates\/[^/]+1\.jpg$/;
+const platePaints = (trace.traceEvents || trace)
+  .filter((e) => e.name === 'LargestImagePaint::Candidate' && firstPlate.test(e.args.data.imageUrl))
+  .map((e) => (e.ts - observed.observedTimeOriginTs) / 1000);
+if (platePaints.length === 0) throw new Error('the trace shows no paint of the first plate');
+const platePainted = Math.min(...platePaints);
 const requests = devtools.audits['network-requests'].details.items;
-const plate = requests.find((r) => /\/plates\/[^/]+1\.jpg$/.test(r.url));
-const platePainted = Math.max(plate.networkEndTime, observed.observedFirstContentfulPaint);
 const before = requests.filter((r) => r.networkEndTime <= platePainted)
   .reduce((sum, r) => sum + (r.transferSize || 0), 0);
 const all = requests.reduce((sum, r) => sum + (r.transferSize || 0), 0);
 console.log(`devtools throttling: first plate painted at ${ms(platePainted)}, ` +
-  `largest contentful paint ${ms(observed.observedLargestContentfulPaint)}; ` +
+  `largest contentful paint ${ms(observed.observedLargestContentfulPaint)}, ` +
+  `total blocking time ${ms(metric(devtools, 'total-blocking-time'))}; ` +
   `transferred before the plate: ${kb(before)} (the whole first visit: ${kb(all)})`);

@@ -3,12 +3,38 @@
 # (quenvoria_write_headers_file). Included by ui/web/CMakeLists.txt and by LaySite.cmake.
 
 set(QuenvoriaSiteHeadersSource "${CMAKE_CURRENT_LIST_DIR}/site-headers.txt")
+# The test page carries this style sheet inline, so that it is painted from its first answer.
+set(QuenvoriaPageStyleSource "${CMAKE_CURRENT_LIST_DIR}/../../ui/web/page/page.css")
+
+# Sets `out` to the Content-Security-Policy source that allows an inline <style> whose text is
+# exactly the file's: 'sha256-<the file's SHA-256 in base64>'.
+function(quenvoria_style_hash_source file out)
+    file(SHA256 "${file}" hex)
+    set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+    # 32 bytes and a zero byte make eleven groups of three bytes, four characters each.
+    string(APPEND hex "00")
+    set(base64 "")
+    foreach(start RANGE 0 60 6)
+        string(SUBSTRING "${hex}" ${start} 6 group)
+        math(EXPR bits "0x${group}")
+        foreach(shift 18 12 6 0)
+            math(EXPR index "(${bits} >> ${shift}) & 63")
+            string(SUBSTRING "${alphabet}" ${index} 1 character)
+            string(APPEND base64 "${character}")
+        endforeach()
+    endforeach()
+    # The last character stands for the added byte alone: padding instead.
+    string(SUBSTRING "${base64}" 0 43 base64)
+    set(${out} "'sha256-${base64}='" PARENT_SCOPE)
+endfunction()
 
 # Sets, in the caller's scope, <prefix>_GLOBAL (the "/*" headers, a list of "Name: value"),
 # <prefix>_HTTPS (those of "/* over https") and <prefix>_CLASSES (the indices of the "~"
 # rules); for each index i, <prefix>_REGEX_<i> and <prefix>_CACHE_<i> (its Cache-Control).
 function(quenvoria_read_site_headers prefix)
     file(READ "${QuenvoriaSiteHeadersSource}" content)
+    quenvoria_style_hash_source("${QuenvoriaPageStyleSource}" PageStyleHash)
+    string(CONFIGURE "${content}" content @ONLY)
     # A list element cannot hold ';', which the policies use: kept as a placeholder.
     string(REPLACE ";" "<semicolon>" content "${content}")
     string(REPLACE "\n" ";" lines "${content}")

@@ -41,7 +41,9 @@ endfunction()
 copy_hashed("${ModuleDir}/quenvoria.wasm" "${TestDir}" WasmFile)
 copy_hashed("${ModuleDir}/quenvoria.js" "${TestDir}" LoaderFile)
 configure_hashed("${SourceDir}/page/app.js.in" "${TestDir}" AppFile)
-copy_hashed("${SourceDir}/page/page.css" "${TestDir}" StyleFile)
+# The style sheet goes inline, byte for byte as the Content-Security-Policy's hash has it: the
+# page is painted from its first answer, without waiting for another request.
+file(READ "${QuenvoriaPageStyleSource}" PageStyle)
 
 set(PlateFiles "")
 file(GLOB plates "${ResourcesDir}/plates/${PlatePrefix}*.jpg")
@@ -52,6 +54,10 @@ foreach(plate IN LISTS plates)
 endforeach()
 # Captions, accessible names, the explanation and the first plate with its size.
 include("${PageTexts}")
+# The first plate is written into the page as well, for the same reason.
+execute_process(COMMAND base64 -w 0 "${TestDir}/${FirstPlate}" OUTPUT_VARIABLE FirstPlateBase64
+    COMMAND_ERROR_IS_FATAL ANY)
+set(FirstPlateData "data:image/jpeg;base64,${FirstPlateBase64}")
 
 foreach(icon icon-192.png icon-512.png icon-maskable-512.png)
     configure_file("${ResourcesDir}/icons/web/${icon}" "${TestDir}/${icon}" COPYONLY)
@@ -65,7 +71,7 @@ configure_file("${SourceDir}/page/manifest.webmanifest.in" "${TestDir}/manifest.
 
 # The service worker keeps everything the test needs, under a cache named by the contents, so
 # that a new build replaces the old cache.
-set(CachedFiles "./" "${AppFile}" "${LoaderFile}" "${WasmFile}" "${StyleFile}"
+set(CachedFiles "./" "${AppFile}" "${LoaderFile}" "${WasmFile}"
     "manifest.webmanifest" "icon-192.png" ${PlateFiles})
 string(SHA256 CacheHash "${Version};${CachedFiles}")
 string(SUBSTRING "${CacheHash}" 0 12 CacheHash)

@@ -60,7 +60,7 @@ for (const width of [320, 360, 640]) {
     // The widest plate, 223 px, too.
     for (let i = 0; i < 29; ++i) await answer(page, rightOption(i), testInfo);
     await expect(page.locator('[data-control="Image1"]')).toHaveAttribute(
-      'src',
+      'data-plate',
       /JpgImage_30\.jpg$/,
     );
     const overflow = await page.evaluate(

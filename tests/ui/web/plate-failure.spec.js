@@ -26,7 +26,10 @@ test('a failed plate shows a retry that brings it, and the test goes on', async 
   await page.unroute('**/plates/JpgImage_3.jpg');
   await failure.getByRole('button').click();
   await expect(failure).toBeHidden();
-  await expect(page.locator('[data-control="Image1"]')).toHaveAttribute('src', /JpgImage_3\.jpg$/);
+  await expect(page.locator('[data-control="Image1"]')).toHaveAttribute(
+    'data-plate',
+    /JpgImage_3\.jpg$/,
+  );
   await expect(option(page, 1)).toBeEnabled();
   for (let i = 2; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
   const messages = [];

@@ -81,7 +81,7 @@ for (const [index, play] of cases.playThroughs.entries()) {
       await expect(button(page, name)).toBeDisabled();
     }
     await expect(page.locator('[data-control="Image1"]')).toHaveAttribute(
-      'src',
+      'data-plate',
       /JpgImage_1\.jpg$/,
     );
   });

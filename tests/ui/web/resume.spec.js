@@ -24,7 +24,10 @@ test('a reload in the middle resumes question, count and choice', async ({ page 
   );
   await expect(option(page, rightOption(5))).toBeChecked();
   await expect(button(page, 'Button_NextQ')).toBeEnabled();
-  await expect(page.locator('[data-control="Image1"]')).toHaveAttribute('src', /JpgImage_6\.jpg$/);
+  await expect(page.locator('[data-control="Image1"]')).toHaveAttribute(
+    'data-plate',
+    /JpgImage_6\.jpg$/,
+  );
   await button(page, 'Button_NextQ').click();
   for (let i = 6; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
   const messages = [];

@@ -113,7 +113,7 @@ test.describe('the desktop program built for this site', () => {
     await page.waitForSelector('html[data-ready]');
     const plate = page.locator('[data-control="Image1"]');
     await expect(plate).toBeVisible();
-    await expect(plate).toHaveAttribute('src', /JpgImage_1\.jpg$/);
+    await expect(plate).toHaveAttribute('data-plate', /JpgImage_1\.jpg$/);
     await expect
       .poll(() => plate.evaluate((image) => image.complete && image.naturalWidth))
       .toBeGreaterThan(0);
@@ -122,7 +122,7 @@ test.describe('the desktop program built for this site', () => {
     );
     // It runs: an answer brings the second plate.
     await answer(page, rightOption(0), testInfo);
-    await expect(plate).toHaveAttribute('src', /JpgImage_2\.jpg$/);
+    await expect(plate).toHaveAttribute('data-plate', /JpgImage_2\.jpg$/);
   });
 });
 
@@ -139,7 +139,7 @@ test('plates on the page are the committed JPEG files, pixel for pixel', async (
     const number = i + 1;
     if (plates.includes(number)) {
       const image = page.locator('[data-control="Image1"]');
-      await expect(image).toHaveAttribute('src', new RegExp(`JpgImage_${number}\\.jpg$`));
+      await expect(image).toHaveAttribute('data-plate', new RegExp(`JpgImage_${number}\\.jpg$`));
       const file = path.join(sourceDir, 'resources/plates', `JpgImage_${number}.jpg`);
       const served = await (
         await request.get(new URL(`plates/JpgImage_${number}.jpg`, testAddress()).href)
