@@ -2,9 +2,9 @@
 // the site's layout step includes: page_texts <output-file>. The page's controls with their
 // names, captions and accessible names, the explanation and the first plate thus come from the
 // program's definition, written into the HTML at build time, so that the first paint needs no
-// WebAssembly; so do the page's notices of what keeps it from working, which must show without
-// the WebAssembly. The site's own pages take from here what they share with the program: the
-// online test's caption and the number of plates.
+// WebAssembly; so does the page's notice that the program cannot start. The site's own pages
+// take from here what they share with the program: the online test's caption and the number of
+// plates.
 
 #include <algorithm>
 #include <fstream>
@@ -199,7 +199,6 @@ int main(int argc, char** argv) {
     WriteVariable(out, "ExplanationHtml", ExplanationHtml());
     WriteVariable(out, "OptionsHtml", OptionsHtml());
     WriteVariable(out, "ModuleFailedText", HtmlEscaped(web::ModuleFailedText));
-    WriteVariable(out, "StorageUnavailableText", HtmlEscaped(web::StorageUnavailableText));
     WriteVariable(out, "PlateFailedText", HtmlEscaped(web::PlateFailedText));
     WriteVariable(out, "RetryCaption", HtmlEscaped(web::RetryCaption));
     WriteVariable(out, "MessageOkCaption", HtmlEscaped(web::MessageOkCaption));
