@@ -7,6 +7,9 @@
 set(SiteBaseAddress "http://quenvoria.example/" CACHE STRING "Root address of the web site, http or https, ending with /")
 
 set(QuenvoriaTitle "Quenvoria")
+# The short Chinese name: the desktop launcher's, the software centre's and the installed online
+# test's.
+set(QuenvoriaShortName "色觉检测")
 set(QuenvoriaId "Orlavinta")
 set(QuenvoriaDesktopId "example.quenvoria.Quenvoria")
 set(QuenvoriaOnlineTestPath "ChaXun/${QuenvoriaId}/")

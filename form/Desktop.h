@@ -16,8 +16,10 @@ class Desktop {
     // The report of an error that ended a handler: error icon, one OK button, captioned with
     // the application title; `text` is shown as given (see ErrorBoxText).
     virtual void ShowError(const std::string& text) = 0;
-    // The box the platform raises at start-up when the visual style is missing: caption
-    // "Error", error icon, one Close button, no owner.
+    // The report of a start-up check that failed, after which the program goes on: on the
+    // desktop, the box the platform raises when the visual style is missing (caption "Error",
+    // error icon, one Close button, no owner); on the online test page, a notice above the test
+    // when the browser lets it keep nothing.
     virtual void ShowStartupError(const std::string& text) = 0;
     // Hands `address` to the default browser. Whether one opens is never examined.
     virtual void OpenAddress(const std::string& address) = 0;

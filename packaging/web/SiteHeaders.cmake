@@ -69,6 +69,31 @@ function(quenvoria_read_site_headers prefix)
     set(${prefix}_CLASSES "${classes}" PARENT_SCOPE)
 endfunction()
 
+# Sets <out> to the headers of the rules read into <prefix>, the "/*" ones and then those for
+# https alone, each written by a template of string(CONFIGURE) with @name@ and @value@:
+# `template` for the former, `https_template` for the latter, which has @variable@ besides,
+# a variable name made of the header's name.
+function(quenvoria_site_header_text prefix template https_template out)
+    set(text "")
+    foreach(kind GLOBAL HTTPS)
+        foreach(header IN LISTS ${prefix}_${kind})
+            string(REPLACE "<semicolon>" ";" header "${header}")
+            string(REGEX MATCH "^([^:]+): (.*)$" unused "${header}")
+            set(name "${CMAKE_MATCH_1}")
+            set(value "${CMAKE_MATCH_2}")
+            string(MAKE_C_IDENTIFIER "quenvoria_https_${name}" variable)
+            string(TOLOWER "${variable}" variable)
+            if(kind STREQUAL "HTTPS")
+                string(CONFIGURE "${https_template}" line @ONLY)
+            else()
+                string(CONFIGURE "${template}" line @ONLY)
+            endif()
+            string(APPEND text "${line}")
+        endforeach()
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # The value of the Content-Security-Policy, for the pages' own <meta> copy: a page served by a
 # host that sends no headers still keeps to it. frame-ancestors is left out, as browsers ignore
 # it in a page (with an error) and only a header can say it.
@@ -92,21 +117,15 @@ endfunction()
 # header whose value is empty.
 function(quenvoria_write_nginx_site_conf destination)
     quenvoria_read_site_headers(rules)
-    set(SiteHeaders "")
-    foreach(header IN LISTS rules_GLOBAL rules_HTTPS)
-        string(REPLACE "<semicolon>" ";" header "${header}")
-        string(REGEX MATCH "^([^:]+): (.*)$" unused "${header}")
-        set(name "${CMAKE_MATCH_1}")
-        set(value "\"${CMAKE_MATCH_2}\"")
-        if(header IN_LIST rules_HTTPS)
-            string(MAKE_C_IDENTIFIER "quenvoria_https_${name}" variable)
-            string(TOLOWER "${variable}" variable)
-            string(APPEND SiteHeaders "set $${variable} \"\";\n"
-                "if ($https) {\n    set $${variable} ${value};\n}\n")
-            set(value "$${variable}")
-        endif()
-        string(APPEND SiteHeaders "add_header ${name} ${value} always;\n")
-    endforeach()
+    set(header [[add_header @name@ "@value@" always;
+]])
+    set(https_header [[set $@variable@ "";
+if ($https) {
+    set $@variable@ "@value@";
+}
+add_header @name@ $@variable@ always;
+]])
+    quenvoria_site_header_text(rules "${header}" "${https_header}" SiteHeaders)
     set(CacheLocations "")
     foreach(index IN LISTS rules_CLASSES)
         set(cache "${rules_CACHE_${index}}")
@@ -160,11 +179,9 @@ endfunction()
 # the class its path falls in, exactly as nginx matches it.
 function(quenvoria_write_headers_file site_dir)
     quenvoria_read_site_headers(rules)
+    quenvoria_site_header_text(rules "  @name@: @value@\n" "  @name@: @value@\n" headers)
     set(text "# Written by the build from packaging/web/site-headers.txt; nginx gets the same.\n/*\n")
-    foreach(header IN LISTS rules_GLOBAL rules_HTTPS)
-        string(REPLACE "<semicolon>" ";" header "${header}")
-        string(APPEND text "  ${header}\n")
-    endforeach()
+    string(APPEND text "${headers}")
     file(GLOB_RECURSE files RELATIVE "${site_dir}" "${site_dir}/*")
     list(REMOVE_ITEM files "_headers")
     list(SORT files)

@@ -5,8 +5,9 @@
 #
 # Run by the `site` target with -D SourceDir, ResourcesDir, ModuleDir, SiteDir, Title,
 # ShortName, AppId, Version, SiteBaseAddress, OnlineTestPath, PlatePrefix, PlateFolder,
-# QrCodePicture (the QR code of this very page), PageTexts (the page's texts and first plate,
-# written by page_texts), DownloadDirs, SiteHeadersModule (packaging/web/SiteHeaders.cmake).
+# QrCodePicture (the QR code of this very page), PageTexts (the page's controls and texts, the
+# first plate and what the site's pages share with the program, written by page_texts),
+# DownloadDirs, SiteHeadersModule (packaging/web/SiteHeaders.cmake).
 cmake_minimum_required(VERSION 3.25)
 include("${SiteHeadersModule}")
 # Each page carries the site's Content-Security-Policy, so that it holds on any host.
@@ -52,7 +53,8 @@ foreach(plate IN LISTS plates)
     configure_file("${plate}" "${TestDir}/${PlateFolder}/${name}" COPYONLY)
     list(APPEND PlateFiles "${PlateFolder}/${name}")
 endforeach()
-# Captions, accessible names, the explanation and the first plate with its size.
+# The controls with their names, captions and accessible names, the explanation, the first
+# plate with its size, and the online test's caption and the number of plates for the site.
 include("${PageTexts}")
 # The first plate is written into the page as well, for the same reason.
 execute_process(COMMAND base64 -w 0 "${TestDir}/${FirstPlate}" OUTPUT_VARIABLE FirstPlateBase64

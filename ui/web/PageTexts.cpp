@@ -1,14 +1,18 @@
 // Writes what the online test page shows before its program has run, as a CMake script that
-// the site's layout step includes: page_texts <output-file>. The page's captions, accessible
-// names, the explanation and the first plate thus come from the program's definition, written
-// into the HTML at build time, so that the first paint needs no WebAssembly; so are the page's
-// notices of what keeps it from working, which must show without the WebAssembly.
+// the site's layout step includes: page_texts <output-file>. The page's controls with their
+// names, captions and accessible names, the explanation and the first plate thus come from the
+// program's definition, written into the HTML at build time, so that the first paint needs no
+// WebAssembly; so does the page's notice that the program cannot start. The site's own pages
+// take from here what they share with the program: the online test's caption and the number of
+// plates.
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "BuildInfo.h"
 #include "FormDefinition.h"
@@ -91,12 +95,79 @@ std::string OptionsHtml() {
     return html;
 }
 
+// The buttons the page places by their purpose, which the definition does not say: the one
+// that takes the answer stands with the options and is held back with them while a plate
+// loads; the one that starts again is offered once more beside a finding that asks for it;
+// the one that opens the online test lends its caption to the site's links to it.
+constexpr std::string_view NextButton = "Button_NextQ";
+constexpr std::string_view RestartButton = "Button_RQ";
+constexpr std::string_view OnlineTestButton = "Button3";
+
+// A push button of the window as the page's button: named for the script (data-control) and
+// for its captions (data-caption), and disabled where the window starts it so.
+std::string ButtonHtml(const form::Control& button, std::string_view className) {
+    const std::string name = HtmlEscaped(button.Name);
+    std::string html = "<button type=\"button\"";
+    if (!className.empty()) html += " class=\"" + std::string(className) + "\"";
+    html += " data-control=\"" + name + "\" data-caption=\"" + name + "\"";
+    if (!button.Enabled) html += " disabled";
+    return html + ">" + HtmlEscaped(button.Caption) + "</button>";
+}
+
+// The one control of the definition that `matches`; the page has a place for it alone.
+template <typename Predicate>
+const form::Control& OnlyControl(Predicate matches) {
+    const auto controls = form::Controls();
+    if (std::count_if(controls.begin(), controls.end(), matches) != 1) {
+        throw std::logic_error("The page's place fits no one control of the window");
+    }
+    return *std::find_if(controls.begin(), controls.end(), matches);
+}
+
+const form::Control& ShowingOnly(form::Content content) {
+    return OnlyControl(
+        [content](const form::Control& control) { return control.Shows == content; });
+}
+
+// The page of the page control that holds `control`.
+const form::Control& PageOf(const form::Control& control) {
+    const form::Control* holder = &control;
+    while (holder->Kind != form::ControlKind::Page) holder = &form::ControlNamed(holder->Parent);
+    return *holder;
+}
+
+// The buttons below the test, after the options: the visible buttons of the plate's group but
+// the one that stands with the options, in the window's tab order.
+std::string FinishButtonsHtml(const form::Control& plateBox) {
+    std::vector<const form::Control*> buttons;
+    for (const form::Control* control : form::ChildrenOf(plateBox.Parent)) {
+        if (control->Kind == form::ControlKind::PushButton && control->Visible &&
+            control->Name != NextButton) {
+            buttons.push_back(control);
+        }
+    }
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const auto* a, const auto* b) { return a->TabPosition < b->TabPosition; });
+    std::string html;
+    for (const form::Control* button : buttons) html += ButtonHtml(*button, "");
+    return html;
+}
+
 // One CMake variable, its value as a bracket argument so that nothing in it needs escaping.
 void WriteVariable(std::ostream& out, std::string_view name, std::string_view value) {
     if (value.find("]==]") != std::string_view::npos) {
         throw std::invalid_argument("A page text holds the bracket that ends it");
     }
     out << "set(" << name << " [==[" << value << "]==])\n";
+}
+
+// A control the page shows in a place of its own, as <place> (its name), <place>Caption and
+// <place>AccessibleName.
+void WritePlace(std::ostream& out, std::string_view place, const form::Control& control) {
+    const std::string name(place);
+    WriteVariable(out, name, HtmlEscaped(control.Name));
+    WriteVariable(out, name + "Caption", HtmlEscaped(control.Caption));
+    WriteVariable(out, name + "AccessibleName", HtmlEscaped(control.AccessibleName));
 }
 
 }  // namespace
@@ -111,15 +182,23 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[1], std::ios::binary);
     out << "# Written by page_texts from the program's definition; HTML-escaped.\n";
-    for (const form::Control& control : form::Controls()) {
-        const std::string name(control.Name);
-        WriteVariable(out, "Caption_" + name, HtmlEscaped(control.Caption));
-        WriteVariable(out, "AccessibleName_" + name, HtmlEscaped(control.AccessibleName));
-    }
+    const form::Control& plateBox =
+        OnlyControl([](const form::Control& c) { return c.Kind == form::ControlKind::PlateBox; });
+    const form::Control& qrCode = ShowingOnly(form::Content::QrCodePicture);
+    WritePlace(out, "TestPage", PageOf(plateBox));
+    WritePlace(out, "PlateBox", plateBox);
+    WritePlace(out, "RestartButton", form::ControlNamed(RestartButton));
+    WritePlace(out, "ExplanationPage", PageOf(ShowingOnly(form::Content::Explanation)));
+    WritePlace(out, "AboutPage", PageOf(ShowingOnly(form::Content::SiteHostName)));
+    WritePlace(out, "MobilePage", PageOf(qrCode));
+    WritePlace(out, "QrCode", qrCode);
+    WritePlace(out, "QrCodeGroup", form::ControlNamed(qrCode.Parent));
+    WritePlace(out, "OnlineTestButton", form::ControlNamed(OnlineTestButton));
+    WriteVariable(out, "NextButtonHtml", ButtonHtml(form::ControlNamed(NextButton), "next"));
+    WriteVariable(out, "FinishButtonsHtml", FinishButtonsHtml(plateBox));
     WriteVariable(out, "ExplanationHtml", ExplanationHtml());
     WriteVariable(out, "OptionsHtml", OptionsHtml());
     WriteVariable(out, "ModuleFailedText", HtmlEscaped(web::ModuleFailedText));
-    WriteVariable(out, "StorageUnavailableText", HtmlEscaped(web::StorageUnavailableText));
     WriteVariable(out, "PlateFailedText", HtmlEscaped(web::PlateFailedText));
     WriteVariable(out, "RetryCaption", HtmlEscaped(web::RetryCaption));
     WriteVariable(out, "MessageOkCaption", HtmlEscaped(web::MessageOkCaption));
@@ -137,6 +216,7 @@ int main(int argc, char** argv) {
     WriteVariable(out, "FirstPlateWidth", std::to_string(firstSize.width));
     WriteVariable(out, "FirstPlateHeight", std::to_string(firstSize.height));
     WriteVariable(out, "FirstPlateDescription", HtmlEscaped(form::PlateAccessibleDescription(1)));
+    WriteVariable(out, "PlateCount", std::to_string(core::PlateCount));
     out.close();
     if (!out) {
         std::cerr << "page_texts: could not write " << argv[1] << "\n";

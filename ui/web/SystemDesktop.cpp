@@ -29,7 +29,7 @@ void SystemDesktop::ShowError(const std::string& text) {
 }
 
 void SystemDesktop::ShowStartupError(const std::string& text) {
-    host_.call<val>("showError", std::string("Error"), text).await();
+    host_.call<void>("showStartupError", text);
 }
 
 void SystemDesktop::OpenAddress(const std::string& address) {

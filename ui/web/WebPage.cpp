@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "Assessment.h"
+#include "Desktop.h"
 #include "FindingText.h"
 #include "FormDefinition.h"
+#include "PageNotices.h"
 #include "PlateSizes.h"
 #include "SystemDesktop.h"
 
@@ -20,7 +22,8 @@ WebPage::WebPage(val host)
     UseWebDesktopHost(std::move(host));
 }
 
-void WebPage::Start() {
+void WebPage::Start(bool canKeepTest) {
+    if (!canKeepTest) form::CurrentDesktop().ShowStartupError(std::string(StorageUnavailableText));
     controller_.Run(form::WindowOnCreate);
 }
 

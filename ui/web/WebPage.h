@@ -18,8 +18,11 @@ class WebPage {
   public:
     explicit WebPage(emscripten::val host);
 
-    // Runs the window's creation handler: captions, plate 1, the options of question 1.
-    void Start();
+    // Starts the page as the program's entry starts a window: first the start-up check, whose
+    // failure is reported through the desktop and lets the test go on (`canKeepTest`: whether
+    // the browser lets the tab keep the test across a reload), then the window's creation
+    // handler: captions, plate 1, the options of question 1.
+    void Start(bool canKeepTest);
     // The user clicked `control` (an option: selected it); runs the handler it names.
     void Click(const std::string& control);
     // Puts back a test the page stored before a reload: the readings judged so far (an array of

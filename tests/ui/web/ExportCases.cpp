@@ -18,6 +18,7 @@
 #include "PlateSizes.h"
 #include "QuestionBank.h"
 #include "SimulatedObserver.h"
+#include "SimulatedRuns.h"
 #include "ViewingGuidance.h"
 
 namespace {
@@ -64,10 +65,8 @@ UnfittingRun FirstRunOf(const core::Simulated& simulated) {
 }
 
 std::vector<UnfittingRun> UnfittingRuns() {
-    const core::Simulated randomAnswerer{{core::ObserverType::Normal, 0}, false, nullptr, 1.0};
-    const core::Simulated greyscale{
-        {core::ObserverType::Normal, 0}, false, &core::DisplayNamed("greyscale")};
-    return {FirstRunOf(randomAnswerer), FirstRunOf(greyscale)};
+    return {FirstRunOf(core::RandomAnswerer),
+            FirstRunOf(core::NormalOn(core::DisplayNamed("greyscale")))};
 }
 
 std::string Quoted(const std::string& text) {

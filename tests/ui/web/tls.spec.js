@@ -9,11 +9,11 @@ const http = require('node:http');
 const path = require('node:path');
 const { chromium } = require('@playwright/test');
 const config = require('./playwright.config');
-const { test, expect, dismissMessage, answer } = require('./support/fixtures');
+const { test, expect, playToTheEnd, reloadOffline } = require('./support/fixtures');
 const { serveSite } = require('./support/server');
 const { layOutSite } = require('./support/lay-site');
 const { hostName, testCertificate } = require('./support/certificate');
-const { cases, rightOption, questionCount } = require('./support/cases');
+const { cases } = require('./support/cases');
 
 const tls = testCertificate();
 const { launchOptions } = config.use;
@@ -22,17 +22,6 @@ const nameArguments = [
   `--ignore-certificate-errors-spki-list=${tls.spki}`,
 ];
 test.use({ launchOptions: { ...launchOptions, args: [...launchOptions.args, ...nameArguments] } });
-
-async function playToTheEnd(page, testInfo) {
-  for (let i = 0; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
-  const messages = [];
-  for (let m = 0; m < 3; ++m) messages.push((await dismissMessage(page, testInfo)).text);
-  expect(messages).toEqual([
-    cases.finishedMessage,
-    cases.playThroughs[0].summary,
-    cases.playThroughs[0].verdict,
-  ]);
-}
 
 test.describe(`the site at ${hostName}`, () => {
   const servers = {};
@@ -61,10 +50,7 @@ test.describe(`the site at ${hostName}`, () => {
         performance.getEntriesByType('navigation')[0].nextHopProtocol,
       ]),
     ).toEqual([true, 'h2']);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await context.setOffline(true);
-    await page.reload();
-    await page.waitForSelector('html[data-ready]');
+    await reloadOffline(page, context);
     await playToTheEnd(page, testInfo);
   });
 

@@ -4,7 +4,7 @@
 const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
-const { test, expect, dismissMessage, answer } = require('./support/fixtures');
+const { test, expect, answer, playToTheEnd } = require('./support/fixtures');
 const { serveSite } = require('./support/server');
 const { buildArgument, layOutSite } = require('./support/lay-site');
 const { cases, optionsOf, rightOption, questionCount } = require('./support/cases');
@@ -141,14 +141,7 @@ test.describe('a new version deployed during an open test', () => {
       optionsOf(20),
     );
     await context.setOffline(true);
-    for (let i = 20; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
-    const messages = [];
-    for (let m = 0; m < 3; ++m) messages.push((await dismissMessage(page, testInfo)).text);
-    expect(messages).toEqual([
-      cases.finishedMessage,
-      cases.playThroughs[0].summary,
-      cases.playThroughs[0].verdict,
-    ]);
+    await playToTheEnd(page, testInfo, 20);
 
     expect(
       (await Promise.all(plates)).filter((plate) => plate.version === 'B').length,

@@ -1,7 +1,7 @@
 // What every page test shares: the watch over console, CSP and requests, and the steps of
 // taking the online test as a user does.
 const base = require('@playwright/test');
-const { cases } = require('./cases');
+const { cases, rightOption, questionCount } = require('./cases');
 
 const siteAddress = () => process.env.QUENVORIA_BASE_URL;
 const testAddress = () => new URL(cases.onlineTestPath, siteAddress()).href;
@@ -71,6 +71,26 @@ async function answer(page, k, testInfo) {
   await press(button(page, 'Button_NextQ'), testInfo);
 }
 
+// Answers every question from the one at `first` (0-based) on rightly, then reads and dismisses
+// the closing messages, which must be those of a perfect score.
+async function playToTheEnd(page, testInfo, first = 0) {
+  for (let i = first; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
+  const messages = [];
+  for (let m = 0; m < 3; ++m) messages.push((await dismissMessage(page, testInfo)).text);
+  base
+    .expect(messages)
+    .toEqual([cases.finishedMessage, cases.playThroughs[0].summary, cases.playThroughs[0].verdict]);
+}
+
+// Once the service worker controls the page, takes the network away and loads the page again:
+// everything it needs then comes from the worker's cache.
+async function reloadOffline(page, context) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+}
+
 module.exports = {
   test,
   expect: base.expect,
@@ -82,4 +102,6 @@ module.exports = {
   press,
   dismissMessage,
   answer,
+  playToTheEnd,
+  reloadOffline,
 };
