@@ -9,6 +9,8 @@
 
 #include "FormDefinition.h"
 
+namespace form {
+
 namespace {
 
 using form::ControlKind;
@@ -162,3 +164,5 @@ TEST(FormDefinitionTest, ExplanationIsTwoIndentedParagraphsWithFullWidthMarks) {
 }
 
 }  // namespace
+
+}  // namespace form
