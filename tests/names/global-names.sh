@@ -9,10 +9,11 @@
 # file per line (empty lines are skipped), as CMake writes it for every target of the project.
 #
 # The outermost scope of a symbol is read from its mangled name (the Itanium C++ ABI, which GCC
-# and Clang use on Linux and with mingw-w64): the demangled text puts return types and template
-# arguments in the way. Symbols in the project's namespaces pass, and so do those in the
-# namespaces of the libraries it builds on. Outside namespaces only the names below pass, each
-# for its reason. The offenders are printed demangled, each with the first object defining it.
+# and Clang use on Linux, with mingw-w64 and with Emscripten): the demangled text puts return
+# types and template arguments in the way. Symbols in the project's namespaces pass, and so do
+# those in the namespaces of the libraries it builds on. Outside namespaces only the names below
+# pass, each for its reason. The offenders are printed demangled, each with the first object
+# defining it.
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
@@ -73,13 +74,15 @@ function in_namespace(scope) {
     if (scope == "testing") return 1                         # GoogleTest
     if (scope == "benchmark") return 1                       # Google Benchmark
     if (scope == "QtPrivate") return 1                       # Qt's helpers for its templates
+    if (scope == "emscripten") return 1                      # Emscripten's bindings
     return 0
 }
 
 # Global names that pass whatever kind of definition they are.
 function allowed_global(symbol, scope) {
-    # The entry points, which the C runtime calls by these names.
+    # The entry points, which the C runtime calls by these names; WebAssembly renames main.
     if (symbol == "main" || symbol == "WinMain" || symbol == "wWinMain") return 1
+    if (symbol == "__original_main" || symbol == "__main_argc_argv") return 1
     # The main window's class keeps the name the program is known by.
     if (scope == "TForm1") return 1
     # Qt's resource compiler registers each resource file through a global function of this
