@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+namespace app {
+
 namespace {
 
 // Sets an environment variable until the object goes away, then puts back what was there.
@@ -91,3 +93,5 @@ void ReachAccessibilityWithoutStartingABus() {
     // Makes the platform create its accessibility bridge now, which reads both variables.
     QAccessible::isActive();
 }
+
+}  // namespace app

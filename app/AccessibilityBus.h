@@ -1,5 +1,7 @@
 #pragma once
 
+namespace app {
+
 // Qt's accessibility bridge looks for the accessibility bus by asking the session bus. Where
 // the environment names no session bus and none listens in the runtime folder, that question
 // makes libdbus start a session bus daemon ("dbus-launch --autolaunch") that lives on after
@@ -15,3 +17,5 @@ void ReachAccessibilityWithoutStartingABus();
 // in $DBUS_SESSION_BUS_ADDRESS, or a socket "bus" in the runtime folder `runtimeDir`
 // ($XDG_RUNTIME_DIR, may be null).
 bool SessionBusIsThere(const char* sessionBusAddress, const char* runtimeDir);
+
+}  // namespace app

@@ -13,6 +13,8 @@
 #include "Unit1.h"
 #include "VisualStyle.h"
 
+namespace app {
+
 int RunEntry(int& argc, char** argv, const MainWindowProbe& probe) {
     // Before anything of Qt exists, so a second copy creates nothing, prints nothing and
     // leaves the running copy alone. Only a copy already running ends the program: where no
@@ -40,3 +42,5 @@ int RunEntry(int& argc, char** argv, const MainWindowProbe& probe) {
     QApplication::exec();
     return 0;
 }
+
+}  // namespace app

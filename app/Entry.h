@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace app {
+
 // Called once with the main window right after it has been shown. The program passes none;
 // the start-up benchmark uses it to learn when the window is up.
 using MainWindowProbe = std::function<void(QWidget& mainWindow)>;
@@ -12,3 +14,5 @@ using MainWindowProbe = std::function<void(QWidget& mainWindow)>;
 // title, main window and event loop. Of the command line only the program's name is used.
 // Returns the process's exit code, always 0.
 int RunEntry(int& argc, char** argv, const MainWindowProbe& probe = {});
+
+}  // namespace app

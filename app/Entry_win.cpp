@@ -8,6 +8,8 @@
 #include "SystemDesktop.h"
 #include "VisualStyle_win.h"
 
+namespace app {
+
 namespace {
 
 void InitialiseCommonControls() {
@@ -46,3 +48,5 @@ int RunWindowsEntry(HINSTANCE instance, const MainWindowMaker& makeMainWindow) {
     win32::SetMainWindow(nullptr);
     return 0;
 }
+
+}  // namespace app

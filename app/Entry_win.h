@@ -4,9 +4,13 @@
 
 #include <functional>
 
+namespace app {
+
 // Creates the main window, shown, and returns it; null when it cannot be made.
 using MainWindowMaker = std::function<HWND(HINSTANCE instance)>;
 
 // Everything the Windows entry does: the single-instance guard, the common controls, the
 // visual style, the main window and the message loop. Returns the process's exit code, 0.
 int RunWindowsEntry(HINSTANCE instance, const MainWindowMaker& makeMainWindow);
+
+}  // namespace app

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace app {
+
 bool IsPrivateFolder(const std::string& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return false;
@@ -61,3 +63,5 @@ InstanceClaim ClaimInFirstUsableFolder(const std::vector<std::string>& folders,
     }
     return InstanceClaim::Failed;
 }
+
+}  // namespace app

@@ -8,6 +8,8 @@
 
 #include "SingleInstanceGuard.h"
 
+namespace app {
+
 // True when `path` is a real folder (not a symbolic link) owned by this user that neither
 // the group nor others may write to, so nobody else can plant or replace the lock file.
 bool IsPrivateFolder(const std::string& path);
@@ -37,3 +39,5 @@ InstanceClaim LockExclusively(const std::string& path, int& descriptor);
 // links are skipped, never used.
 InstanceClaim ClaimInFirstUsableFolder(const std::vector<std::string>& folders,
                                        const std::string& fileName, int& descriptor);
+
+}  // namespace app

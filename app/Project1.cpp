@@ -2,5 +2,5 @@
 #include "Entry.h"
 
 int main(int argc, char** argv) {
-    return RunEntry(argc, argv);
+    return app::RunEntry(argc, argv);
 }

@@ -5,5 +5,5 @@
 #include "Unit1.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    return RunWindowsEntry(instance, CreateMainWindow);
+    return app::RunWindowsEntry(instance, win32::CreateMainWindow);
 }

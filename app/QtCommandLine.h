@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace app {
+
 // The command line the program hands Qt: the program's name and nothing else. The program
 // takes no arguments, so Qt's own options (-reverse, -qwindowtitle, -qwindowgeometry, ...)
 // must not change it either. The platform can still be chosen through Qt's environment
@@ -22,3 +24,5 @@ class QtCommandLine {
     int count_ = 1;
     char* arguments_[2] = {nullptr, nullptr};
 };
+
+}  // namespace app

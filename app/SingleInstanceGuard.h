@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace app {
+
 // Outcome of trying to become the only running copy of the program.
 enum class InstanceClaim {
     First,           // this copy holds the claim until the process ends
@@ -15,3 +17,5 @@ enum class InstanceClaim {
 // The system drops the claim when the process ends, however it ends, so a copy that
 // crashed never blocks the next start. Plain C++: the Windows build compiles it without Qt.
 InstanceClaim ClaimSingleInstance(const std::string& name);
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "LockFile.h"
 #include "SingleInstanceGuard.h"
 
+namespace app {
+
 namespace {
 
 // Kept open for the whole run and never closed: closing it would release the claim.
@@ -17,3 +19,5 @@ InstanceClaim ClaimSingleInstance(const std::string& name) {
     const auto folders = LockFolderCandidates(std::getenv("XDG_RUNTIME_DIR"), FallbackLockFolder());
     return ClaimInFirstUsableFolder(folders, name + ".lock", instanceLock);
 }
+
+}  // namespace app

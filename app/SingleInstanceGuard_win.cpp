@@ -5,6 +5,8 @@
 
 #include "Win32Utilities.h"
 
+namespace app {
+
 namespace {
 
 // Held for the whole run and never closed: the system releases the mutex when the process ends.
@@ -23,3 +25,5 @@ InstanceClaim ClaimSingleInstance(const std::string& name) {
     instanceMutex = handle;
     return InstanceClaim::First;
 }
+
+}  // namespace app

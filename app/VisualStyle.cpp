@@ -9,6 +9,8 @@
 #include "Desktop.h"
 #include "ErrorGuard.h"
 
+namespace app {
+
 namespace {
 
 QString ReadWholeText(const QString& path) {
@@ -43,3 +45,5 @@ bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& 
     app.setStyleSheet(*sheet);
     return true;
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 class QApplication;
 
+namespace app {
+
 // The visual styles the program carries are Qt style sheets, one per file, named by the
 // file's base name ("luna.qss" is the style "Luna").
 
@@ -17,3 +19,5 @@ std::optional<QString> FindStyleSheet(const QString& name, const QString& folder
 // error box (form/Desktop.h) with form::StyleNotFoundMessage and leaves the application in the
 // system's own look. True when applied.
 bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder);
+
+}  // namespace app

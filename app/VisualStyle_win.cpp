@@ -7,6 +7,8 @@
 #include "ErrorGuard.h"
 #include "Win32Utilities.h"
 
+namespace app {
+
 using win32::Narrow;
 using win32::Widen;
 
@@ -54,3 +56,5 @@ bool ActivateVisualStyle(const std::string& name, HMODULE module) {
     win32::SetActiveStyle(active.get());
     return true;
 }
+
+}  // namespace app

@@ -7,6 +7,8 @@
 
 #include "Appearance.h"
 
+namespace app {
+
 // The visual styles the program carries are resources of type VCLSTYLE, one per style, named
 // after it (LUNA is the style "Luna"); their content is a StylePalette's text.
 
@@ -20,3 +22,5 @@ std::optional<std::string> FindStyleResource(const std::string& name, HMODULE mo
 // is present but not readable throws, as a damaged program should not pass for one without its
 // style.
 bool ActivateVisualStyle(const std::string& name, HMODULE module = nullptr);
+
+}  // namespace app

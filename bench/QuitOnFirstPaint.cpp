@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace bench {
+
 namespace {
 
 class FirstPaintWatcher : public QObject {
@@ -30,3 +32,5 @@ class FirstPaintWatcher : public QObject {
 void QuitOnFirstPaint(QWidget& window) {
     window.installEventFilter(new FirstPaintWatcher(&window));
 }
+
+}  // namespace bench

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         line->setFont(font);
     }
     window.show();
-    QuitOnFirstPaint(window);
+    bench::QuitOnFirstPaint(window);
     QApplication::exec();
     return 0;
 }

@@ -14,6 +14,8 @@
 #include "Unit1.h"
 #include "VisualStyle.h"
 
+namespace bench {
+
 namespace {
 
 // The end of the test shows the result report; here it must not wait for a person.
@@ -86,12 +88,14 @@ BENCHMARK(BM_RepaintBareWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+}  // namespace bench
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Painted in the program's own look, as the user sees it.
-    if (const auto sheet =
-            FindStyleSheet(QStringLiteral("Luna"), QString::fromUtf8(ResourcePaths::StyleRoot))) {
+    if (const auto sheet = app::FindStyleSheet(QStringLiteral("Luna"),
+                                               QString::fromUtf8(ResourcePaths::StyleRoot))) {
         app.setStyleSheet(*sheet);
     }
     benchmark::Initialize(&argc, argv);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace bench {
+
 namespace {
 
 // A private runtime folder, so the program's single-instance lock never meets a copy that
@@ -96,5 +98,7 @@ BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupBareWindowWithChineseText)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace bench
 
 BENCHMARK_MAIN();

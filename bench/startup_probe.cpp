@@ -4,5 +4,5 @@
 #include "QuitOnFirstPaint.h"
 
 int main(int argc, char** argv) {
-    return RunEntry(argc, argv, QuitOnFirstPaint);
+    return app::RunEntry(argc, argv, bench::QuitOnFirstPaint);
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace bench {
+
 namespace {
 
 struct Launch {
@@ -108,6 +110,8 @@ std::wstring Wide(const char* text) {
 
 }  // namespace
 
+}  // namespace bench
+
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::printf("usage: %s PROGRAM.exe BARE_WINDOW.exe [LAUNCHES]\n", argv[0]);
@@ -115,10 +119,10 @@ int main(int argc, char** argv) {
     }
     const int launches = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
     // Once each before measuring, so that neither pays for first loads from disk alone.
-    Launch warmUp;
-    LaunchOnce(Wide(argv[1]), warmUp);
-    LaunchOnce(Wide(argv[2]), warmUp);
-    const bool measured = Measure("Quenvoria", Wide(argv[1]), launches) &&
-                          Measure("bare window", Wide(argv[2]), launches);
+    bench::Launch warmUp;
+    bench::LaunchOnce(bench::Wide(argv[1]), warmUp);
+    bench::LaunchOnce(bench::Wide(argv[2]), warmUp);
+    const bool measured = bench::Measure("Quenvoria", bench::Wide(argv[1]), launches) &&
+                          bench::Measure("bare window", bench::Wide(argv[2]), launches);
     return measured ? 0 : 1;
 }

@@ -23,7 +23,12 @@
 #include "Unit1.h"
 #include "VisualStyle.h"
 
+namespace app {
+
 namespace {
+
+using test_support::RecordingDesktop;
+using test_support::TemporaryFolder;
 
 // Start-up shows no message; should the window report one, it is recorded here instead of
 // waiting in a real box for a person.
@@ -104,3 +109,5 @@ TEST(Entry, ShowsForm1InTheLunaLookInChineseWhateverTheCommandLineAndEndsWithZer
 }
 
 }  // namespace
+
+}  // namespace app

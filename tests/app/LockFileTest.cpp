@@ -17,7 +17,13 @@
 #include "SingleInstanceGuard.h"
 #include "TemporaryFolder.h"
 
+namespace app {
+
 namespace {
+
+using test_support::ExitCodeInForkedChild;
+using test_support::TemporaryFolder;
+using test_support::WaitForExit;
 
 mode_t ModeOf(const std::string& path) {
     struct stat info {};
@@ -367,3 +373,5 @@ TEST(SingleInstanceGuard, AMissingRuntimeFolderThatAppearsLaterDoesNotMoveTheLoc
 }
 
 }  // namespace
+
+}  // namespace app

@@ -142,7 +142,7 @@ void CheckNotMirrored() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    RunEntry(argc, argv, [](QWidget& window) {
+    app::RunEntry(argc, argv, [](QWidget& window) {
         CheckNotMirrored();
         new Player(window);
     });

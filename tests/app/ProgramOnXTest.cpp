@@ -18,10 +18,18 @@
 #include "TemporaryFolder.h"
 #include "VirtualDisplay.h"
 
+namespace app {
+
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+using test_support::Arguments;
+using test_support::BackgroundProcess;
+using test_support::CommandResult;
+using test_support::RunCommand;
+using test_support::TemporaryFolder;
+using test_support::VirtualDisplay;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -167,3 +175,5 @@ TEST(ProgramOnX, ReachesTheAccessibilityBusTheDisplayAnnouncesWithoutASessionBus
 }
 
 }  // namespace
+
+}  // namespace app

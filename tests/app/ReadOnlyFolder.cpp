@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace app {
+
 bool MakeFolderReadOnlyForThisProcess(const std::string& path) {
     if (geteuid() != 0) return chmod(path.c_str(), 0500) == 0;
     if (unshare(CLONE_NEWNS) != 0) return false;
@@ -13,3 +15,5 @@ bool MakeFolderReadOnlyForThisProcess(const std::string& path) {
     if (mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
     return mount(nullptr, path.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
+
+}  // namespace app

@@ -12,7 +12,11 @@
 #include "AccessibilityBus.h"
 #include "TemporaryFolder.h"
 
+namespace app {
+
 namespace {
+
+using test_support::TemporaryFolder;
 
 // A listening-capable socket file at `path`, as a session bus daemon leaves in the runtime
 // folder.
@@ -52,3 +56,5 @@ TEST(SessionBus, IsNotThereOtherwise) {
 }
 
 }  // namespace
+
+}  // namespace app

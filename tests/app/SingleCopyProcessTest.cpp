@@ -19,9 +19,14 @@
 #include "ReadOnlyFolder.h"
 #include "TemporaryFolder.h"
 
+namespace app {
+
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::KillAndReap;
+using test_support::TemporaryFolder;
+using test_support::WaitForExit;
 
 // A started copy of the program whose output goes to files, so the test can tell whether it
 // said anything.
@@ -294,3 +299,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
+
+}  // namespace app

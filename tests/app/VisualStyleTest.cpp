@@ -25,7 +25,11 @@
 #include "RecordingDesktop.h"
 #include "ResourcePaths.h"
 
+namespace app {
+
 namespace {
+
+using test_support::RecordingDesktop;
 
 const QString LunaText = QStringLiteral("QPushButton { color: #003C74; }");
 
@@ -172,3 +176,5 @@ TEST(CarriedStyles, LunaIsCarriedAndParsesCleanly) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include "BuildInfo.h"
 #include "ExpectedTexts.h"
 
+namespace form {
+
 namespace {
 
 // The one home of the program's names holds what the program must show and send.
@@ -19,3 +21,5 @@ TEST(BuildInfoTest, HoldsTheProgramsNamesAndVersion) {
 }
 
 }  // namespace
+
+}  // namespace form

@@ -12,6 +12,8 @@
 #include "RecordingDesktop.h"
 #include "RecordingView.h"
 
+namespace form {
+
 namespace {
 
 class ControllerResumeTest : public testing::Test {
@@ -35,7 +37,7 @@ class ControllerResumeTest : public testing::Test {
         return readings;
     }
 
-    RecordingDesktop desktop;
+    test_support::RecordingDesktop desktop;
     RecordingView view;
     form::FormController controller;
 };
@@ -92,3 +94,5 @@ TEST_F(ControllerResumeTest, OnlineTestOpensBelowTheConfiguredSiteAddress) {
 }
 
 }  // namespace
+
+}  // namespace form

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace form {
+
 namespace {
 
 struct FullStopCase {
@@ -85,3 +87,5 @@ TEST_F(ErrorGuardTest, ARaisedClicksErrorAbandonsTheRaisingHandlerAndIsShownOnce
 }
 
 }  // namespace
+
+}  // namespace form

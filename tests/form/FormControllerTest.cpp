@@ -15,6 +15,8 @@
 #include "RecordingDesktop.h"
 #include "RecordingView.h"
 
+namespace form {
+
 namespace {
 
 namespace cases = window_cases;
@@ -43,7 +45,7 @@ class FormControllerTest : public testing::Test {
         view.Click("Button_NextQ");
     }
 
-    RecordingDesktop desktop;
+    test_support::RecordingDesktop desktop;
     RecordingView view;
     form::FormController controller{view};
 };
@@ -154,3 +156,5 @@ TEST_F(FormControllerTest, EveryEventOfTheDefinitionNamesAHandlerAndNoOtherNameR
 }
 
 }  // namespace
+
+}  // namespace form

@@ -11,6 +11,8 @@
 #include "ExpectedTexts.h"
 #include "FormDefinition.h"
 
+namespace form {
+
 namespace {
 
 using form::ControlKind;
@@ -158,3 +160,5 @@ TEST(FormDefinitionTest, ExplanationIsTwoIndentedParagraphsWithFullWidthMarks) {
 }
 
 }  // namespace
+
+}  // namespace form

@@ -3,6 +3,8 @@
 #include "PlateResources.h"
 #include "PlateSizes.h"
 
+namespace form {
+
 namespace {
 
 TEST(PlateResourcesTest, NameIsThePrefixAndTheNumberInDecimal) {
@@ -33,3 +35,5 @@ INSTANTIATE_TEST_SUITE_P(
                     OffsetCase{259, 196, {-1, -1}}));  // -3 / 2 is -1
 
 }  // namespace
+
+}  // namespace form

@@ -8,6 +8,8 @@
 #include "PlateResources.h"
 #include "ResourceErrors.h"
 
+namespace form {
+
 RecordingView::RecordingView() {
     for (const form::Control& control : form::Controls()) {
         texts[control.Name] = control.Caption;
@@ -75,3 +77,5 @@ void RecordingView::Click(std::string_view control) {
     if (!Enabled(control)) throw std::logic_error("clicked a disabled " + std::string(control));
     controller->Run(form::ControlNamed(control).OnClick);
 }
+
+}  // namespace form

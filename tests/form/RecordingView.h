@@ -9,6 +9,8 @@
 #include "FormController.h"
 #include "FormView.h"
 
+namespace form {
+
 // A window without a toolkit: it keeps each control's text, enabled and checked state as the
 // definition opens them, holds the bank's lines in its two list boxes, writes down every
 // request, and delivers clicks to the controller as a front end does.
@@ -42,3 +44,5 @@ class RecordingView : public form::FormView {
     int plate = 0;
     bool closed = false;
 };
+
+}  // namespace form

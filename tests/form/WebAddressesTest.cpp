@@ -5,6 +5,8 @@
 #include "BuildInfo.h"
 #include "WebAddresses.h"
 
+namespace form {
+
 namespace {
 
 TEST(WebAddressesTest, UpdateAddressJoinsIdAndVersionWithoutSeparator) {
@@ -48,3 +50,5 @@ TEST(WebAddressesTest, BuiltInRootIsAnHttpOrHttpsAddressEndingWithSlash) {
 }
 
 }  // namespace
+
+}  // namespace form

@@ -17,7 +17,17 @@
 #include <thread>
 #include <vector>
 
+namespace packaging {
+
 namespace {
+
+using test_support::Arguments;
+using test_support::BackgroundProcess;
+using test_support::CommandResult;
+using test_support::Describe;
+using test_support::RunCommand;
+using test_support::TemporaryFolder;
+using test_support::VirtualDisplay;
 
 namespace fs = std::filesystem;
 using std::chrono::seconds;
@@ -219,3 +229,5 @@ TEST_F(DebianPackage, InstallsStartsAndUninstallsCleanly) {
 }
 
 }  // namespace
+
+}  // namespace packaging

@@ -15,7 +15,15 @@
 #include <string>
 #include <utility>
 
+namespace packaging {
+
 namespace {
+
+using test_support::Arguments;
+using test_support::CommandResult;
+using test_support::Describe;
+using test_support::RunCommand;
+using test_support::TemporaryFolder;
 
 namespace fs = std::filesystem;
 
@@ -169,3 +177,5 @@ TEST_F(Installation, MetainfoScreenshotHasTheSizeOfTheShippedPicture) {
 }
 
 }  // namespace
+
+}  // namespace packaging

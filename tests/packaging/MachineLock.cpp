@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+namespace packaging {
+
 MachineLock::MachineLock(const std::string& name, std::chrono::seconds timeout) {
     const auto path = std::filesystem::temp_directory_path() / (name + ".lock");
     fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -20,3 +22,5 @@ MachineLock::MachineLock(const std::string& name, std::chrono::seconds timeout) 
 MachineLock::~MachineLock() {
     if (fd_ >= 0) close(fd_);  // closing also releases the lock
 }
+
+}  // namespace packaging

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+namespace packaging {
+
 // A lock shared by every process on this machine, so that two test runs (say, of two build
 // trees) do not install and remove the same system package at the same time.
 class MachineLock {
@@ -19,3 +21,5 @@ class MachineLock {
     int fd_ = -1;
     bool held_ = false;
 };
+
+}  // namespace packaging

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace packaging {
+
 namespace {
 
 struct Headers {
@@ -77,3 +79,5 @@ std::vector<std::string> ReadImportedDlls(const Bytes& image) {
     CollectNames(image, headers, DirectoryAddress(image, headers, 13), 32, 4, names);
     return names;
 }
+
+}  // namespace packaging

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace packaging {
+
 // The few facts of a Windows executable's headers that tell what it was built for.
 struct PeFacts {
     std::uint16_t machine = 0;          // 0x14C: Intel 386, 0x8664: x86-64
@@ -21,3 +23,5 @@ PeFacts ReadPeFacts(const Bytes& image);
 // loaded on first use (delay-load) alike. Throws std::runtime_error when the import tables
 // point outside the image.
 std::vector<std::string> ReadImportedDlls(const Bytes& image);
+
+}  // namespace packaging

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace packaging {
+
 namespace {
 
 std::size_t AlignTo4(std::size_t offset) {
@@ -72,3 +74,5 @@ Bytes ReadWholeFile(const std::string& path) {
     if (!file) throw std::runtime_error("cannot open " + path);
     return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+}  // namespace packaging

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+namespace packaging {
+
 // Reader for compiled Windows resource files (.res): a sequence of records, each a header
 // naming the resource's type, name and language, followed by its data.
 using Bytes = std::vector<std::uint8_t>;
@@ -37,3 +39,5 @@ std::uint32_t ReadU32(const Bytes& bytes, std::size_t offset);
 std::string ReadUtf16z(const Bytes& bytes, std::size_t& offset);
 
 Bytes ReadWholeFile(const std::string& path);
+
+}  // namespace packaging

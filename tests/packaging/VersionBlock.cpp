@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace packaging {
+
 namespace {
 
 std::size_t AlignTo4(std::size_t offset) {
@@ -62,3 +64,5 @@ FixedFileInfo ReadFixedFileInfo(const VersionNode& root) {
                          fields[5],  fields[6],  fields[7], fields[8], fields[9],
                          fields[10], fields[11], fields[12]};
 }
+
+}  // namespace packaging

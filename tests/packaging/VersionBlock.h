@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace packaging {
+
 // The tree inside a version resource: every node has a key, an optional value and children
 // ("VS_VERSION_INFO" → "StringFileInfo" → "040904E4" → "FileVersion" = "1.0.0.0", ...).
 struct VersionNode {
@@ -29,3 +31,5 @@ struct FixedFileInfo {
 
 VersionNode ParseVersionBlock(const Bytes& data);
 FixedFileInfo ReadFixedFileInfo(const VersionNode& root);
+
+}  // namespace packaging

@@ -15,9 +15,16 @@
 #include <memory>
 #include <string>
 
+namespace packaging {
+
 namespace {
 
 using std::chrono::seconds;
+using test_support::Arguments;
+using test_support::CommandResult;
+using test_support::Describe;
+using test_support::RunCommand;
+using test_support::TemporaryFolder;
 
 struct WindowsBuild {
     const char* preset;
@@ -198,3 +205,5 @@ TEST(WindowsZip, HoldsThe32BitProgramAlone) {
 }
 
 }  // namespace
+
+}  // namespace packaging

@@ -14,7 +14,15 @@
 #include <stdexcept>
 #include <string>
 
+namespace packaging {
+
 namespace {
+
+using test_support::Arguments;
+using test_support::CommandResult;
+using test_support::Describe;
+using test_support::RunCommand;
+using test_support::TemporaryFolder;
 
 class WindowsResources : public ::testing::Test {
   protected:
@@ -153,3 +161,5 @@ TEST_F(WindowsResources, EveryResourceIsInUsEnglish) {
 }
 
 }  // namespace
+
+}  // namespace packaging

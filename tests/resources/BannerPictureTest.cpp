@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+namespace resources {
+
 namespace {
 
 const QString BannerPath = "images/banner.gif";
@@ -102,3 +104,5 @@ TEST_F(CommittedBannerPixels, LettersTheTitleInBrownRightOfThePlate) {
 }
 
 }  // namespace
+
+}  // namespace resources

@@ -1,5 +1,7 @@
 #include "ColourBands.h"
 
+namespace resources {
+
 namespace {
 
 struct HueRange {
@@ -88,3 +90,5 @@ bool IsWarmDot(const QColor& colour) {
     const QColor hsv = colour.toHsv();
     return HueWithin(hsv.hue(), 340, 40) && hsv.saturationF() > 0.4f && hsv.valueF() > 0.7f;
 }
+
+}  // namespace resources

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace resources {
+
 // Colour names the picture checks speak in, judged by hue, saturation and value so small
 // shifts from antialiasing or palette reduction do not matter.
 
@@ -26,3 +28,5 @@ bool IsBrown(const QColor& colour);
 // The two families of a dot plate's dots: green and olive ground, warm orange-red figure.
 bool IsGreenDot(const QColor& colour);
 bool IsWarmDot(const QColor& colour);
+
+}  // namespace resources

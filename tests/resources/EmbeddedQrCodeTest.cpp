@@ -11,6 +11,8 @@
 #include "BuildInfo.h"
 #include "ResourcePaths.h"
 
+namespace resources {
+
 // The QR code as the program carries it, read from its own embedded resources: whatever
 // SiteBaseAddress the build was configured with, a phone that scans it must land on this
 // build's online test.
@@ -55,3 +57,5 @@ TEST(EmbeddedQrCode, IsTheCommittedFileExactlyWhenThatEncodesThisBuildsAddress) 
 }
 
 }  // namespace
+
+}  // namespace resources

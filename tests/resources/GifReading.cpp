@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace resources {
+
 namespace {
 
 struct ByteSource {
@@ -88,3 +90,5 @@ GifContents ReadGif(const QByteArray& bytes) {
     DGifCloseFile(gif, &error);
     return contents;
 }
+
+}  // namespace resources

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace resources {
+
 // What a GIF file holds, as far as the banner's requirements go, read with giflib.
 struct GifContents {
     std::string signature;  // "GIF87a" or "GIF89a"
@@ -26,3 +28,5 @@ struct GifContents {
 
 // Throws std::runtime_error when giflib cannot read `bytes`.
 GifContents ReadGif(const QByteArray& bytes);
+
+}  // namespace resources

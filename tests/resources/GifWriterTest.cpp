@@ -5,9 +5,12 @@
 
 #include <QImage>
 
+namespace resources {
+
 namespace {
 
 using picturegen::EncodeGif;
+using tools::PalettedImage;
 
 // A picture using `colours` distinct palette entries, spread over its pixels in a pattern
 // that is not a simple run so the LZW stream gets some work.
@@ -72,3 +75,5 @@ TEST(GifWriter, RejectsMoreThan256ColoursOrAMismatchedPixelCount) {
 }
 
 }  // namespace
+
+}  // namespace resources

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QImageReader>
 
+namespace resources {
+
 namespace {
 
 // The fields of a one-image .ico file stored as a bitmap, read straight from its bytes.
@@ -150,3 +152,5 @@ TEST(IcoEncoding, RefusesPicturesThatAreNotSquareOrTooLarge) {
 }
 
 }  // namespace
+
+}  // namespace resources

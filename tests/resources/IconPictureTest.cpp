@@ -10,6 +10,8 @@
 #include <cmath>
 #include <optional>
 
+namespace resources {
+
 namespace {
 
 QImage CommittedIconPng() {
@@ -138,3 +140,5 @@ TEST(CommittedIconSizes, TheScalableIconDrawsLikeThePng) {
 }
 
 }  // namespace
+
+}  // namespace resources

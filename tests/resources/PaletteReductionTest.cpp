@@ -6,7 +6,12 @@
 #include <QPainter>
 #include <set>
 
+namespace resources {
+
 namespace {
+
+using tools::PalettedImage;
+using tools::ReduceToPalette;
 
 QRgb ColourAt(const PalettedImage& image, int x, int y) {
     return image.palette.at(image.indices.at(static_cast<std::size_t>(y * image.width + x)));
@@ -70,3 +75,5 @@ TEST(PaletteReduction, UsesTheWholePaletteWhenThePictureHasMoreColours) {
 }
 
 }  // namespace
+
+}  // namespace resources

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <stdexcept>
 
+namespace resources {
+
 QByteArray ReadCommittedPicture(const QString& relativePath) {
     QFile file(QStringLiteral(QUENVORIA_RESOURCES_DIR "/") + relativePath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -44,3 +46,5 @@ PngHeader ReadPngHeader(const QByteArray& bytes) {
     return {BigEndian32(bytes, 16), BigEndian32(bytes, 20), static_cast<int>(Byte(bytes, 24)),
             static_cast<int>(Byte(bytes, 25))};
 }
+
+}  // namespace resources

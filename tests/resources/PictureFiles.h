@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace resources {
+
 // The committed picture at `relativePath` under resources/, read whole. Empty if missing.
 QByteArray ReadCommittedPicture(const QString& relativePath);
 
@@ -25,3 +27,5 @@ PngHeader ReadPngHeader(const QByteArray& bytes);
 // Reads a little-endian 16- or 32-bit field of a binary file.
 std::uint32_t LittleEndian16(const QByteArray& bytes, int offset);
 std::uint32_t LittleEndian32(const QByteArray& bytes, int offset);
+
+}  // namespace resources

@@ -10,6 +10,8 @@
 #include "BuildInfo.h"
 #include "SiteAddress.h"
 
+namespace resources {
+
 namespace {
 
 QImage CommittedQrCode() {
@@ -135,3 +137,5 @@ TEST(GeneratedQrCode, RefusesATextTooLongForAnyQrCode) {
 }
 
 }  // namespace
+
+}  // namespace resources

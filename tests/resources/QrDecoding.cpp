@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace resources {
+
 // In C++ the C interface of zbar lives in namespace zbar.
 using namespace zbar;
 
@@ -44,3 +46,5 @@ std::vector<std::string> DecodeQrCodes(const QImage& picture) {
     }
     return texts;
 }
+
+}  // namespace resources

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace resources {
+
 namespace {
 
 struct AddressCase {
@@ -32,3 +34,5 @@ INSTANTIATE_TEST_SUITE_P(Addresses, SiteBaseAddressCheck,
                                          AddressCase{"http:///", false}, AddressCase{"", false}));
 
 }  // namespace
+
+}  // namespace resources

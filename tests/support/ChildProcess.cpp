@@ -6,6 +6,8 @@
 
 #include <thread>
 
+namespace test_support {
+
 int ExitCodeOf(int waitStatus) {
     return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
 }
@@ -38,3 +40,5 @@ void KillAndReap(pid_t pid, int signal) {
         WaitForExit(pid, std::chrono::seconds(10));
     }
 }
+
+}  // namespace test_support

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace test_support {
+
 // The exit code in a status from waitpid(), or -1 when the process did not exit normally.
 int ExitCodeOf(int waitStatus);
 
@@ -20,3 +22,5 @@ std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds limit);
 
 // Ends `pid` with `signal` and reaps it, so no test leaves a stray process behind.
 void KillAndReap(pid_t pid, int signal);
+
+}  // namespace test_support

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+namespace test_support {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -110,3 +112,5 @@ void BackgroundProcess::Stop(std::chrono::seconds grace) {
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
 }
+
+}  // namespace test_support

@@ -8,6 +8,8 @@
 
 #include "TemporaryFolder.h"
 
+namespace test_support {
+
 // Running the outside tools the packaging checks rely on (compilers, validators, dpkg).
 using Arguments = std::vector<std::string>;
 using Environment = std::vector<std::pair<std::string, std::string>>;
@@ -45,3 +47,5 @@ class BackgroundProcess {
   private:
     pid_t pid_ = -1;
 };
+
+}  // namespace test_support

@@ -5,6 +5,8 @@
 
 #include "Desktop.h"
 
+namespace test_support {
+
 // Records what the program asks of the desktop instead of opening boxes or browsers; installed
 // for its lifetime.
 class RecordingDesktop : public form::Desktop {
@@ -34,3 +36,5 @@ class RecordingDesktop : public form::Desktop {
   private:
     form::Desktop* previous_;
 };
+
+}  // namespace test_support

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+namespace test_support {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -37,3 +39,5 @@ TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
 }
+
+}  // namespace test_support

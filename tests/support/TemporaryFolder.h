@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace test_support {
+
 // A fresh folder of mode 0700 under the system's temporary folder, removed with everything
 // in it when the object goes away, also where a test took the owner's rights away.
 class TemporaryFolder {
@@ -17,3 +19,5 @@ class TemporaryFolder {
   private:
     std::string path_;
 };
+
+}  // namespace test_support

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <thread>
 
+namespace test_support {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,3 +50,5 @@ bool VirtualDisplay::WaitForWindowTitled(const std::string& title,
     } while (Clock::now() < deadline);
     return false;
 }
+
+}  // namespace test_support

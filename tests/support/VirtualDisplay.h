@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace test_support {
+
 // A private X server without a screen (Xvfb), so a test can see which windows a program opens.
 class VirtualDisplay {
   public:
@@ -23,3 +25,5 @@ class VirtualDisplay {
     std::unique_ptr<BackgroundProcess> server_;
     bool started_ = false;
 };
+
+}  // namespace test_support

@@ -3,6 +3,8 @@
 #include "AnomalousVision.h"
 #include "VisionModels.h"
 
+namespace plategen {
+
 namespace {
 
 Vec3 RowSums(const Mat3& m) {
@@ -98,3 +100,5 @@ TEST(AnomalousVision, TritanopeLosesBlueAgainstYellowThatRedGreenDichromatsKeep)
 }
 
 }  // namespace
+
+}  // namespace plategen

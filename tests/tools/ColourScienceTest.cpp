@@ -5,6 +5,8 @@
 #include "ColourScience.h"
 #include "VisionModels.h"
 
+namespace plategen {
+
 namespace {
 
 struct LabCase {
@@ -81,3 +83,5 @@ TEST(VisionModel, LightnessOnlyKeepsLStarAlone) {
 }
 
 }  // namespace
+
+}  // namespace plategen

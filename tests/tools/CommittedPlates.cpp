@@ -8,7 +8,11 @@
 #include "PlateSizes.h"
 #include "VisibilityTable.h"
 
+namespace plategen {
+
 namespace {
+
+using tools::Dot;
 
 std::string PlatePath(const std::string& name) {
     return std::string(PLATE_FOLDER) + "/" + name;
@@ -73,3 +77,5 @@ std::vector<core::PlateFigureParts> AllPartsOn(DisplayModel display) {
     for (int n = 1; n <= core::PlateCount; ++n) plates.push_back(PartsOn(n, display));
     return plates;
 }
+
+}  // namespace plategen

@@ -9,12 +9,14 @@
 #include "PlateDesign.h"
 #include "PlateVisibility.h"
 
+namespace plategen {
+
 // The committed plates in resources/plates, as a JPEG decoder reads them, each read and
 // measured once, when first asked for.
 
 struct MeasuredPlate {
     DecodedJpeg decoded;
-    std::vector<Dot> dots;
+    std::vector<tools::Dot> dots;
     PlateSeparation separation;  // all figure dots against the ground
 };
 
@@ -22,7 +24,7 @@ const MeasuredPlate& Measured(int plateNumber);
 
 // The dots with only those of one part of the figure counted as figure; the other parts' dots
 // are left out.
-std::vector<Dot> DotsOfPart(const std::vector<Dot>& dots, PartReaders part);
+std::vector<tools::Dot> DotsOfPart(const std::vector<tools::Dot>& dots, PartReaders part);
 
 // One part of a classification plate against the ground, measured once.
 const PlateSeparation& PartSeparation(int plateNumber, PartReaders part);
@@ -32,3 +34,5 @@ const core::PlateFigureParts& PartsOn(int plateNumber, DisplayModel display);
 
 // PartsOn for every plate, item n - 1 being plate n.
 std::vector<core::PlateFigureParts> AllPartsOn(DisplayModel display);
+
+}  // namespace plategen

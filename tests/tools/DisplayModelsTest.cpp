@@ -5,6 +5,8 @@
 
 #include "DisplayModels.h"
 
+namespace plategen {
+
 namespace {
 
 TEST(DisplayModels, SrgbDecodesByTheSrgbCurveAndPowerLawsByTheirGamma) {
@@ -84,3 +86,5 @@ TEST(DisplayModels, AreAllListedWithDistinctNames) {
 }
 
 }  // namespace
+
+}  // namespace plategen

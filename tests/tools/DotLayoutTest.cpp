@@ -7,7 +7,15 @@
 #include "PlateDesign.h"
 #include "PlateSizes.h"
 
+namespace plategen {
+
 namespace {
+
+using tools::Dot;
+using tools::DotField;
+using tools::DotSizes;
+using tools::PackDots;
+using tools::SeededRandom;
 
 class PackedPlate : public ::testing::TestWithParam<int> {};
 
@@ -82,3 +90,5 @@ TEST(PlateSizes, MatchTheTableAtItsEndsAndRefuseOthers) {
 }
 
 }  // namespace
+
+}  // namespace plategen

@@ -4,7 +4,11 @@
 
 #include "JpegCodec.h"
 
+namespace plategen {
+
 namespace {
+
+using tools::RgbImage;
 
 RgbImage Stripes(int width, int height) {
     RgbImage image{width, height, {}};
@@ -51,3 +55,5 @@ TEST(PlateJpeg, RefusesDataThatIsNoJpeg) {
 }
 
 }  // namespace
+
+}  // namespace plategen

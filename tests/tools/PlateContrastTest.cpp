@@ -6,6 +6,8 @@
 #include "PlateDesign.h"
 #include "ShownPart.h"
 
+namespace plategen {
+
 namespace {
 
 struct VanishCase {
@@ -89,3 +91,5 @@ TEST(PlateDesign, GradesAskForMoreContrastTheEasierTheyAre) {
 }
 
 }  // namespace
+
+}  // namespace plategen

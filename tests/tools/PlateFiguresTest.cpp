@@ -4,6 +4,8 @@
 #include "PlateFigures.h"
 #include "PlateSizes.h"
 
+namespace plategen {
+
 namespace {
 
 TEST(PlateFigures, EveryPlateDrawsItsBankAnswer) {
@@ -39,3 +41,5 @@ TEST(PlateFigures, RefusesAnswersItCannotDraw) {
 }
 
 }  // namespace
+
+}  // namespace plategen

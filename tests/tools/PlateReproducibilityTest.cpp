@@ -11,6 +11,8 @@
 #include "JpegCodec.h"
 #include "PlateSizes.h"
 
+namespace plategen {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,3 +48,5 @@ TEST(PlateGenerator, RegeneratesTheCommittedPlatesExactly) {
 }
 
 }  // namespace
+
+}  // namespace plategen

@@ -21,7 +21,12 @@
 #include "Separability.h"
 #include "ShownPart.h"
 
+namespace plategen {
+
 namespace {
+
+using tools::Dot;
+using tools::DotField;
 
 constexpr double NormalAccuracyAtLeast = 0.98;
 constexpr double HiddenAccuracyAtMost = 0.65;
@@ -343,3 +348,5 @@ TEST(PlateSet, HardestAndYellowBluePlatesAreSpreadOverEveryThirdOfTheTest) {
 }
 
 }  // namespace
+
+}  // namespace plategen

@@ -17,6 +17,8 @@
 #include "VerdictOdds.h"
 #include "VisibilityTable.h"
 
+namespace plategen {
+
 namespace {
 
 // Normal vision is called colour-weak at most this often, on every display.
@@ -149,3 +151,5 @@ TEST(VisibilityTable, HalfwayBetweenTwoSeveritiesIsTheMeanOfTheirRows) {
 }
 
 }  // namespace
+
+}  // namespace plategen

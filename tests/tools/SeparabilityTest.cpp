@@ -3,7 +3,11 @@
 #include "SeededRandom.h"
 #include "Separability.h"
 
+namespace plategen {
+
 namespace {
+
+using tools::SeededRandom;
 
 TEST(BestThreshold, ScoresCleanSplitsOverlapAndTies) {
     struct Case {
@@ -78,3 +82,5 @@ TEST(SeededRandom, SameSeedSameNumbersInRange) {
 }
 
 }  // namespace
+
+}  // namespace plategen

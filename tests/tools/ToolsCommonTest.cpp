@@ -12,6 +12,8 @@
 #include "PaletteReduction.h"
 #include "SeededRandom.h"
 
+namespace tools {
+
 namespace {
 
 // mt19937's output is fixed by the C++ standard: with the default seed its first draw is
@@ -90,3 +92,5 @@ TEST(ImageConversion, KeepsEveryPixelOnTheWayToRgbAndToAPalette) {
 }
 
 }  // namespace
+
+}  // namespace tools

@@ -6,6 +6,8 @@
 #include "ResultReport.h"
 #include "VerdictOdds.h"
 
+namespace plategen {
+
 namespace {
 
 TEST(ScoreDistribution, ConvolvesEachPlatesChance) {
@@ -55,3 +57,5 @@ TEST(VerdictOdds, OfACoinTossPlateSplitFlawlessAndNormal) {
 }
 
 }  // namespace
+
+}  // namespace plategen

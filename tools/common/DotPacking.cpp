@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tools {
+
 DotField DotField::ForPlate(int width, int height) {
     constexpr double margin = 1.5;
     return {width / 2.0, height / 2.0, width / 2.0 - margin, height / 2.0 - margin};
@@ -82,3 +84,5 @@ std::vector<Dot> PackDots(const DotField& field, const DotSizes& sizes, SeededRa
     }
     return dots;
 }
+
+}  // namespace tools

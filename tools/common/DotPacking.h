@@ -4,6 +4,8 @@
 
 #include "SeededRandom.h"
 
+namespace tools {
+
 // One dot of a plate: centre and radius in pixels, and whether it belongs to the figure. A
 // figure drawn in parts also says which part, by a number its drawer gives the parts (0 for a
 // figure in one piece).
@@ -64,3 +66,5 @@ class DotOverlapIndex {
 // centre independently of any figure, so every part of the field gets the same mix of sizes.
 // All returned dots have figure == false.
 std::vector<Dot> PackDots(const DotField& field, const DotSizes& sizes, SeededRandom& random);
+
+}  // namespace tools

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+namespace tools {
+
 QString LoadFontFamily(const QString& fontFile) {
     const int id = QFontDatabase::addApplicationFont(fontFile);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -11,3 +13,5 @@ QString LoadFontFamily(const QString& fontFile) {
         throw std::runtime_error("cannot load the font " + fontFile.toStdString());
     return families.first();
 }
+
+}  // namespace tools

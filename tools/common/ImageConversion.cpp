@@ -3,6 +3,8 @@
 #include <QVector>
 #include <cstring>
 
+namespace tools {
+
 RgbImage ToRgbImage(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     RgbImage out{rgb.width(), rgb.height(), {}};
@@ -25,3 +27,5 @@ QImage ToIndexedImage(const PalettedImage& image) {
     }
     return out;
 }
+
+}  // namespace tools

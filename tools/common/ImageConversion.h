@@ -5,6 +5,8 @@
 #include "PaletteReduction.h"
 #include "RgbImage.h"
 
+namespace tools {
+
 // Between Qt's images and the generators' own forms of a picture.
 
 // Any QImage, as 8-bit sRGB pixels (alpha dropped).
@@ -12,3 +14,5 @@ RgbImage ToRgbImage(const QImage& image);
 
 // A colour table and indices, as an 8-bit indexed QImage (what a PNG file stores as a palette).
 QImage ToIndexedImage(const PalettedImage& image);
+
+}  // namespace tools

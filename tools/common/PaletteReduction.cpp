@@ -4,6 +4,8 @@
 #include <array>
 #include <unordered_map>
 
+namespace tools {
+
 namespace {
 
 struct ColourCount {
@@ -210,3 +212,5 @@ PalettedImage ReduceToPalette(const QImage& image) {
     }
     return result;
 }
+
+}  // namespace tools

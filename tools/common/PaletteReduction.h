@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tools {
+
 // An image as a colour table of at most 256 entries and one table index per pixel, row by
 // row from the top: the form a GIF stores.
 struct PalettedImage {
@@ -20,3 +22,5 @@ inline constexpr int MaxPaletteSize = 256;
 // title's solid fill) keep their exact value and the rest are merged by median cut, so flat
 // areas stay clean and only antialiased edges shift slightly.
 PalettedImage ReduceToPalette(const QImage& image);
+
+}  // namespace tools

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tools {
+
 // 8-bit sRGB pixels, rows top to bottom, three bytes per pixel.
 struct RgbImage {
     int width = 0;
@@ -16,3 +18,5 @@ struct RgbImage {
         return {pixels[at] / 255.0, pixels[at + 1] / 255.0, pixels[at + 2] / 255.0};
     }
 };
+
+}  // namespace tools

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tools {
+
 double SeededRandom::Unit() {
     const std::uint64_t high = engine_() >> 5;                            // 27 bits
     const std::uint64_t low = engine_() >> 6;                             // 26 bits
@@ -14,3 +16,5 @@ double SeededRandom::Gaussian() {
     const double u2 = Unit();
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
 }
+
+}  // namespace tools

@@ -11,7 +11,7 @@
 namespace picturegen {
 namespace {
 
-QPointF RandomPointInDisc(SeededRandom& random, const QPointF& centre, qreal radius) {
+QPointF RandomPointInDisc(tools::SeededRandom& random, const QPointF& centre, qreal radius) {
     const qreal distance = radius * std::sqrt(random.CoarseUnit());
     const qreal angle = 2 * std::numbers::pi * random.CoarseUnit();
     return centre + QPointF(distance * std::cos(angle), distance * std::sin(angle));
@@ -28,24 +28,24 @@ const std::array<QColor, 5> FigureColours{
 
 // Slightly lighter or darker than the base tone, so neighbouring dots differ in lightness
 // and the figure cannot be picked out by brightness alone.
-QColor VaryLightness(const QColor& base, SeededRandom& random) {
+QColor VaryLightness(const QColor& base, tools::SeededRandom& random) {
     const int factor = static_cast<int>(random.CoarseUniform(88, 114));
     return factor >= 100 ? base.lighter(factor) : base.darker(200 - factor);
 }
 
 }  // namespace
 
-std::vector<Dot> PackDotsInDisc(const QPointF& centre, qreal radius, std::uint32_t seed) {
-    SeededRandom random(seed);
+std::vector<tools::Dot> PackDotsInDisc(const QPointF& centre, qreal radius, std::uint32_t seed) {
+    tools::SeededRandom random(seed);
     const qreal largest = radius * 0.08;
     const qreal smallest = radius * 0.03;
     const qreal gap = radius * 0.01;
     const int sizeSteps = 8;
     const int attemptsPerStep = 4000;
     const qreal widestReach = 2 * largest * 1.1 + gap;
-    DotOverlapIndex index({centre.x(), centre.y(), radius, radius}, widestReach);
+    tools::DotOverlapIndex index({centre.x(), centre.y(), radius, radius}, widestReach);
 
-    std::vector<Dot> dots;
+    std::vector<tools::Dot> dots;
     for (int step = 0; step < sizeSteps; ++step) {
         const qreal stepRadius = largest - (largest - smallest) * step / (sizeSteps - 1);
         for (int attempt = 0; attempt < attemptsPerStep; ++attempt) {
@@ -62,11 +62,11 @@ std::vector<Dot> PackDotsInDisc(const QPointF& centre, qreal radius, std::uint32
 
 void PaintDotRoundel(QPainter& painter, const QPointF& centre, qreal radius,
                      const QPainterPath& figure, std::uint32_t seed) {
-    SeededRandom colourRandom(seed ^ 0x9e3779b9u);
+    tools::SeededRandom colourRandom(seed ^ 0x9e3779b9u);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    for (const Dot& dot : PackDotsInDisc(centre, radius, seed)) {
+    for (const tools::Dot& dot : PackDotsInDisc(centre, radius, seed)) {
         const QPointF at(dot.x, dot.y);
         const QColor& base = figure.contains(at) ? colourRandom.CoarsePick(FigureColours)
                                                  : colourRandom.CoarsePick(GroundColours);

@@ -13,7 +13,7 @@ namespace picturegen {
 
 // Fills a disc with non-overlapping dots of assorted sizes, biggest first, the way the dots
 // of a pseudo-isochromatic plate are packed. The same seed always gives the same dots.
-std::vector<Dot> PackDotsInDisc(const QPointF& centre, qreal radius, std::uint32_t seed);
+std::vector<tools::Dot> PackDotsInDisc(const QPointF& centre, qreal radius, std::uint32_t seed);
 
 // Paints a round dot plate: dots whose centre lies inside `figure` take warm orange and red
 // tones, the others the greens and olives of the ground, so the figure stands out for normal

@@ -45,7 +45,7 @@ std::unique_ptr<ColorMapObject, ColorMapDeleter> MakeColourTable(const std::vect
     return map;
 }
 
-void WriteImage(GifFileType* gif, const PalettedImage& image, ColorMapObject* table) {
+void WriteImage(GifFileType* gif, const tools::PalettedImage& image, ColorMapObject* table) {
     Check(EGifPutScreenDesc(gif, image.width, image.height, table->BitsPerPixel, 0, table),
           gif->Error, "screen descriptor");
     Check(EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr), gif->Error,
@@ -60,8 +60,8 @@ void WriteImage(GifFileType* gif, const PalettedImage& image, ColorMapObject* ta
 
 }  // namespace
 
-QByteArray EncodeGif(const PalettedImage& image) {
-    if (image.palette.size() > MaxPaletteSize ||
+QByteArray EncodeGif(const tools::PalettedImage& image) {
+    if (image.palette.size() > tools::MaxPaletteSize ||
         image.indices.size() != static_cast<std::size_t>(image.width) * image.height) {
         throw std::invalid_argument("EncodeGif needs at most 256 colours and one index a pixel");
     }

@@ -53,9 +53,9 @@ QString MakeFolder(const QString& resources, const QString& name) {
 void DrawAll(const QString& resources, const std::string& siteBase, const QString& fontFile) {
     const QString images = MakeFolder(resources, "images");
     const QString icons = MakeFolder(resources, "icons");
-    const QString family = LoadFontFamily(fontFile);
+    const QString family = tools::LoadFontFamily(fontFile);
     Save(images + "banner.gif",
-         picturegen::EncodeGif(ReduceToPalette(picturegen::PaintBanner(family))));
+         picturegen::EncodeGif(tools::ReduceToPalette(picturegen::PaintBanner(family))));
     const std::string qrAddress = form::OnlineTestAddress(siteBase);
     SavePng(images + "qrcode.png", picturegen::PaintQrCode(qrAddress));
     Save(images + "qrcode.address", QByteArray::fromStdString(qrAddress + "\n"));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace plategen {
+
 const SeverityLadder ProtanomalyBySeverity{{
     {{{0.856167, 0.182038, -0.038205},
       {0.029342, 0.955115, 0.015544},
@@ -100,3 +102,5 @@ Mat3 InterpolatedAnomalousMatrix(RedGreenType type, double severity) {
 Vec3 SeenThrough(const Mat3& observer, const Vec3& linearRgb) {
     return ClipToUnit(Multiply(observer, linearRgb));
 }
+
+}  // namespace plategen

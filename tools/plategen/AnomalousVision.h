@@ -5,6 +5,8 @@
 #include "ColourScience.h"
 #include "ReadingModel.h"
 
+namespace plategen {
+
 // Anomalous trichromacy after Machado, Oliveira & Fernandes (2009): one matrix on linear RGB
 // per severity, from 0.1 (a slight shift of the anomalous cone) to 1.0 (the dichromat).
 // Severity 0 is normal vision, the identity.
@@ -30,3 +32,5 @@ Mat3 InterpolatedAnomalousMatrix(RedGreenType type, double severity);
 
 // What an observer with the given matrix perceives, in linear RGB clipped to [0, 1].
 Vec3 SeenThrough(const Mat3& observer, const Vec3& linearRgb);
+
+}  // namespace plategen

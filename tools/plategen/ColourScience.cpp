@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plategen {
+
 Vec3 Multiply(const Mat3& m, const Vec3& v) {
     Vec3 out{};
     for (int row = 0; row < 3; ++row) {
@@ -64,3 +66,5 @@ double DeltaEab(const Vec3& lab1, const Vec3& lab2) {
     const double db = lab1[2] - lab2[2];
     return std::sqrt(dl * dl + da * da + db * db);
 }
+
+}  // namespace plategen

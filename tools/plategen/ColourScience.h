@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace plategen {
+
 // Colour arithmetic on sRGB (D65): decoding to linear light, CIE XYZ and CIELAB.
 // Components of sRGB and linear RGB are in [0, 1].
 
@@ -22,3 +24,5 @@ Vec3 LinearRgbToLab(const Vec3& linear);
 
 // Euclidean distance in (L*, a*, b*).
 double DeltaEab(const Vec3& lab1, const Vec3& lab2);
+
+}  // namespace plategen

@@ -10,6 +10,8 @@
 #include "PlateSizes.h"
 #include "ShownPart.h"
 
+namespace plategen {
+
 namespace {
 
 constexpr int LabelHeight = 16;
@@ -19,7 +21,7 @@ int ToByte(double unit) {
 }
 
 // The part of the plate that the box shows, as the observer sees it.
-QImage ShownAsSeenBy(const RgbImage& plate, const PixelObserver& observer) {
+QImage ShownAsSeenBy(const tools::RgbImage& plate, const PixelObserver& observer) {
     const VisibleArea shown = VisibleAreaOf(plate.width, plate.height);
     const int left = static_cast<int>(shown.left);
     const int top = static_cast<int>(shown.top);
@@ -71,7 +73,7 @@ class Sheet {
 
 }  // namespace
 
-QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
+QImage RenderContactSheet(const std::vector<tools::RgbImage>& plates, int columns,
                           const PixelObserver& observer) {
     const int plateCount = static_cast<int>(plates.size());
     Sheet sheet(columns, (plateCount + columns - 1) / columns);
@@ -100,16 +102,18 @@ QImage RenderObserverGrid(const std::vector<NumberedPlate>& plates,
     return sheet.Finish();
 }
 
-RgbImage DrawDotClasses(int width, int height, const std::vector<Dot>& dots) {
+tools::RgbImage DrawDotClasses(int width, int height, const std::vector<tools::Dot>& dots) {
     QImage canvas(width, height, QImage::Format_RGB888);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    for (const Dot& dot : dots) {
+    for (const tools::Dot& dot : dots) {
         painter.setBrush(dot.figure ? QColor(20, 20, 20) : QColor(200, 200, 200));
         painter.drawEllipse(QPointF(dot.x, dot.y), dot.radius, dot.radius);
     }
     painter.end();
-    return ToRgbImage(canvas);
+    return tools::ToRgbImage(canvas);
 }
+
+}  // namespace plategen

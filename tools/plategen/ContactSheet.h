@@ -9,18 +9,20 @@
 #include "DotPacking.h"
 #include "RgbImage.h"
 
+namespace plategen {
+
 // What an observer makes of one sRGB colour (components in [0, 1]).
 using PixelObserver = std::function<Vec3(const Vec3& srgb)>;
 
 // All plates side by side in rows of `columns`, numbered, each as `observer` would see it and
 // cut to the part that the window's plate box shows.
-QImage RenderContactSheet(const std::vector<RgbImage>& plates, int columns,
+QImage RenderContactSheet(const std::vector<tools::RgbImage>& plates, int columns,
                           const PixelObserver& observer);
 
 // A plate with its number, and an observer with his name.
 struct NumberedPlate {
     int number = 0;
-    RgbImage image;
+    tools::RgbImage image;
 };
 struct NamedObserver {
     std::string name;
@@ -34,4 +36,6 @@ QImage RenderObserverGrid(const std::vector<NumberedPlate>& plates,
 
 // A plate redrawn from its manifest alone: figure dots black, ground dots light grey. Shows
 // what the dot layout makes of the figure, whatever the colours.
-RgbImage DrawDotClasses(int width, int height, const std::vector<Dot>& dots);
+tools::RgbImage DrawDotClasses(int width, int height, const std::vector<tools::Dot>& dots);
+
+}  // namespace plategen

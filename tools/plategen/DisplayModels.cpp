@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace plategen {
+
 namespace {
 
 // Share of each primary a narrow-gamut panel gives to the grey of the colour's own luminance.
@@ -154,3 +156,5 @@ Vec3 DisplayedLinear(DisplayModel display, const Vec3& srgb) {
     }
     return SrgbToLinear(srgb);
 }
+
+}  // namespace plategen

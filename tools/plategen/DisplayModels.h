@@ -5,6 +5,8 @@
 
 #include "ColourScience.h"
 
+namespace plategen {
+
 // Displays the plates may be seen on. An sRGB display decodes pixel values by the sRGB curve;
 // others show the same file differently: a plain power-law gamma of 1.8 (washed out) or 2.6
 // (dark and contrasty), a 6-bit panel that keeps 64 levels per channel, and a cheap panel whose
@@ -45,3 +47,5 @@ std::string DisplayName(DisplayModel display);
 
 // The light the display gives for a pixel value (sRGB components in [0, 1]), as linear sRGB.
 Vec3 DisplayedLinear(DisplayModel display, const Vec3& srgb);
+
+}  // namespace plategen

@@ -7,16 +7,18 @@
 #include "BuildInfo.h"
 #include "PlateDesign.h"
 
+namespace plategen {
+
 namespace {
 
-std::string ClassToken(const Dot& dot) {
+std::string ClassToken(const tools::Dot& dot) {
     if (!dot.figure) return "g";
     const auto readers = static_cast<PartReaders>(dot.part);
     return readers == PartReaders::Whole ? "f" : "f:" + PartName(readers);
 }
 
 // Reads a class token into the dot; false when it is none.
-bool ReadClassToken(const std::string& token, Dot& dot) {
+bool ReadClassToken(const std::string& token, tools::Dot& dot) {
     if (token == "g" || token == "f") {
         dot.figure = token == "f";
         return true;
@@ -33,10 +35,10 @@ bool ReadClassToken(const std::string& token, Dot& dot) {
 
 }  // namespace
 
-std::string FormatDotManifest(const std::vector<Dot>& dots) {
+std::string FormatDotManifest(const std::vector<tools::Dot>& dots) {
     std::string text = "# x y radius class (f = figure, g = ground), pixels\n";
     char line[96];
-    for (const Dot& dot : dots) {
+    for (const tools::Dot& dot : dots) {
         std::snprintf(line, sizeof line, "%.2f %.2f %.2f %s\n", dot.x, dot.y, dot.radius,
                       ClassToken(dot).c_str());
         text += line;
@@ -44,14 +46,14 @@ std::string FormatDotManifest(const std::vector<Dot>& dots) {
     return text;
 }
 
-std::vector<Dot> ParseDotManifest(const std::string& text) {
-    std::vector<Dot> dots;
+std::vector<tools::Dot> ParseDotManifest(const std::string& text) {
+    std::vector<tools::Dot> dots;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
-        Dot dot;
+        tools::Dot dot;
         std::string kind;
         if (!(fields >> dot.x >> dot.y >> dot.radius >> kind) || !ReadClassToken(kind, dot)) {
             throw std::runtime_error("bad dot line: " + line);
@@ -68,3 +70,5 @@ std::string ManifestFileName(int plateNumber) {
 std::string PlateFileName(int plateNumber) {
     return BuildInfo::PlateResourcePrefix + std::to_string(plateNumber) + ".jpg";
 }
+
+}  // namespace plategen

@@ -7,6 +7,8 @@
 
 #include "PlateDesign.h"
 
+namespace plategen {
+
 namespace {
 
 // Red against green at the ratio that lies halfway between the protan and deutan confusion
@@ -155,7 +157,7 @@ DotPalette DotPalette::ForPlate(int plateNumber, double stepShare) {
                            stepShare);
 }
 
-Vec3 DotPalette::DrawDotColour(const Dot& dot, SeededRandom& random) const {
+Vec3 DotPalette::DrawDotColour(const tools::Dot& dot, tools::SeededRandom& random) const {
     // Flat distributions: for the same spread they hide a small shift of the mean better
     // than bell-shaped ones, whose crowded middle lets a threshold pick the shift up.
     const double shift = random.Uniform(-noiseSpread, noiseSpread);
@@ -167,3 +169,5 @@ Vec3 DotPalette::DrawDotColour(const Dot& dot, SeededRandom& random) const {
     const Vec3 linear{shifted[0] * lightness, shifted[1] * lightness, shifted[2] * lightness};
     return LinearToSrgb(ClipToUnit(linear));
 }
+
+}  // namespace plategen

@@ -6,6 +6,8 @@
 #include "DotPacking.h"
 #include "SeededRandom.h"
 
+namespace plategen {
+
 // The colours of a plate's dots. Figure and ground means differ along one direction of linear
 // RGB that a normal eye sees clearly and the observers the plate is meant to defeat hardly see
 // at all: red against green, between the protan and deutan confusion lines, on red-green
@@ -28,10 +30,12 @@ struct DotPalette {
     static DotPalette ForPlate(int plateNumber, double stepShare);
 
     // A random colour for the dot, by its class and part, in sRGB [0, 1], inside the gamut.
-    Vec3 DrawDotColour(const Dot& dot, SeededRandom& random) const;
+    Vec3 DrawDotColour(const tools::Dot& dot, tools::SeededRandom& random) const;
 };
 
 // How much of the full noise a red-green plate gets with `stepShare` of the full step: a small
 // step leaves a small residue to hide, so its noise shrinks with it, and the normal eye keeps
 // seeing the figure dot by dot.
 double NoiseShare(double stepShare);
+
+}  // namespace plategen

@@ -12,11 +12,13 @@
 
 #include "ShownPart.h"
 
+namespace plategen {
+
 namespace {
 
 // The largest rectangle of the given width/height ratio inside the field's ellipse, scaled by
 // `fill`, centred on the field.
-QRectF FitInField(const DotField& field, double aspect, double fill) {
+QRectF FitInField(const tools::DotField& field, double aspect, double fill) {
     const double halfHeight =
         1.0 / std::sqrt(aspect * aspect / (field.semiAxisX * field.semiAxisX) +
                         1.0 / (field.semiAxisY * field.semiAxisY));
@@ -50,7 +52,7 @@ QPainterPath TextOutline(const QString& text, const QFont& font, unsigned charac
     return path;
 }
 
-void DrawText(QPainter& painter, const QString& text, const DotField& field,
+void DrawText(QPainter& painter, const QString& text, const tools::DotField& field,
               const QString& fontFamily, double fill, unsigned characters) {
     QFont font(fontFamily);
     font.setPixelSize(100);
@@ -71,14 +73,15 @@ void DrawText(QPainter& painter, const QString& text, const DotField& field,
     painter.drawPath(place.map(path));
 }
 
-void DrawPicture(QPainter& painter, const std::string& name, const DotField& field, double fill) {
+void DrawPicture(QPainter& painter, const std::string& name, const tools::DotField& field,
+                 double fill) {
     QSvgRenderer renderer(QString(":/figures/%1.svg").arg(QString::fromStdString(name)));
     if (!renderer.isValid()) throw std::runtime_error("no figure picture " + name);
     const QRectF box = renderer.viewBoxF();
     renderer.render(&painter, FitInField(field, box.width() / box.height(), fill));
 }
 
-QImage RenderAtFill(const PlateFigure& figure, QSize plateSize, const DotField& field,
+QImage RenderAtFill(const PlateFigure& figure, QSize plateSize, const tools::DotField& field,
                     const QString& fontFamily, double fill,
                     unsigned characters = core::WholeAnswer) {
     // The pictures are black on white; text is drawn white on black. Pictures are inverted
@@ -102,13 +105,13 @@ QImage RenderAtFill(const PlateFigure& figure, QSize plateSize, const DotField& 
 // The part of the plate a figure may cover: the dot field and the part of the plate the box
 // shows, both less a rim of `margin` pixels.
 struct FigureRoom {
-    DotField field;
+    tools::DotField field;
     VisibleArea area;
     double margin = 0;
 
     bool Holds(double x, double y) const {
-        const DotField inner{field.centreX, field.centreY, field.semiAxisX - margin,
-                             field.semiAxisY - margin};
+        const tools::DotField inner{field.centreX, field.centreY, field.semiAxisX - margin,
+                                    field.semiAxisY - margin};
         return inner.Holds(x, y, 0.0) && x >= area.left + margin && x <= area.right - margin &&
                y >= area.top + margin && y <= area.bottom - margin;
     }
@@ -130,8 +133,8 @@ bool SpillsOutOfRoom(const QImage& mask, const FigureRoom& room) {
 namespace {
 
 // The largest fill at which the whole figure stays inside its room.
-double FittingFill(const PlateFigure& figure, QSize plateSize, const DotField& field,
-                   const DotSizes& sizes, const QString& fontFamily) {
+double FittingFill(const PlateFigure& figure, QSize plateSize, const tools::DotField& field,
+                   const tools::DotSizes& sizes, const QString& fontFamily) {
     // A dot belongs to the figure by its centre, so its rim may reach one radius beyond the
     // mask; half a pixel more covers the step from pixel centres to dot centres.
     const double margin = FigureMarginInDots * 2 * sizes.maxRadius + sizes.maxRadius + 0.5;
@@ -148,18 +151,21 @@ double FittingFill(const PlateFigure& figure, QSize plateSize, const DotField& f
 
 }  // namespace
 
-QImage RenderFigureMask(const PlateFigure& figure, QSize plateSize, const DotField& field,
-                        const DotSizes& sizes, const QString& fontFamily, unsigned characters) {
+QImage RenderFigureMask(const PlateFigure& figure, QSize plateSize, const tools::DotField& field,
+                        const tools::DotSizes& sizes, const QString& fontFamily,
+                        unsigned characters) {
     return RenderAtFill(figure, plateSize, field, fontFamily,
                         FittingFill(figure, plateSize, field, sizes, fontFamily), characters);
 }
 
-int MaskValueAtCentre(const QImage& mask, const Dot& dot) {
+int MaskValueAtCentre(const QImage& mask, const tools::Dot& dot) {
     const int x = std::clamp(static_cast<int>(dot.x), 0, mask.width() - 1);
     const int y = std::clamp(static_cast<int>(dot.y), 0, mask.height() - 1);
     return mask.constScanLine(y)[x];
 }
 
-bool CentreInFigure(const QImage& mask, const Dot& dot) {
+bool CentreInFigure(const QImage& mask, const tools::Dot& dot) {
     return MaskValueAtCentre(mask, dot) >= 128;
 }
+
+}  // namespace plategen

@@ -10,6 +10,8 @@
 
 #include <jpeglib.h>
 
+namespace plategen {
+
 namespace {
 
 // libjpeg reports errors by calling error_exit; jump back out instead of ending the process.
@@ -27,7 +29,7 @@ void JumpOut(j_common_ptr info) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePlateJpeg(const RgbImage& image) {
+std::vector<std::uint8_t> EncodePlateJpeg(const tools::RgbImage& image) {
     jpeg_compress_struct info{};
     JumpingErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -89,7 +91,7 @@ DecodedJpeg DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    RgbImage& image = decoded.image;
+    tools::RgbImage& image = decoded.image;
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 3);
@@ -115,3 +117,5 @@ void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
               static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
 }
+
+}  // namespace plategen

@@ -6,13 +6,15 @@
 
 #include "RgbImage.h"
 
+namespace plategen {
+
 // The plates' JPEG files, through libjpeg: baseline JFIF, YCbCr without chroma subsampling
 // (dots are a few pixels wide, and halving the chroma would bleed neighbours' colours into
 // each other), fixed quality, no comments or timestamps, so the same pixels give the same
 // bytes.
 constexpr int PlateJpegQuality = 92;
 
-std::vector<std::uint8_t> EncodePlateJpeg(const RgbImage& image);
+std::vector<std::uint8_t> EncodePlateJpeg(const tools::RgbImage& image);
 
 // What a decoder finds in a JPEG file besides the pixels.
 struct JpegFacts {
@@ -23,7 +25,7 @@ struct JpegFacts {
 };
 
 struct DecodedJpeg {
-    RgbImage image;
+    tools::RgbImage image;
     JpegFacts facts;
 };
 
@@ -32,3 +34,5 @@ DecodedJpeg DecodeJpeg(const std::vector<std::uint8_t>& bytes);
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace plategen

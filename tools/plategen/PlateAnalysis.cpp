@@ -5,7 +5,9 @@
 
 #include "Separability.h"
 
-Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot, DisplayModel display) {
+namespace plategen {
+
+Vec3 DotInteriorMean(const tools::RgbImage& image, const tools::Dot& dot, DisplayModel display) {
     const double reach = dot.radius - 1.0;
     Vec3 sum{};
     int count = 0;
@@ -31,20 +33,20 @@ Vec3 DotInteriorMean(const RgbImage& image, const Dot& dot, DisplayModel display
     return {sum[0] / count, sum[1] / count, sum[2] / count};
 }
 
-DotColours CollectDotColours(const RgbImage& image, const std::vector<Dot>& dots,
+DotColours CollectDotColours(const tools::RgbImage& image, const std::vector<tools::Dot>& dots,
                              DisplayModel display) {
     DotColours colours;
-    for (const Dot& dot : dots) {
+    for (const tools::Dot& dot : dots) {
         (dot.figure ? colours.figure : colours.ground)
             .push_back(DotInteriorMean(image, dot, display));
     }
     return colours;
 }
 
-DotColours CollectPartColours(const RgbImage& image, const std::vector<Dot>& dots, int part,
-                              DisplayModel display) {
+DotColours CollectPartColours(const tools::RgbImage& image, const std::vector<tools::Dot>& dots,
+                              int part, DisplayModel display) {
     DotColours colours;
-    for (const Dot& dot : dots) {
+    for (const tools::Dot& dot : dots) {
         if (!dot.figure) {
             colours.ground.push_back(DotInteriorMean(image, dot, display));
         } else if (dot.part == part) {
@@ -54,7 +56,7 @@ DotColours CollectPartColours(const RgbImage& image, const std::vector<Dot>& dot
     return colours;
 }
 
-PlateSeparation AnalysePlate(const RgbImage& image, const std::vector<Dot>& dots) {
+PlateSeparation AnalysePlate(const tools::RgbImage& image, const std::vector<tools::Dot>& dots) {
     const DotColours colours = CollectDotColours(image, dots);
     PlateSeparation result;
     result.figureDots = static_cast<int>(colours.figure.size());
@@ -69,3 +71,5 @@ PlateSeparation AnalysePlate(const RgbImage& image, const std::vector<Dot>& dots
     result.contrast = MeasureContrasts(colours);
     return result;
 }
+
+}  // namespace plategen

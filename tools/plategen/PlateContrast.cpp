@@ -3,6 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace plategen {
+
 namespace {
 
 Vec3 MeanLab(const std::vector<Vec3>& colours, const std::function<Vec3(const Vec3&)>& see) {
@@ -54,3 +56,5 @@ int VanishingSeverity(const core::ContrastBySeverity& contrasts) {
     }
     return core::SeverityTenths + 1;
 }
+
+}  // namespace plategen

@@ -7,6 +7,8 @@
 #include "ReadingModel.h"
 #include "VisionModels.h"
 
+namespace plategen {
+
 // How far apart an observer sees a plate's figure and ground: the CIELAB distance between the
 // mean colour of the figure's dots and the mean colour of the ground's dots, each dot as that
 // observer perceives it.
@@ -49,3 +51,5 @@ core::PartContrasts ToPartContrasts(const PlateContrasts& contrasts);
 // The least severity, in tenths, at which the contrast has fallen below VanishesBelow;
 // SeverityTenths + 1 when the figure never vanishes.
 int VanishingSeverity(const core::ContrastBySeverity& contrasts);
+
+}  // namespace plategen

@@ -5,6 +5,8 @@
 #include "PlateSizes.h"
 #include "ReadingModel.h"
 
+namespace plategen {
+
 namespace {
 
 constexpr PlateDesign YellowBlue{PlateKind::YellowBlue, 0, {}, 0};
@@ -122,3 +124,5 @@ PartReaders PartNamed(const std::string& name) {
     }
     throw std::invalid_argument("no figure part " + name);
 }
+
+}  // namespace plategen

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+namespace plategen {
+
 // What each plate is meant to test, decided per plate number.
 //
 // Red-green plates hide their figure from protans and deutans. They come in grades: grade 1
@@ -56,3 +58,5 @@ std::string KindName(PlateKind kind);
 // before. Throws std::invalid_argument for a classification or typing plate, whose parts'
 // colours are set by their design instead.
 double TargetNormalContrast(const PlateDesign& design);
+
+}  // namespace plategen

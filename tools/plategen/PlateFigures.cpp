@@ -7,6 +7,8 @@
 #include "BuiltInBank.h"
 #include "Unit_3464_Function.h"
 
+namespace plategen {
+
 namespace {
 
 bool IsDigitsAndCapitals(const std::string& text) {
@@ -39,3 +41,5 @@ std::string AnswerOfPlate(int plateNumber) {
     const auto& lines = core::BuiltInAnswerLines();
     return core::SplitToList(lines.at(static_cast<std::size_t>(plateNumber - 1)), " ").at(1);
 }
+
+}  // namespace plategen

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace plategen {
+
 // What plate n shows: the right answer of bank position n - 1, either drawn as text
 // (digits and capitals) or as one of the outline pictures kept in figures/<name>.svg.
 struct PlateFigure {
@@ -15,3 +17,5 @@ PlateFigure FigureForAnswer(const std::string& answer);
 
 // The answer of plate `plateNumber` (1-based), from the built-in bank.
 std::string AnswerOfPlate(int plateNumber);
+
+}  // namespace plategen

@@ -11,6 +11,8 @@
 #include "PlatePainter.h"
 #include "PlateSizes.h"
 
+namespace plategen {
+
 namespace {
 
 std::uint32_t SeedOf(int plateNumber) {
@@ -20,20 +22,22 @@ std::uint32_t SeedOf(int plateNumber) {
 // Paints the plate's dots with colours drawn from `colourRandom` (a copy: every try paints
 // with the same draws) and encodes the result.
 std::vector<std::uint8_t> PaintAndEncode(int plateNumber, const core::PlateSize& size,
-                                         const std::vector<Dot>& dots, double stepShare,
-                                         SeededRandom colourRandom) {
+                                         const std::vector<tools::Dot>& dots, double stepShare,
+                                         tools::SeededRandom colourRandom) {
     return EncodePlateJpeg(PaintPlate(size.width, size.height, dots,
                                       DotPalette::ForPlate(plateNumber, stepShare), colourRandom));
 }
 
-double NormalContrastOf(const std::vector<std::uint8_t>& jpeg, const std::vector<Dot>& dots) {
+double NormalContrastOf(const std::vector<std::uint8_t>& jpeg,
+                        const std::vector<tools::Dot>& dots) {
     return ContrastUnder(VisionModel::Normal, CollectDotColours(DecodeJpeg(jpeg).image, dots));
 }
 
 // Gives each dot of a figure drawn in parts the part its centre lies in; where two parts'
 // rims meet, the one more inside.
-void AssignParts(std::vector<Dot>& dots, const PlateDesign& design, const PlateFigure& figure,
-                 const core::PlateSize& size, const DotField& field, const DotSizes& sizes,
+void AssignParts(std::vector<tools::Dot>& dots, const PlateDesign& design,
+                 const PlateFigure& figure, const core::PlateSize& size,
+                 const tools::DotField& field, const tools::DotSizes& sizes,
                  const QString& fontFamily) {
     std::vector<QImage> masks;
     for (int j = 0; j < design.partCount; ++j) {
@@ -41,7 +45,7 @@ void AssignParts(std::vector<Dot>& dots, const PlateDesign& design, const PlateF
                                          fontFamily,
                                          design.parts[static_cast<std::size_t>(j)].characters));
     }
-    for (Dot& dot : dots) {
+    for (tools::Dot& dot : dots) {
         int deepest = 0;
         for (int j = 0; j < design.partCount; ++j) {
             const int depth = MaskValueAtCentre(masks[static_cast<std::size_t>(j)], dot);
@@ -59,13 +63,13 @@ void AssignParts(std::vector<Dot>& dots, const PlateDesign& design, const PlateF
 
 GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
     const core::PlateSize size = core::PlateSizeOf(plateNumber);
-    const DotField field = DotField::ForPlate(size.width, size.height);
-    const DotSizes sizes = DotSizes::ForPlate(size.width, size.height);
-    SeededRandom random(SeedOf(plateNumber));
+    const tools::DotField field = tools::DotField::ForPlate(size.width, size.height);
+    const tools::DotSizes sizes = tools::DotSizes::ForPlate(size.width, size.height);
+    tools::SeededRandom random(SeedOf(plateNumber));
 
     GeneratedPlate plate;
     plate.number = plateNumber;
-    plate.dots = PackDots(field, sizes, random);
+    plate.dots = tools::PackDots(field, sizes, random);
     const PlateFigure figure = FigureForAnswer(AnswerOfPlate(plateNumber));
     const PlateDesign design = DesignOfPlate(plateNumber);
     if (design.partCount > 0) {
@@ -76,7 +80,7 @@ GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
     }
     const QImage mask =
         RenderFigureMask(figure, QSize(size.width, size.height), field, sizes, fontFamily);
-    for (Dot& dot : plate.dots) dot.figure = CentreInFigure(mask, dot);
+    for (tools::Dot& dot : plate.dots) dot.figure = CentreInFigure(mask, dot);
 
     // How much colour difference survives in the file depends on the dot sizes and the
     // figure's shape, so the step is set by measuring: paint, read the file back, scale the
@@ -92,3 +96,5 @@ GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily) {
     }
     return plate;
 }
+
+}  // namespace plategen

@@ -7,12 +7,16 @@
 #include "DotPacking.h"
 #include "RgbImage.h"
 
+namespace plategen {
+
 struct GeneratedPlate {
     int number = 0;
-    std::vector<Dot> dots;
+    std::vector<tools::Dot> dots;
     std::vector<std::uint8_t> jpeg;
 };
 
 // Builds plate `plateNumber` from its own fixed seed: the same number gives the same dots and
 // the same JPEG bytes on every run.
 GeneratedPlate GeneratePlate(int plateNumber, const QString& fontFamily);
+
+}  // namespace plategen

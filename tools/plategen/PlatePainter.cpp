@@ -7,6 +7,8 @@
 
 #include "ImageConversion.h"
 
+namespace plategen {
+
 namespace {
 
 int ToByte(double unit) {
@@ -15,18 +17,20 @@ int ToByte(double unit) {
 
 }  // namespace
 
-RgbImage PaintPlate(int width, int height, const std::vector<Dot>& dots, const DotPalette& palette,
-                    SeededRandom& random) {
+tools::RgbImage PaintPlate(int width, int height, const std::vector<tools::Dot>& dots,
+                           const DotPalette& palette, tools::SeededRandom& random) {
     QImage canvas(width, height, QImage::Format_RGB888);
     canvas.fill(QColor(238, 234, 224));
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    for (const Dot& dot : dots) {
+    for (const tools::Dot& dot : dots) {
         const Vec3 srgb = palette.DrawDotColour(dot, random);
         painter.setBrush(QColor(ToByte(srgb[0]), ToByte(srgb[1]), ToByte(srgb[2])));
         painter.drawEllipse(QPointF(dot.x, dot.y), dot.radius, dot.radius);
     }
     painter.end();
-    return ToRgbImage(canvas);
+    return tools::ToRgbImage(canvas);
 }
+
+}  // namespace plategen

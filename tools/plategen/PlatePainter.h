@@ -6,7 +6,11 @@
 #include "DotPalette.h"
 #include "RgbImage.h"
 
+namespace plategen {
+
 // Paints the dots on a pale paper ground, anti-aliased, each in a colour drawn from the
 // palette for its class, in the order given.
-RgbImage PaintPlate(int width, int height, const std::vector<Dot>& dots, const DotPalette& palette,
-                    SeededRandom& random);
+tools::RgbImage PaintPlate(int width, int height, const std::vector<tools::Dot>& dots,
+                           const DotPalette& palette, tools::SeededRandom& random);
+
+}  // namespace plategen

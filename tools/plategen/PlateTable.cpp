@@ -4,6 +4,8 @@
 
 #include "PlateDesign.h"
 
+namespace plategen {
+
 std::string PlateTableHeader() {
     std::string header = "plate  dots(f/g)   dE*ab";
     for (VisionModel model : AllVisionModels()) {
@@ -49,3 +51,5 @@ std::string ContrastTableRow(int plateNumber, const PlateContrasts& contrast) {
                   contrast.protanVienot, contrast.deutanVienot);
     return row;
 }
+
+}  // namespace plategen

@@ -4,6 +4,8 @@
 
 #include "PlateAnalysis.h"
 
+namespace plategen {
+
 // The tables of a plate's figures, one row per plate, as plain text with aligned columns.
 
 // Dot counts, normal contrast and dot-by-dot separation under every way of seeing.
@@ -17,3 +19,5 @@ std::string ContrastTableRow(int plateNumber, const PlateContrasts& contrast);
 
 // "0.4" for 4 tenths, "never" beyond severity 1.0.
 std::string SeverityText(int severityTenths);
+
+}  // namespace plategen

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace plategen {
+
 namespace {
 
 using Matrix = std::vector<std::vector<double>>;
@@ -112,3 +114,5 @@ double BestThresholdBalancedAccuracy(const std::vector<double>& figure,
     }
     return best;
 }
+
+}  // namespace plategen

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace plategen {
+
 // Feature vectors of one class of dots; all of the same length (1 to 3 here).
 using FeatureRows = std::vector<std::vector<double>>;
 
@@ -15,3 +17,5 @@ double BestThresholdBalancedAccuracy(const std::vector<double>& figure,
                                      const std::vector<double>& ground);
 
 std::vector<double> MeanOf(const FeatureRows& rows);
+
+}  // namespace plategen

@@ -7,6 +7,8 @@
 #include <QPen>
 #include <cstdio>
 
+namespace plategen {
+
 namespace {
 
 constexpr int Width = 640;
@@ -151,3 +153,5 @@ std::string SeverityBandTable(const std::vector<PlateContrasts>& plates) {
     }
     return table;
 }
+
+}  // namespace plategen

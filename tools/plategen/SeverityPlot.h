@@ -6,6 +6,8 @@
 
 #include "PlateContrast.h"
 
+namespace plategen {
+
 // How many plates are readable (contrast at least ReadableFrom) and how many have not yet
 // vanished (at least VanishesBelow) at each severity from 0 (normal vision) to 1.0, for
 // protan and deutan observers, drawn as a line chart with the verdicts' score bands. A plate
@@ -20,3 +22,5 @@ int PlatesAtLeast(const std::vector<PlateContrasts>& plates, RedGreenType type, 
 // uncertain plate read half the time, a vanished one guessed among three readings) and the
 // verdict that score gets (36 right: flawless; 34 or 35: normal; fewer: colour-weak).
 std::string SeverityBandTable(const std::vector<PlateContrasts>& plates);
+
+}  // namespace plategen

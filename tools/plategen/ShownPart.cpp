@@ -4,6 +4,8 @@
 
 #include "PlateSizes.h"
 
+namespace plategen {
+
 namespace {
 
 // First shown pixel and one past the last along one axis, for a plate drawn at `offset`.
@@ -22,3 +24,5 @@ VisibleArea VisibleAreaOf(int plateWidth, int plateHeight) {
     ShownSpan(plateHeight, core::PlateBoxHeight, offset.Y, area.top, area.bottom);
     return area;
 }
+
+}  // namespace plategen

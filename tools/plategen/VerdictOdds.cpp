@@ -7,6 +7,8 @@
 #include "QuestionBank.h"
 #include "ResultReport.h"
 
+namespace plategen {
+
 double RightAnswerProbability(int plateNumber, const core::PlateFigureParts& parts,
                               const core::Observer& observer) {
     static const core::VectorBankLines bank(core::BuiltInQuestionLines(),
@@ -57,3 +59,5 @@ VerdictOdds VerdictOddsFor(const std::vector<core::PlateFigureParts>& plates,
     }
     return VerdictOddsOf(right);
 }
+
+}  // namespace plategen

@@ -4,6 +4,8 @@
 
 #include "PlateVisibility.h"
 
+namespace plategen {
+
 // How likely each of the result report's verdicts is for an observer, by the reading model:
 // each plate is answered right with its own probability, independently of the others.
 
@@ -25,3 +27,5 @@ VerdictOdds VerdictOddsOf(const std::vector<double>& rightProbabilities);
 // The odds for an observer of the plates whose parts are given (item n - 1: plate n).
 VerdictOdds VerdictOddsFor(const std::vector<core::PlateFigureParts>& plates,
                            const core::Observer& observer);
+
+}  // namespace plategen

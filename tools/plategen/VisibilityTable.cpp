@@ -6,6 +6,8 @@
 #include "PlateAnalysis.h"
 #include "PlateDesign.h"
 
+namespace plategen {
+
 namespace {
 
 std::string Number(double value) {
@@ -51,8 +53,9 @@ std::string PlateRows(const std::vector<core::PlateFigureParts>& plates,
 
 }  // namespace
 
-std::vector<DotColours> FigurePartColours(int plateNumber, const RgbImage& image,
-                                          const std::vector<Dot>& dots, DisplayModel display) {
+std::vector<DotColours> FigurePartColours(int plateNumber, const tools::RgbImage& image,
+                                          const std::vector<tools::Dot>& dots,
+                                          DisplayModel display) {
     const PlateDesign design = DesignOfPlate(plateNumber);
     if (design.partCount == 0) return {CollectDotColours(image, dots, display)};
     std::vector<DotColours> parts;
@@ -63,8 +66,9 @@ std::vector<DotColours> FigurePartColours(int plateNumber, const RgbImage& image
     return parts;
 }
 
-core::PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image,
-                                          const std::vector<Dot>& dots, DisplayModel display) {
+core::PlateFigureParts MeasureFigureParts(int plateNumber, const tools::RgbImage& image,
+                                          const std::vector<tools::Dot>& dots,
+                                          DisplayModel display) {
     const PlateDesign design = DesignOfPlate(plateNumber);
     const std::vector<DotColours> colours = FigurePartColours(plateNumber, image, dots, display);
     core::PlateFigureParts parts;
@@ -76,8 +80,8 @@ core::PlateFigureParts MeasureFigureParts(int plateNumber, const RgbImage& image
     return parts;
 }
 
-PlateContrasts FaintestPartContrasts(int plateNumber, const RgbImage& image,
-                                     const std::vector<Dot>& dots) {
+PlateContrasts FaintestPartContrasts(int plateNumber, const tools::RgbImage& image,
+                                     const std::vector<tools::Dot>& dots) {
     const std::vector<DotColours> colours = FigurePartColours(plateNumber, image, dots);
     PlateContrasts faintest = MeasureContrasts(colours.front());
     const auto keepLeast = [](double& least, double value) { least = std::min(least, value); };
@@ -144,3 +148,5 @@ std::string FormatDisplayVisibilityTables(const std::vector<DisplayedPlates>& di
            "\n"
            "}  // namespace core\n";
 }
+
+}  // namespace plategen

@@ -2,6 +2,8 @@
 
 #include "AnomalousVision.h"
 
+namespace plategen {
+
 namespace {
 
 // Vienot, Brettel & Mollon (1999) in linear sRGB with Smith & Pokorny fundamentals.
@@ -65,3 +67,5 @@ std::vector<double> PerceivedFeatures(VisionModel model, const Vec3& linearRgb) 
     if (model == VisionModel::LightnessOnly) return {lab[0]};
     return {lab[0], lab[1], lab[2]};
 }
+
+}  // namespace plategen

@@ -5,6 +5,8 @@
 
 #include "ColourScience.h"
 
+namespace plategen {
+
 // The ways of seeing a plate's dots are judged under: normal trichromacy, four simulations of
 // red-green dichromacy, one of tritanopia, and lightness alone.
 enum class VisionModel {
@@ -26,3 +28,5 @@ std::vector<double> PerceivedFeatures(VisionModel model, const Vec3& linearRgb);
 
 // The dichromat's colour in linear RGB (identity for Normal and LightnessOnly).
 Vec3 SimulateLinear(VisionModel model, const Vec3& linearRgb);
+
+}  // namespace plategen

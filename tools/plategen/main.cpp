@@ -41,19 +41,21 @@
 #include "SeverityPlot.h"
 #include "VisibilityTable.h"
 
+namespace plategen {
+
 namespace {
 
 std::string InFolder(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-std::vector<Dot> ReadManifest(const std::string& folder, int plateNumber) {
+std::vector<tools::Dot> ReadManifest(const std::string& folder, int plateNumber) {
     const std::vector<std::uint8_t> text =
         ReadFileBytes(InFolder(folder, ManifestFileName(plateNumber)));
     return ParseDotManifest(std::string(text.begin(), text.end()));
 }
 
-RgbImage ReadPlate(const std::string& folder, int plateNumber) {
+tools::RgbImage ReadPlate(const std::string& folder, int plateNumber) {
     return DecodeJpeg(ReadFileBytes(InFolder(folder, PlateFileName(plateNumber)))).image;
 }
 
@@ -106,9 +108,9 @@ PixelObserver ObserverNamed(const std::string& name) {
 
 int WriteSheet(const std::string& folder, const std::string& out, const std::string& observer,
                int zoom) {
-    std::vector<RgbImage> plates;
+    std::vector<tools::RgbImage> plates;
     for (int n = 1; n <= core::PlateCount; ++n) {
-        RgbImage plate = ReadPlate(folder, n);
+        tools::RgbImage plate = ReadPlate(folder, n);
         if (observer == "classes") {
             plate = DrawDotClasses(plate.width, plate.height, ReadManifest(folder, n));
         }
@@ -117,8 +119,8 @@ int WriteSheet(const std::string& folder, const std::string& out, const std::str
     // An 8-bit palette keeps a sheet's file a third of its full-colour size; fewer colours
     // would lose the faint hue steps that decide whether a figure is still there for an
     // anomalous observer. Zoomed pixels are copied, which costs a PNG file little.
-    const QImage sheet =
-        ToIndexedImage(ReduceToPalette(RenderContactSheet(plates, 6, ObserverNamed(observer))));
+    const QImage sheet = tools::ToIndexedImage(
+        tools::ReduceToPalette(RenderContactSheet(plates, 6, ObserverNamed(observer))));
     const QImage zoomed =
         sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     constexpr int smallestFile = 0;
@@ -136,7 +138,8 @@ int WritePartsSheet(const std::string& folder, const std::string& out) {
     for (const char* name : {"normal", "protan-0.7", "protan-M", "deutan-0.7", "deutan-M"}) {
         observers.push_back({name, ObserverNamed(name)});
     }
-    const QImage sheet = ToIndexedImage(ReduceToPalette(RenderObserverGrid(plates, observers)));
+    const QImage sheet =
+        tools::ToIndexedImage(tools::ReduceToPalette(RenderObserverGrid(plates, observers)));
     constexpr int smallestFile = 0;
     return sheet.save(QString::fromStdString(out), "PNG", smallestFile) ? 0 : 1;
 }
@@ -182,27 +185,29 @@ int WriteDisplayVisibilityTables(const std::string& folder, const std::string& o
 
 }  // namespace
 
+}  // namespace plategen
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 1) {
-            return WritePlates(args[0], LoadFontFamily(PLATE_FONT_FILE));
+            return plategen::WritePlates(args[0], tools::LoadFontFamily(PLATE_FONT_FILE));
         }
         if (args.size() >= 3 && args.size() <= 5 && args[0] == "--sheet") {
-            return WriteSheet(args[1], args[2], args.size() >= 4 ? args[3] : "normal",
-                              args.size() == 5 ? std::stoi(args[4]) : 1);
+            return plategen::WriteSheet(args[1], args[2], args.size() >= 4 ? args[3] : "normal",
+                                        args.size() == 5 ? std::stoi(args[4]) : 1);
         }
-        if (args.size() == 3 && args[0] == "--plot") return WritePlot(args[1], args[2]);
+        if (args.size() == 3 && args[0] == "--plot") return plategen::WritePlot(args[1], args[2]);
         if (args.size() == 3 && args[0] == "--parts-sheet") {
-            return WritePartsSheet(args[1], args[2]);
+            return plategen::WritePartsSheet(args[1], args[2]);
         }
         if (args.size() == 3 && args[0] == "--table") {
-            return WriteVisibilityTable(args[1], args[2]);
+            return plategen::WriteVisibilityTable(args[1], args[2]);
         }
         if (args.size() == 3 && args[0] == "--display-tables") {
-            return WriteDisplayVisibilityTables(args[1], args[2]);
+            return plategen::WriteDisplayVisibilityTables(args[1], args[2]);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "plategen: %s\n", error.what());

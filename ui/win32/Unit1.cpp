@@ -239,7 +239,7 @@ void TForm1::Close() {
     SendMessageW(Handle(), WM_CLOSE, 0, 0);
 }
 
-HWND CreateMainWindow(HINSTANCE instance) {
+HWND win32::CreateMainWindow(HINSTANCE instance) {
     try {
         Form1 = std::make_unique<TForm1>(instance);
     } catch (const std::exception&) {

@@ -16,8 +16,12 @@
 #include "Win32Utilities.h"
 #include "WindowKeyboard.h"
 
+namespace win32 {
+
 // Where the window takes plate n from; the program's own resources unless told otherwise.
-using PlateSource = std::function<win32::Bitmap(int plateNumber)>;
+using PlateSource = std::function<Bitmap(int plateNumber)>;
+
+}  // namespace win32
 
 // The program's one window (window class TForm1), built from the window's definition with
 // native controls. Its events run the handlers the definition names, in the controller
@@ -26,7 +30,7 @@ using PlateSource = std::function<win32::Bitmap(int plateNumber)>;
 // Show puts it on screen.
 class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
   public:
-    explicit TForm1(HINSTANCE instance, PlateSource plates = {});
+    explicit TForm1(HINSTANCE instance, win32::PlateSource plates = {});
     ~TForm1() override;
 
     // The control called `name` in the window's definition; std::out_of_range for others.
@@ -73,7 +77,7 @@ class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
     void RaiseClick(std::string_view control) override;
     void Close() override;
 
-    PlateSource plates_;
+    win32::PlateSource plates_;
     win32::WindowColours colours_;
     HBRUSH background_ = nullptr;
     win32::WindowFonts fonts_;
@@ -84,6 +88,10 @@ class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
     std::string chosenOption_;
 };
 
+namespace win32 {
+
 // Makes the program's main window Form1 and shows it; null when it cannot be made. The window
 // lives until the program ends.
 HWND CreateMainWindow(HINSTANCE instance);
+
+}  // namespace win32

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 constexpr const wchar_t* MainWindowCaption = L"Quenvoria1.0.20160127";
@@ -129,3 +131,5 @@ TEST(SingleCopy, TheProgramStartsAgainAfterTheFirstCopyHasEnded) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -6,9 +6,13 @@
 
 #include "RecordingDesktop.h"
 
+namespace app {
+
 using namespace win32;
 
 namespace {
+
+using test_support::RecordingDesktop;
 
 TEST(FindStyleResource, FindsLunaWhateverTheLetterCase) {
     for (const char* name : {"Luna", "LUNA", "luna", "lUnA"}) {
@@ -50,3 +54,5 @@ TEST(ActivateVisualStyle, AStyleThatIsPresentButUnreadableThrows) {
 }
 
 }  // namespace
+
+}  // namespace app

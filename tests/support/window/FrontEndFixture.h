@@ -25,7 +25,7 @@ class FrontEndFixture : public testing::Test {
         window.reset();
     }
 
-    RecordingDesktop recorder;
+    test_support::RecordingDesktop recorder;
     std::unique_ptr<WindowDriver> window;
     Form* form = nullptr;
 };

@@ -30,7 +30,7 @@ class WindowTest : public testing::TestWithParam<Param> {
     void SetUp() override { window = FrontEndOf(this->GetParam()).Open(PlateFaults{}); }
     void TearDown() override { window.reset(); }
 
-    RecordingDesktop recorder;
+    test_support::RecordingDesktop recorder;
     std::unique_ptr<WindowDriver> window;
 };
 
@@ -54,7 +54,7 @@ class MainWindowErrorTest : public testing::TestWithParam<FrontEnd> {
         return GetParam().Open(faults);
     }
 
-    RecordingDesktop recorder;
+    test_support::RecordingDesktop recorder;
 };
 
 }  // namespace window_suite

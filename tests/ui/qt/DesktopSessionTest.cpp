@@ -18,6 +18,13 @@
 
 namespace {
 
+using test_support::Arguments;
+using test_support::BackgroundProcess;
+using test_support::Environment;
+using test_support::RunCommand;
+using test_support::TemporaryFolder;
+using test_support::VirtualDisplay;
+
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
 const std::string WindowTitle = expected::WindowCaption;

@@ -4,6 +4,8 @@
 
 #include "ResourcePaths.h"
 
+namespace qt {
+
 namespace {
 
 // The resources sit in a static library; they must still reach the program that links it.
@@ -17,3 +19,5 @@ TEST(EmbeddedResourcesTest, PlatesAreStoredUnderUpperCaseNames) {
 }
 
 }  // namespace
+
+}  // namespace qt

@@ -5,7 +5,7 @@
 
 #include "FormBuilder.h"
 
-using namespace qt;
+namespace qt {
 
 namespace {
 
@@ -46,3 +46,5 @@ TEST(FirstShowTest, NeverRunsForAWidgetDestroyedUnshown) {
 }
 
 }  // namespace
+
+}  // namespace qt

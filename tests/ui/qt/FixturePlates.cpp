@@ -6,6 +6,8 @@
 #include "PlateSizes.h"
 #include "ResourcePaths.h"
 
+namespace qt {
+
 QSize ExpectedPlateSize(int plateNumber) {
     const auto size = core::PlateSizeOf(plateNumber);
     return {size.width, size.height};
@@ -44,3 +46,5 @@ void FixturePlates::Damage(int plateNumber) const {
         throw std::runtime_error("cannot damage a stand-in plate");
     }
 }
+
+}  // namespace qt

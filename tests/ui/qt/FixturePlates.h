@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace qt {
+
 // The pixel size every plate of the program has, by plate number 1 to 36.
 QSize ExpectedPlateSize(int plateNumber);
 
@@ -24,3 +26,5 @@ class FixturePlates {
   private:
     QTemporaryDir dir_;
 };
+
+}  // namespace qt

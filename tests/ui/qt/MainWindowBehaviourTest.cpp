@@ -4,6 +4,8 @@
 
 #include "WindowFixture.h"
 
+namespace qt {
+
 // What only the Qt window does; what every window does is in the window suite
 // (tests/support/window).
 namespace {
@@ -20,3 +22,5 @@ TEST_F(QtWindowTest, KeyboardSelectionIsAChoiceToo) {
 }
 
 }  // namespace
+
+}  // namespace qt

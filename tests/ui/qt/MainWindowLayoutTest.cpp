@@ -12,6 +12,8 @@
 #include "ResourcePaths.h"
 #include "WindowFixture.h"
 
+namespace qt {
+
 // The layout only the Qt window has; what every window has is in the window suite
 // (tests/support/window).
 namespace {
@@ -117,3 +119,5 @@ TEST_F(QtWindowLayoutTest, TabsAreNamedByTheirCaptionsForScreenReaders) {
 }
 
 }  // namespace
+
+}  // namespace qt

@@ -9,7 +9,7 @@
 #include "ResourceErrors.h"
 #include "ResourcePaths.h"
 
-using namespace qt;
+namespace qt {
 
 namespace {
 
@@ -71,3 +71,5 @@ TEST(BuiltInPlatesTest, EveryPlateDecodesToItsListedSize) {
 }
 
 }  // namespace
+
+}  // namespace qt

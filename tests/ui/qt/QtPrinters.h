@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-// Readable failure messages for the Qt values the tests compare.
+// Readable failure messages for the Qt values the tests compare. GoogleTest finds a printer by
+// argument-dependent lookup, in the namespace of the type it prints: these stay global, where
+// Qt's types are.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
@@ -34,9 +36,13 @@ inline void PrintTo(const QRect& rect, std::ostream* out) {
          << ")";
 }
 
+namespace qt {
+
 // The recorded texts of the desktop (UTF-8) as Qt strings, to compare with what widgets show.
 inline QStringList Texts(const std::vector<std::string>& texts) {
     QStringList list;
     for (const std::string& text : texts) list.append(QString::fromStdString(text));
     return list;
 }
+
+}  // namespace qt

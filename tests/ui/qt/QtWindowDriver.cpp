@@ -23,6 +23,8 @@
 #include "MainWindowSuite.h"
 #include "Plates.h"
 
+namespace qt {
+
 using window_suite::Picture;
 
 namespace {
@@ -301,4 +303,6 @@ TForm1& FormOf(window_suite::WindowDriver& driver) {
     return dynamic_cast<QtWindowDriver&>(driver).Form();
 }
 
-INSTANTIATE_MAIN_WINDOW_SUITE(Qt, OpenQtWindow)
+}  // namespace qt
+
+INSTANTIATE_MAIN_WINDOW_SUITE(Qt, qt::OpenQtWindow)

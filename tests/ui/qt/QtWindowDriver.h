@@ -6,6 +6,8 @@
 #include "Unit1.h"
 #include "WindowDriver.h"
 
+namespace qt {
+
 // A Qt window on screen, driven offscreen with the mouse and keyboard events of QTest, for the
 // window suite.
 std::unique_ptr<window_suite::WindowDriver> OpenQtWindow(const window_suite::PlateFaults& faults);
@@ -15,3 +17,5 @@ TForm1& FormOf(window_suite::WindowDriver& driver);
 
 // The name of the control that has the keyboard focus: the page control for its row of tabs.
 std::string FocusedControlName();
+
+}  // namespace qt

@@ -15,9 +15,11 @@
 #include "RecordingDesktop.h"
 #include "SystemDesktop.h"
 
-using namespace qt;
+namespace qt {
 
 namespace {
+
+using test_support::RecordingDesktop;
 
 TEST(DesktopTest, InstalledDesktopReceivesMessagesAndAddressesUntilRemoved) {
     form::Desktop* before = &form::CurrentDesktop();
@@ -125,3 +127,5 @@ INSTANTIATE_TEST_SUITE_P(DismissKeys, RealBoxTest,
                          testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
 
 }  // namespace
+
+}  // namespace qt

@@ -8,6 +8,8 @@
 #include "QtWindowDriver.h"
 #include "Unit1.h"
 
+namespace qt {
+
 // A freshly created main window, with the program's own plates, whose boxes and web links are
 // recorded instead of shown or opened: for what only the Qt window has.
 class WindowFixture : public window_suite::FrontEndFixture<TForm1, OpenQtWindow, FormOf> {
@@ -21,3 +23,5 @@ class WindowFixture : public window_suite::FrontEndFixture<TForm1, OpenQtWindow,
 };
 
 using window_suite::OptionName;
+
+}  // namespace qt

@@ -8,6 +8,8 @@
 
 #include "WindowFixture.h"
 
+namespace qt {
+
 namespace {
 
 class WindowKeyboardTest : public WindowFixture {
@@ -136,3 +138,5 @@ TEST_F(WindowKeyboardTest, TabEntersTheOptionsOnTheSelectedOneAndLeavesThemWithO
 }
 
 }  // namespace
+
+}  // namespace qt

@@ -8,7 +8,7 @@
 
 #include "FormBuilder.h"
 
-using namespace qt;
+namespace qt {
 
 namespace {
 
@@ -61,3 +61,5 @@ TEST(WrappedLabelTest, FitsWhenFirstShownExactlyAsAtOnceAndNotBefore) {
 }
 
 }  // namespace
+
+}  // namespace qt

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-using namespace win32;
+namespace win32 {
 
 namespace {
 
@@ -38,3 +38,5 @@ TEST(StylePalette, TheActiveStyleIsTheOneLastSet) {
 }
 
 }  // namespace
+
+}  // namespace win32

@@ -12,7 +12,7 @@
 #include "PlateSizes.h"
 #include "ResourceErrors.h"
 
-using namespace win32;
+namespace win32 {
 
 namespace {
 
@@ -109,3 +109,5 @@ TEST(LoadPictureResource, BannerAndQrCodeDecodeFromTheirFormats) {
 }
 
 }  // namespace
+
+}  // namespace win32

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace win32 {
+
 namespace {
 
 // How many characters of `text` the font called `face` has no glyph for. The default
@@ -37,3 +39,5 @@ TEST(SongFont, DrawsTheWindowsChineseTextUnderBothItsNames) {
 }
 
 }  // namespace
+
+}  // namespace win32

@@ -15,11 +15,11 @@
 #include "SystemDesktop.h"
 #include "WebAddresses.h"
 
-using win32::MainWindow;
-using win32::SetMainWindow;
-using win32::SystemDesktop;
+namespace win32 {
 
 namespace {
+
+using test_support::RecordingDesktop;
 
 struct SeenBox {
     bool found = false;
@@ -206,3 +206,5 @@ TEST(Desktop, BoxesAreOwnedByTheMainWindowOnceItIsSet) {
 }
 
 }  // namespace
+
+}  // namespace win32

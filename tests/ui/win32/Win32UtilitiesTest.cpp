@@ -9,7 +9,7 @@
 #include "PlateResources.h"
 #include "ResourceErrors.h"
 
-using namespace win32;
+namespace win32 {
 
 namespace {
 
@@ -96,3 +96,5 @@ TEST(LoadNamedResource, FindsTheStyleUnderItsOwnType) {
 }
 
 }  // namespace
+
+}  // namespace win32

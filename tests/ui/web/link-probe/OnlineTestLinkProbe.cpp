@@ -30,8 +30,8 @@ form::Desktop& form::SystemDesktop() {
 }
 
 int main() {
-    RecordingDesktop desktop;
-    RecordingView view;
+    test_support::RecordingDesktop desktop;
+    form::RecordingView view;
     form::FormController controller(view);
     view.controller = &controller;
 

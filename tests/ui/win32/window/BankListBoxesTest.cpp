@@ -8,7 +8,7 @@
 #include "Win32Utilities.h"
 #include "WindowFixture.h"
 
-using namespace win32;
+namespace win32 {
 
 namespace {
 
@@ -66,3 +66,5 @@ TEST_F(BankListBoxesTest, AMissingAnswerLineEndsTheAdvanceAtTheJudgement) {
 }
 
 }  // namespace
+
+}  // namespace win32

@@ -8,7 +8,7 @@
 #include "FormBuilder.h"
 #include "WindowFixture.h"
 
-using namespace win32;
+namespace win32 {
 
 namespace {
 
@@ -145,3 +145,5 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedPushButtonAndNothingElse) {
 }
 
 }  // namespace
+
+}  // namespace win32

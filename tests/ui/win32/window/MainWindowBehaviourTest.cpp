@@ -8,13 +8,14 @@
 #include "Win32Utilities.h"
 #include "WindowFixture.h"
 
-using namespace win32;
+namespace win32 {
 
 // What only the Win32 window does; what every window does is in the window suite
 // (tests/support/window).
 namespace {
 
 using Win32WindowTest = WindowFixture;
+using test_support::RecordingDesktop;
 
 // The plate loader is never visible; the program raises its click even while it is disabled.
 TEST_F(Win32WindowTest, TheHiddenPlateLoaderRunsWhenDisabledToo) {
@@ -59,3 +60,5 @@ TEST(ProgramMainWindowTest, OpensShownWithTheFocusOnExitAndClosingItEndsTheLoop)
 }
 
 }  // namespace
+
+}  // namespace win32

@@ -11,13 +11,14 @@
 #include "Win32Utilities.h"
 #include "WindowFixture.h"
 
-using namespace win32;
+namespace win32 {
 
 // The layout only the Win32 window has; what every window has is in the window suite
 // (tests/support/window).
 namespace {
 
 using Win32WindowLayoutTest = WindowFixture;
+using test_support::RecordingDesktop;
 
 std::string Describe(const RECT& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + " " +
@@ -157,3 +158,5 @@ TEST_F(StyledWindowTest, TheWindowsOwnSurfacesTakeTheStylesFaceColour) {
     }
     EXPECT_TRUE(recorder.errors.empty());
 }
+
+}  // namespace win32

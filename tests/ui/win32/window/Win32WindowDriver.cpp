@@ -15,7 +15,8 @@
 #include "ResourceErrors.h"
 #include "Win32Utilities.h"
 
-using namespace win32;
+namespace win32 {
+
 using window_suite::Picture;
 
 bool PumpMessages() {
@@ -389,4 +390,6 @@ TForm1& FormOf(window_suite::WindowDriver& driver) {
     return dynamic_cast<Win32WindowDriver&>(driver).Form();
 }
 
-INSTANTIATE_MAIN_WINDOW_SUITE(Win32, OpenWin32Window)
+}  // namespace win32
+
+INSTANTIATE_MAIN_WINDOW_SUITE(Win32, win32::OpenWin32Window)

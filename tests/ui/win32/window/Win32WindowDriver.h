@@ -8,6 +8,8 @@
 #include "Unit1.h"
 #include "WindowDriver.h"
 
+namespace win32 {
+
 // A Win32 window on screen, driven with the messages the system sends when a person uses it,
 // for the window suite.
 std::unique_ptr<window_suite::WindowDriver> OpenWin32Window(
@@ -30,3 +32,5 @@ RECT PlaceInParent(HWND window);
 
 // The window's long style bits.
 LONG_PTR StyleOf(HWND window);
+
+}  // namespace win32
