@@ -39,6 +39,7 @@ class BackgroundProcess {
     BackgroundProcess& operator=(const BackgroundProcess&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     // True while the process has not ended; reaps it once it has.
     bool Running();
     // Asks the process to end (SIGTERM), then kills it if it is still there after `grace`.

@@ -1,6 +1,7 @@
 #include "VirtualDisplay.h"
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace test_support {
@@ -22,19 +23,36 @@ int FreeDisplayNumber() {
             return number;
 }
 
+// The process that holds display `number`, as its server's lock file says; -1 for none.
+pid_t LockHolder(int number) {
+    std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+    long pid = -1;
+    lock >> pid;
+    return static_cast<pid_t>(pid);
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(const std::string& screen) {
-    const int number = FreeDisplayNumber();
-    name_ = ":" + std::to_string(number);
-    // -noreset: what a test puts on the root window stays when the client that put it leaves.
-    server_ = std::make_unique<BackgroundProcess>(
-        Arguments{"Xvfb", name_, "-noreset", "-nolisten", "tcp", "-screen", "0", screen},
-        Environment{});
-    const auto deadline = Clock::now() + std::chrono::seconds(15);
-    while (server_->Running() && !fs::exists(SocketOf(number)) && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    started_ = server_->Running() && fs::exists(SocketOf(number));
+    // Tests run side by side may pick the same free number at the same moment. The server that
+    // comes second finds the display taken and ends at once; its test tries the next number.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int number = FreeDisplayNumber();
+        name_ = ":" + std::to_string(number);
+        // -noreset: what a test puts on the root window stays when the client that put it
+        // leaves.
+        server_ = std::make_unique<BackgroundProcess>(
+            Arguments{"Xvfb", name_, "-noreset", "-nolisten", "tcp", "-screen", "0", screen},
+            Environment{});
+        const auto ours = [&] {
+            return LockHolder(number) == server_->Pid() && fs::exists(SocketOf(number));
+        };
+        const auto deadline = Clock::now() + std::chrono::seconds(15);
+        while (server_->Running() && !ours() && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        started_ = server_->Running() && ours();
+        if (started_ || server_->Running()) return;
+    }
 }
 
 bool VirtualDisplay::WaitForWindowTitled(const std::string& title,
