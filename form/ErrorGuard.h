@@ -12,8 +12,9 @@ namespace form {
 std::string ErrorBoxText(const std::string& message);
 
 // The message of the start-up error box when the visual style `name` is not among the styles
-// the program carries.
+// the program carries, and the box's caption on the desktop.
 std::string StyleNotFoundMessage(const std::string& name);
+inline constexpr const char* StartupErrorCaption = "Error";
 
 // Shows the text of an error box; the window's desktop layer does it.
 using ErrorShower = std::function<void(const std::string& text)>;

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "BuildInfo.h"
+#include "ErrorGuard.h"
 
 namespace qt {
 
@@ -61,8 +62,8 @@ void SystemDesktop::ShowError(const std::string& text) {
 }
 
 void SystemDesktop::ShowStartupError(const std::string& text) {
-    RunBox(QMessageBox::Critical, QStringLiteral("Error"), ToQString(text), QMessageBox::Close,
-           nullptr);
+    RunBox(QMessageBox::Critical, QString::fromUtf8(form::StartupErrorCaption), ToQString(text),
+           QMessageBox::Close, nullptr);
 }
 
 void SystemDesktop::OpenAddress(const std::string& address) {

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "BuildInfo.h"
+#include "ErrorGuard.h"
 #include "Win32Utilities.h"
 
 namespace win32 {
@@ -32,11 +33,12 @@ void SystemDesktop::ShowStartupError(const std::string& text) {
     // A message box offers no Close button alone; a task dialog does. The manifest's common
     // controls 6 provide it.
     const std::wstring content = Widen(text);
+    const std::wstring caption = Widen(form::StartupErrorCaption);
     TASKDIALOG_BUTTON close{IDCLOSE, L"Close"};
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof(config);
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;  // Esc closes it too
-    config.pszWindowTitle = L"Error";
+    config.pszWindowTitle = caption.c_str();
     config.pszMainIcon = TD_ERROR_ICON;
     config.pszContent = content.c_str();
     config.cButtons = 1;

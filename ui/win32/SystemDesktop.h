@@ -16,7 +16,7 @@ class SystemDesktop : public form::Desktop {
     void ShowMessage(const std::string& text) override;
     // Error icon, one OK button, caption the application title.
     void ShowError(const std::string& text) override;
-    // A task dialog: caption "Error", error icon, one Close button, no owner.
+    // A task dialog: caption form::StartupErrorCaption, error icon, one Close button, no owner.
     void ShowStartupError(const std::string& text) override;
     // ShellExecuteW with the default operation and SW_SHOWNORMAL; the result is not examined.
     void OpenAddress(const std::string& address) override;
