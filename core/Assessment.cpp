@@ -36,36 +36,13 @@ constexpr double FitsFromChance = 2e-3;
 // An observer's own log-likelihoods are counted on a grid of this step.
 constexpr double SurpriseStep = 0.05;
 
-const VectorBankLines& Bank() {
-    static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
-    return bank;
-}
-
-const std::vector<Options>& PlateOptions() {
-    static const std::vector<Options> options = [] {
-        std::vector<Options> all;
-        for (int i = 0; i < PlateCount; ++i) all.push_back(OptionsOf(Bank(), i));
-        return all;
-    }();
-    return options;
-}
-
-const std::vector<std::string>& PlateAnswers() {
-    static const std::vector<std::string> answers = [] {
-        std::vector<std::string> all;
-        for (int i = 0; i < PlateCount; ++i) all.push_back(AnswerOf(Bank(), i));
-        return all;
-    }();
-    return answers;
-}
-
 using PlateChoices = std::array<std::array<double, 3>, PlateCount>;
 
 PlateChoices ChoicesOf(const Observer& observer) {
     PlateChoices choices;
     for (int i = 0; i < PlateCount; ++i) {
-        choices[i] = OptionProbabilities(PlateVisibilityTable()[i], AnswerOf(Bank(), i),
-                                         PlateOptions()[i], observer);
+        choices[i] = OptionProbabilities(PlateVisibilityTable()[i], BuiltInPlateAnswers()[i],
+                                         BuiltInPlateOptions()[i], observer);
     }
     return choices;
 }
@@ -156,7 +133,7 @@ ReadingIndices IndicesOf(const std::vector<std::string>& readings) {
     }
     ReadingIndices indices;
     for (int i = 0; i < PlateCount; ++i) {
-        const Options& options = PlateOptions()[i];
+        const Options& options = BuiltInPlateOptions()[i];
         const auto match = std::find(options.begin(), options.end(), readings[i]);
         indices[i] = match == options.end() ? NoOption : static_cast<int>(match - options.begin());
     }
@@ -358,8 +335,8 @@ const std::vector<Observer>& AssessedObservers() {
 std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer) {
     if (plateNumber < 1 || plateNumber > PlateCount) throw std::out_of_range("no such plate");
     const int i = plateNumber - 1;
-    return OptionProbabilities(PlateVisibilityTable()[i], AnswerOf(Bank(), i), PlateOptions()[i],
-                               observer);
+    return OptionProbabilities(PlateVisibilityTable()[i], BuiltInPlateAnswers()[i],
+                               BuiltInPlateOptions()[i], observer);
 }
 
 double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer) {
@@ -372,7 +349,7 @@ Assessment AssessReadings(const std::vector<std::string>& readings) {
     const std::vector<Weighed> weighed = WeighObservers(readings);
     Assessment result;
     for (int i = 0; i < PlateCount; ++i) {
-        if (readings[i] == PlateAnswers()[i]) ++result.correctCount;
+        if (readings[i] == BuiltInPlateAnswers()[i]) ++result.correctCount;
     }
     result.verdict = VerdictText(PlateCount, result.correctCount);
     if (!FitsSomeObserver(weighed)) {

@@ -55,4 +55,35 @@ const std::vector<std::string>& BuiltInAnswerLines() {
     return lines;
 }
 
+namespace {
+
+const VectorBankLines& BuiltInBankLines() {
+    static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
+    return bank;
+}
+
+}  // namespace
+
+const std::vector<Options>& BuiltInPlateOptions() {
+    static const std::vector<Options> options = [] {
+        std::vector<Options> all;
+        for (int i = 0; i < QuestionCount(BuiltInBankLines()); ++i) {
+            all.push_back(OptionsOf(BuiltInBankLines(), i));
+        }
+        return all;
+    }();
+    return options;
+}
+
+const std::vector<std::string>& BuiltInPlateAnswers() {
+    static const std::vector<std::string> answers = [] {
+        std::vector<std::string> all;
+        for (int i = 0; i < QuestionCount(BuiltInBankLines()); ++i) {
+            all.push_back(AnswerOf(BuiltInBankLines(), i));
+        }
+        return all;
+    }();
+    return answers;
+}
+
 }  // namespace core

@@ -13,11 +13,6 @@ namespace core {
 
 namespace {
 
-const VectorBankLines& Bank() {
-    static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
-    return bank;
-}
-
 // What the observer's eye is, without display or random answers.
 std::string VisionName(const Simulated& simulated) {
     static const std::map<ObserverType, std::string> names{{ObserverType::Normal, "normal"},
@@ -73,8 +68,7 @@ std::array<double, 3> ChancesOf(int plateNumber, const Simulated& simulated) {
         ladder.at(s) = (ladder.at(s) + ladder.at(s + 1)) / 2;
     }
     std::array<double, 3> chances =
-        OptionProbabilities(parts, AnswerOf(Bank(), static_cast<int>(i)),
-                            OptionsOf(Bank(), static_cast<int>(i)), below);
+        OptionProbabilities(parts, BuiltInPlateAnswers().at(i), BuiltInPlateOptions().at(i), below);
     for (double& chance : chances) {
         chance = (1 - simulated.randomShare) * chance + simulated.randomShare / 3;
     }
@@ -105,11 +99,7 @@ PlateChances ChancesOfEveryPlate(const Simulated& simulated) {
 }
 
 std::vector<std::string> SimulatedReadings(const PlateChances& chances, std::mt19937& engine) {
-    static const std::vector<Options> options = [] {
-        std::vector<Options> all;
-        for (int i = 0; i < PlateCount; ++i) all.push_back(OptionsOf(Bank(), i));
-        return all;
-    }();
+    const std::vector<Options>& options = BuiltInPlateOptions();
     std::vector<std::string> readings;
     for (std::size_t i = 0; i < options.size(); ++i) {
         // The engine's output is fixed by the standard; the library's distributions are not.
