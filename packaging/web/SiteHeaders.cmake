@@ -28,12 +28,15 @@ function(quenvoria_style_hash_source file out)
     set(${out} "'sha256-${base64}='" PARENT_SCOPE)
 endfunction()
 
+# Worked out once where this file is included, for every copy of the policy written here.
+quenvoria_style_hash_source("${QuenvoriaPageStyleSource}" QuenvoriaPageStyleHash)
+
 # Sets, in the caller's scope, <prefix>_GLOBAL (the "/*" headers, a list of "Name: value"),
 # <prefix>_HTTPS (those of "/* over https") and <prefix>_CLASSES (the indices of the "~"
 # rules); for each index i, <prefix>_REGEX_<i> and <prefix>_CACHE_<i> (its Cache-Control).
 function(quenvoria_read_site_headers prefix)
     file(READ "${QuenvoriaSiteHeadersSource}" content)
-    quenvoria_style_hash_source("${QuenvoriaPageStyleSource}" PageStyleHash)
+    set(PageStyleHash "${QuenvoriaPageStyleHash}")
     string(CONFIGURE "${content}" content @ONLY)
     # A list element cannot hold ';', which the policies use: kept as a placeholder.
     string(REPLACE ";" "<semicolon>" content "${content}")
