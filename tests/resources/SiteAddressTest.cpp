@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace resources {
 
 namespace {
@@ -10,6 +12,11 @@ struct AddressCase {
     const char* address;
     bool accepted;
 };
+
+// Names each case by its address in the test's listing.
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << '"' << c.address << '"';
+}
 
 class SiteBaseAddressCheck : public testing::TestWithParam<AddressCase> {};
 
