@@ -64,6 +64,9 @@ set(FirstPlateData "data:image/jpeg;base64,${FirstPlateBase64}")
 foreach(icon icon-192.png icon-512.png icon-maskable-512.png)
     configure_file("${ResourcesDir}/icons/web/${icon}" "${TestDir}/${icon}" COPYONLY)
 endforeach()
+# The tab's icon is the desktop program's small one: a browser decodes it while the page
+# starts, and a tab shows no more than 48 pixels of it.
+configure_file("${ResourcesDir}/icons/quenvoria-48.png" "${TestDir}/icon-48.png" COPYONLY)
 
 # The QR code of the mobile version leads to this very page; a wide screen shows it.
 configure_file("${QrCodePicture}" "${TestDir}/qrcode.png" COPYONLY)
@@ -74,7 +77,7 @@ configure_file("${SourceDir}/page/manifest.webmanifest.in" "${TestDir}/manifest.
 # The service worker keeps everything the test needs, under a cache named by the contents, so
 # that a new build replaces the old cache.
 set(CachedFiles "./" "${AppFile}" "${LoaderFile}" "${WasmFile}"
-    "manifest.webmanifest" "icon-192.png" ${PlateFiles})
+    "manifest.webmanifest" "icon-48.png" "icon-192.png" ${PlateFiles})
 string(SHA256 CacheHash "${Version};${CachedFiles}")
 string(SUBSTRING "${CacheHash}" 0 12 CacheHash)
 set(CacheName "${AppId}-${Version}-${CacheHash}")
@@ -124,7 +127,7 @@ copy_hashed("${SourceDir}/site/site.css" "${SiteDir}" SiteStyleFile)
 configure_hashed("${SourceDir}/site/home.js.in" "${SiteDir}" HomeFile)
 configure_file("${SourceDir}/site/index.html.in" "${SiteDir}/index.html" @ONLY)
 configure_file("${SourceDir}/site/404.html.in" "${SiteDir}/404.html" @ONLY)
-configure_file("${ResourcesDir}/icons/web/icon-192.png" "${SiteDir}/icon-192.png" COPYONLY)
+configure_file("${ResourcesDir}/icons/quenvoria-48.png" "${SiteDir}/icon-48.png" COPYONLY)
 
 file(REMOVE_RECURSE "${SiteDir}.work")
 # Last, as it names every file: the headers for static hosts that read a _headers file.

@@ -84,6 +84,22 @@ test('the manifest names the test and carries the icons at 192, 512 and maskable
   }
 });
 
+for (const [name, address] of [
+  ['the home page', siteAddress],
+  ['the online test', testAddress],
+]) {
+  test(`the icon of ${name} is the size its link says`, async ({ page, request }) => {
+    await page.goto(address());
+    const icon = page.locator('link[rel="icon"]');
+    const png = await (
+      await request.get(new URL(await icon.getAttribute('href'), address()).href)
+    ).body();
+    expect(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`).toBe(
+      await icon.getAttribute('sizes'),
+    );
+  });
+}
+
 test("the program's online test address leads to the test", async ({ page }) => {
   // The program opens its site root followed by this path (checked by the controller's test in
   // the C++ suites); served here, it is the online test.
