@@ -62,27 +62,24 @@ const VectorBankLines& BuiltInBankLines() {
     return bank;
 }
 
+// What `of` (OptionsOf, AnswerOf) reads from the built-in lines for each plate, plate 1 first.
+template <typename Of>
+auto EveryPlate(Of of) {
+    const VectorBankLines& bank = BuiltInBankLines();
+    std::vector<decltype(of(bank, 0))> all;
+    for (int i = 0; i < QuestionCount(bank); ++i) all.push_back(of(bank, i));
+    return all;
+}
+
 }  // namespace
 
 const std::vector<Options>& BuiltInPlateOptions() {
-    static const std::vector<Options> options = [] {
-        std::vector<Options> all;
-        for (int i = 0; i < QuestionCount(BuiltInBankLines()); ++i) {
-            all.push_back(OptionsOf(BuiltInBankLines(), i));
-        }
-        return all;
-    }();
+    static const std::vector<Options> options = EveryPlate(OptionsOf);
     return options;
 }
 
 const std::vector<std::string>& BuiltInPlateAnswers() {
-    static const std::vector<std::string> answers = [] {
-        std::vector<std::string> all;
-        for (int i = 0; i < QuestionCount(BuiltInBankLines()); ++i) {
-            all.push_back(AnswerOf(BuiltInBankLines(), i));
-        }
-        return all;
-    }();
+    static const std::vector<std::string> answers = EveryPlate(AnswerOf);
     return answers;
 }
 
