@@ -1,4 +1,4 @@
-#include "AccessibilityBus.h"
+#include "app/AccessibilityBus.h"
 
 #include <sys/stat.h>
 

@@ -1,17 +1,17 @@
-#include "Entry.h"
+#include "app/Entry.h"
 
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
 
-#include "AccessibilityBus.h"
-#include "BuildInfo.h"
-#include "QtCommandLine.h"
-#include "QtTranslation.h"
-#include "ResourcePaths.h"
-#include "SingleInstanceGuard.h"
-#include "Unit1.h"
-#include "VisualStyle.h"
+#include "app/AccessibilityBus.h"
+#include "app/QtCommandLine.h"
+#include "app/QtTranslation.h"
+#include "app/SingleInstanceGuard.h"
+#include "app/VisualStyle.h"
+#include "generated/BuildInfo.h"
+#include "resources/ResourcePaths.h"
+#include "ui/qt/Unit1.h"
 
 namespace app {
 

@@ -1,12 +1,12 @@
-#include "Entry_win.h"
+#include "app/Entry_win.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "BuildInfo.h"
-#include "SingleInstanceGuard.h"
-#include "SystemDesktop.h"
-#include "VisualStyle_win.h"
+#include "app/SingleInstanceGuard.h"
+#include "app/VisualStyle_win.h"
+#include "generated/BuildInfo.h"
+#include "ui/win32/SystemDesktop.h"
 
 namespace app {
 

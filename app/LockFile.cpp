@@ -1,4 +1,4 @@
-#include "LockFile.h"
+#include "app/LockFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

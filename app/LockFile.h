@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SingleInstanceGuard.h"
+#include "app/SingleInstanceGuard.h"
 
 namespace app {
 

@@ -1,5 +1,5 @@
 // Quenvoria's entry point.
-#include "Entry.h"
+#include "app/Entry.h"
 
 int main(int argc, char** argv) {
     return app::RunEntry(argc, argv);

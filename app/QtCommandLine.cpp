@@ -1,4 +1,4 @@
-#include "QtCommandLine.h"
+#include "app/QtCommandLine.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 // drops the lock when the process ends, even on SIGKILL.
 #include <cstdlib>
 
-#include "LockFile.h"
-#include "SingleInstanceGuard.h"
+#include "app/LockFile.h"
+#include "app/SingleInstanceGuard.h"
 
 namespace app {
 

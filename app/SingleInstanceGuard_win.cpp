@@ -1,9 +1,9 @@
 // Single-instance guard on Windows: a named kernel mutex owned by this process.
-#include "SingleInstanceGuard.h"
+#include "app/SingleInstanceGuard.h"
 
 #include <windows.h>
 
-#include "Win32Utilities.h"
+#include "ui/win32/Win32Utilities.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "VisualStyle.h"
+#include "app/VisualStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-#include "Desktop.h"
-#include "ErrorGuard.h"
+#include "form/Desktop.h"
+#include "form/ErrorGuard.h"
 
 namespace app {
 

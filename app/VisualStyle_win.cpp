@@ -1,11 +1,11 @@
-#include "VisualStyle_win.h"
+#include "app/VisualStyle_win.h"
 
 #include <memory>
 #include <vector>
 
-#include "Desktop.h"
-#include "ErrorGuard.h"
-#include "Win32Utilities.h"
+#include "form/Desktop.h"
+#include "form/ErrorGuard.h"
+#include "ui/win32/Win32Utilities.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Appearance.h"
+#include "ui/win32/Appearance.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "QuitOnFirstPaint.h"
+#include "bench/QuitOnFirstPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "QuitOnFirstPaint.h"
+#include "bench/QuitOnFirstPaint.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

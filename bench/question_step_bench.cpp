@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <chrono>
 
-#include "Desktop.h"
-#include "ResourcePaths.h"
-#include "Unit1.h"
-#include "VisualStyle.h"
+#include "app/VisualStyle.h"
+#include "form/Desktop.h"
+#include "resources/ResourcePaths.h"
+#include "ui/qt/Unit1.h"
 
 namespace bench {
 

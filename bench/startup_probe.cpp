@@ -1,7 +1,7 @@
 // The program exactly as it starts, ending by itself once its window has been painted: the
 // start-up benchmark launches it to time the way to the first visible window.
-#include "Entry.h"
-#include "QuitOnFirstPaint.h"
+#include "app/Entry.h"
+#include "bench/QuitOnFirstPaint.h"
 
 int main(int argc, char** argv) {
     return app::RunEntry(argc, argv, bench::QuitOnFirstPaint);

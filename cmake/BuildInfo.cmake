@@ -20,6 +20,5 @@ set(QuenvoriaStyleName "Luna")
 set(QuenvoriaFileVersion "1.0.0.0")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildInfo.h.in"
-    "${CMAKE_CURRENT_BINARY_DIR}/generated/BuildInfo.h" @ONLY)
+    "${QuenvoriaGeneratedIncludeDir}/BuildInfo.h" @ONLY)
 add_library(quenvoria_buildinfo INTERFACE)
-target_include_directories(quenvoria_buildinfo INTERFACE "${CMAKE_CURRENT_BINARY_DIR}/generated")

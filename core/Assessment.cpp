@@ -1,13 +1,13 @@
-#include "Assessment.h"
+#include "core/Assessment.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "AssessmentModel.h"
-#include "BuiltInBank.h"
-#include "PlateVisibility.h"
-#include "ResultReport.h"
+#include "core/AssessmentModel.h"
+#include "core/BuiltInBank.h"
+#include "core/PlateVisibility.h"
+#include "core/ResultReport.h"
 
 namespace core {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Assessment.h"
-#include "ReadingModel.h"
+#include "core/Assessment.h"
+#include "core/ReadingModel.h"
 
 // The model behind AssessReadings, for those who examine it (the tests, the page tests' cases):
 // whom it weighs, what it expects of each of them and how it bands severities.

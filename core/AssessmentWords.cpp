@@ -1,4 +1,4 @@
-#include "AssessmentWords.h"
+#include "core/AssessmentWords.h"
 
 #include <array>
 #include <cstddef>

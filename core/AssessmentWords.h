@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Assessment.h"
+#include "core/Assessment.h"
 
 // The words for each likely type and extent of the assessment: its English name, for reports
 // and tables, and the Chinese text the finding shows the user. Both come from one table per

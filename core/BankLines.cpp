@@ -1,8 +1,8 @@
-#include "BankLines.h"
+#include "core/BankLines.h"
 
 #include <utility>
 
-#include "ListIndexError.h"
+#include "core/ListIndexError.h"
 
 namespace core {
 

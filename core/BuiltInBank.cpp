@@ -1,4 +1,4 @@
-#include "BuiltInBank.h"
+#include "core/BuiltInBank.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "QuestionBank.h"
+#include "core/QuestionBank.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
-#include "FindingText.h"
+#include "core/FindingText.h"
 
-#include "AssessmentWords.h"
+#include "core/AssessmentWords.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Assessment.h"
+#include "core/Assessment.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "PlateSizes.h"
+#include "core/PlateSizes.h"
 
 #include <array>
 #include <stdexcept>

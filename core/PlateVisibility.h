@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "PlateSizes.h"
-#include "ReadingModel.h"
+#include "core/PlateSizes.h"
+#include "core/ReadingModel.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 // characters the part shows, then its contrast (ΔE*ab) against the ground for normal
 // vision, for protans and deutans of severity 0.1 to 1.0, and for the tritanope.
 
-#include "PlateVisibility.h"
+#include "core/PlateVisibility.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
-#include "QuestionBank.h"
+#include "core/QuestionBank.h"
 
-#include "ListIndexError.h"
-#include "Unit_3464_Function.h"
+#include "core/ListIndexError.h"
+#include "core/Unit_3464_Function.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "BankLines.h"
+#include "core/BankLines.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "ReadingModel.h"
+#include "core/ReadingModel.h"
 
 #include <algorithm>
 #include <stdexcept>

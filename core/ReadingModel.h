@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "QuestionBank.h"
+#include "core/QuestionBank.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
-#include "ResultReport.h"
+#include "core/ResultReport.h"
 
-#include "TestWindow.h"
+#include "core/TestWindow.h"
 
 namespace core {
 

@@ -1,11 +1,11 @@
-#include "TestFlow.h"
+#include "core/TestFlow.h"
 
 #include <algorithm>
 
 #include <stdexcept>
 
-#include "QuestionBank.h"
-#include "ResultReport.h"
+#include "core/QuestionBank.h"
+#include "core/ResultReport.h"
 
 namespace core {
 

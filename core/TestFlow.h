@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "BankLines.h"
-#include "TestWindow.h"
+#include "core/BankLines.h"
+#include "core/TestWindow.h"
 
 namespace core {
 

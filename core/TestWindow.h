@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "QuestionBank.h"
+#include "core/QuestionBank.h"
 
 namespace core {
 

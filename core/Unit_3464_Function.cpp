@@ -1,4 +1,4 @@
-#include "Unit_3464_Function.h"
+#include "core/Unit_3464_Function.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "ViewingGuidance.h"
+#include "core/ViewingGuidance.h"
 
 namespace core {
 

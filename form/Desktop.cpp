@@ -1,4 +1,4 @@
-#include "Desktop.h"
+#include "form/Desktop.h"
 
 namespace form {
 

@@ -1,4 +1,4 @@
-#include "ErrorGuard.h"
+#include "form/ErrorGuard.h"
 
 #include <exception>
 

@@ -1,16 +1,16 @@
-#include "FormController.h"
+#include "form/FormController.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "BuildInfo.h"
-#include "ControllerHandlers.h"
-#include "Desktop.h"
-#include "ErrorGuard.h"
-#include "FormDefinition.h"
-#include "ListIndexError.h"
-#include "QuestionBank.h"
-#include "WebAddresses.h"
+#include "core/ListIndexError.h"
+#include "core/QuestionBank.h"
+#include "form/ControllerHandlers.h"
+#include "form/Desktop.h"
+#include "form/ErrorGuard.h"
+#include "form/FormDefinition.h"
+#include "form/WebAddresses.h"
+#include "generated/BuildInfo.h"
 
 namespace form {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "BankLines.h"
-#include "FormView.h"
-#include "TestFlow.h"
-#include "TestWindow.h"
+#include "core/BankLines.h"
+#include "core/TestFlow.h"
+#include "core/TestWindow.h"
+#include "form/FormView.h"
 
 // The main window's behaviour, once for every front end: the handlers of TForm1, the test they
 // run and the web pages they open. The front end builds the controls from the definition and

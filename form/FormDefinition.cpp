@@ -1,6 +1,6 @@
-#include "FormDefinition.h"
+#include "form/FormDefinition.h"
 
-#include "PlateSizes.h"
+#include "core/PlateSizes.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "PlateResources.h"
+#include "form/PlateResources.h"
 
-#include "BuildInfo.h"
+#include "generated/BuildInfo.h"
 
 namespace form {
 

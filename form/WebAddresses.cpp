@@ -1,8 +1,8 @@
-#include "WebAddresses.h"
+#include "form/WebAddresses.h"
 
 #include <algorithm>
 
-#include "BuildInfo.h"
+#include "generated/BuildInfo.h"
 
 namespace form {
 

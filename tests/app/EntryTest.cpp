@@ -1,6 +1,6 @@
 // The entry run in-process: one window "Form1" in the Luna look, and exit code 0 when it
 // closes. It makes its own QApplication, so it lives in a test program of its own.
-#include "Entry.h"
+#include "app/Entry.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "ExpectedTexts.h"
-#include "RecordingDesktop.h"
-#include "TemporaryFolder.h"
-#include "Unit1.h"
-#include "VisualStyle.h"
+#include "app/VisualStyle.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/RecordingDesktop.h"
+#include "tests/support/TemporaryFolder.h"
+#include "ui/qt/Unit1.h"
 
 namespace app {
 

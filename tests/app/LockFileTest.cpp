@@ -1,6 +1,6 @@
 // The POSIX single-instance guard: which folders it trusts and how the lock behaves
 // between processes.
-#include "LockFile.h"
+#include "app/LockFile.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "ReadOnlyFolder.h"
-#include "SingleInstanceGuard.h"
-#include "TemporaryFolder.h"
+#include "app/SingleInstanceGuard.h"
+#include "tests/app/ReadOnlyFolder.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace app {
 

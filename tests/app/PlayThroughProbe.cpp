@@ -15,7 +15,7 @@
 #include <iostream>
 #include <vector>
 
-#include "Entry.h"
+#include "app/Entry.h"
 
 namespace {
 

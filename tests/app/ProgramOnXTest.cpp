@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "Command.h"
-#include "ExpectedTexts.h"
-#include "TemporaryFolder.h"
-#include "VirtualDisplay.h"
+#include "tests/support/Command.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "ReadOnlyFolder.h"
+#include "tests/app/ReadOnlyFolder.h"
 
 #include <sched.h>
 #include <sys/mount.h>

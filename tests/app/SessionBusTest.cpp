@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "AccessibilityBus.h"
-#include "TemporaryFolder.h"
+#include "app/AccessibilityBus.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace app {
 

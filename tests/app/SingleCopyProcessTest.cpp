@@ -15,9 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "ChildProcess.h"
-#include "ReadOnlyFolder.h"
-#include "TemporaryFolder.h"
+#include "tests/app/ReadOnlyFolder.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace app {
 

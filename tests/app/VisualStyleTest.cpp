@@ -1,5 +1,5 @@
 // Finding and applying the visual style by name among the style sheets the program carries.
-#include "VisualStyle.h"
+#include "app/VisualStyle.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "Desktop.h"
-#include "ErrorGuard.h"
-#include "QtTranslation.h"
-#include "RecordingDesktop.h"
-#include "ResourcePaths.h"
+#include "app/QtTranslation.h"
+#include "form/Desktop.h"
+#include "form/ErrorGuard.h"
+#include "resources/ResourcePaths.h"
+#include "tests/support/RecordingDesktop.h"
 
 namespace app {
 

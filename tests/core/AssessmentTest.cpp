@@ -6,16 +6,16 @@
 #include <random>
 #include <tuple>
 
-#include "Assessment.h"
-#include "AssessmentModel.h"
-#include "AssessmentWords.h"
-#include "BuiltInBank.h"
-#include "ExpectedTexts.h"
-#include "PlateSizes.h"
-#include "PlateVisibility.h"
-#include "QuestionBank.h"
-#include "SimulatedObserver.h"
-#include "SimulatedRuns.h"
+#include "core/Assessment.h"
+#include "core/AssessmentModel.h"
+#include "core/AssessmentWords.h"
+#include "core/BuiltInBank.h"
+#include "core/PlateSizes.h"
+#include "core/PlateVisibility.h"
+#include "core/QuestionBank.h"
+#include "tests/core/SimulatedObserver.h"
+#include "tests/core/SimulatedRuns.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace core {
 

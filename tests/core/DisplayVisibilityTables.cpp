@@ -2,7 +2,7 @@
 // the plate validator checks it against them. What each plate shows to each observer, as
 // in the core's PlateVisibilityTable.cpp, on every display model but sRGB.
 
-#include "DisplayVisibilityTables.h"
+#include "tests/core/DisplayVisibilityTables.h"
 
 namespace core {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PlateVisibility.h"
+#include "core/PlateVisibility.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "FindingText.h"
+#include "core/FindingText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "BuiltInBank.h"
-#include "ListIndexError.h"
-#include "QuestionBank.h"
-#include "Unit_3464_Function.h"
+#include "core/BuiltInBank.h"
+#include "core/ListIndexError.h"
+#include "core/QuestionBank.h"
+#include "core/Unit_3464_Function.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "ReadingModel.h"
+#include "core/ReadingModel.h"
 
 namespace core {
 

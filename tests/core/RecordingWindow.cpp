@@ -1,4 +1,4 @@
-#include "RecordingWindow.h"
+#include "tests/core/RecordingWindow.h"
 
 namespace core {
 

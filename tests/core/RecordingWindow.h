@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TestWindow.h"
+#include "core/TestWindow.h"
 
 namespace core {
 

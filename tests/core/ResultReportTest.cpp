@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ExpectedTexts.h"
+#include "tests/support/ExpectedTexts.h"
 
 #include <ostream>
 
-#include "RecordingWindow.h"
-#include "ResultReport.h"
+#include "core/ResultReport.h"
+#include "tests/core/RecordingWindow.h"
 
 namespace core {
 

@@ -1,13 +1,13 @@
-#include "SimulatedObserver.h"
+#include "tests/core/SimulatedObserver.h"
 
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
 
-#include "BuiltInBank.h"
-#include "PlateVisibility.h"
-#include "QuestionBank.h"
+#include "core/BuiltInBank.h"
+#include "core/PlateVisibility.h"
+#include "core/QuestionBank.h"
 
 namespace core {
 

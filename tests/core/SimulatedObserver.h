@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DisplayVisibilityTables.h"
-#include "ReadingModel.h"
+#include "core/ReadingModel.h"
+#include "tests/core/DisplayVisibilityTables.h"
 
 namespace core {
 

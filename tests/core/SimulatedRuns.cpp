@@ -1,10 +1,10 @@
-#include "SimulatedRuns.h"
+#include "tests/core/SimulatedRuns.h"
 
 #include <cstdio>
 #include <random>
 
-#include "AssessmentModel.h"
-#include "AssessmentWords.h"
+#include "core/AssessmentModel.h"
+#include "core/AssessmentWords.h"
 
 namespace core {
 

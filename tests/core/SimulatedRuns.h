@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Assessment.h"
-#include "SimulatedObserver.h"
+#include "core/Assessment.h"
+#include "tests/core/SimulatedObserver.h"
 
 // What the assessment makes of simulated observers over many runs: for its tests and for the
 // confusion tables docs/plates.md shows (assessment_tables).

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Unit_3464_Function.h"
+#include "core/Unit_3464_Function.h"
 
 namespace core {
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "ExpectedTexts.h"
+#include "tests/support/ExpectedTexts.h"
 
 #include <algorithm>
 #include <ostream>
 
-#include "BuiltInBank.h"
-#include "ListIndexError.h"
-#include "QuestionBank.h"
-#include "RecordingWindow.h"
-#include "TestFlow.h"
+#include "core/BuiltInBank.h"
+#include "core/ListIndexError.h"
+#include "core/QuestionBank.h"
+#include "core/TestFlow.h"
+#include "tests/core/RecordingWindow.h"
 
 namespace core {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "BuiltInBank.h"
-#include "QuestionBank.h"
-#include "RecordingWindow.h"
-#include "TestFlow.h"
+#include "core/BuiltInBank.h"
+#include "core/QuestionBank.h"
+#include "core/TestFlow.h"
+#include "tests/core/RecordingWindow.h"
 
 namespace core {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "BuildInfo.h"
-#include "ExpectedTexts.h"
+#include "generated/BuildInfo.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace form {
 

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "ExpectedTexts.h"
-#include "FormController.h"
-#include "FormDefinition.h"
-#include "QuestionBank.h"
-#include "RecordingDesktop.h"
-#include "RecordingView.h"
+#include "core/QuestionBank.h"
+#include "form/FormController.h"
+#include "form/FormDefinition.h"
+#include "tests/form/RecordingView.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/RecordingDesktop.h"
 
 namespace form {
 

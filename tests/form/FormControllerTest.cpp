@@ -1,4 +1,4 @@
-#include "FormController.h"
+#include "form/FormController.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "BuildInfo.h"
-#include "ControllerHandlers.h"
-#include "ExpectedTexts.h"
-#include "FormDefinition.h"
-#include "MainWindowCases.h"
-#include "QuestionBank.h"
-#include "RecordingDesktop.h"
-#include "RecordingView.h"
+#include "core/QuestionBank.h"
+#include "form/ControllerHandlers.h"
+#include "form/FormDefinition.h"
+#include "generated/BuildInfo.h"
+#include "tests/form/RecordingView.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/MainWindowCases.h"
+#include "tests/support/RecordingDesktop.h"
 
 namespace form {
 

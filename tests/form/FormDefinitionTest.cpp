@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ExpectedTexts.h"
-#include "FormDefinition.h"
+#include "form/FormDefinition.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace form {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PlateResources.h"
-#include "PlateSizes.h"
+#include "core/PlateSizes.h"
+#include "form/PlateResources.h"
 
 namespace form {
 

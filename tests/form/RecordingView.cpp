@@ -1,12 +1,12 @@
-#include "RecordingView.h"
+#include "tests/form/RecordingView.h"
 
 #include <stdexcept>
 
-#include "BuildInfo.h"
-#include "BuiltInBank.h"
-#include "FormDefinition.h"
-#include "PlateResources.h"
-#include "ResourceErrors.h"
+#include "core/BuiltInBank.h"
+#include "form/FormDefinition.h"
+#include "form/PlateResources.h"
+#include "form/ResourceErrors.h"
+#include "generated/BuildInfo.h"
 
 namespace form {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FormController.h"
-#include "FormView.h"
+#include "form/FormController.h"
+#include "form/FormView.h"
 
 namespace form {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "BuildInfo.h"
-#include "WebAddresses.h"
+#include "form/WebAddresses.h"
+#include "generated/BuildInfo.h"
 
 namespace form {
 

@@ -1,9 +1,9 @@
 // Builds the Debian package with CPack, checks its control data and lintian's verdict, then
 // installs it on this machine, starts the installed program and removes the package again.
-#include "Command.h"
-#include "MachineLock.h"
-#include "PackagingConfig.h"
-#include "VirtualDisplay.h"
+#include "generated/PackagingConfig.h"
+#include "tests/packaging/MachineLock.h"
+#include "tests/support/Command.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
 // Installs the build into a staging folder, as a package build does, and checks that the
 // desktop entry, the icon and the AppStream metadata land where desktops look for them and
 // pass their validators.
-#include "Command.h"
-#include "PackagingConfig.h"
-#include "ResFile.h"
+#include "generated/PackagingConfig.h"
+#include "tests/packaging/ResFile.h"
+#include "tests/support/Command.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

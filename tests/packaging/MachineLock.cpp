@@ -1,4 +1,4 @@
-#include "MachineLock.h"
+#include "tests/packaging/MachineLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

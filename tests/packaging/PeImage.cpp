@@ -1,4 +1,4 @@
-#include "PeImage.h"
+#include "tests/packaging/PeImage.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResFile.h"
+#include "tests/packaging/ResFile.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ResFile.h"
+#include "tests/packaging/ResFile.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "VersionBlock.h"
+#include "tests/packaging/VersionBlock.h"
 
 #include <stdexcept>
 

@@ -2,11 +2,11 @@
 // builds both before this test runs): what they were built for, the DLLs they need and, for
 // the 32-bit program that ships, what it carries and what its zip holds. The 32-bit program
 // cannot run on this machine, so its files are checked instead.
-#include "Command.h"
-#include "PackagingConfig.h"
-#include "PeImage.h"
-#include "ResFile.h"
-#include "VersionBlock.h"
+#include "generated/PackagingConfig.h"
+#include "tests/packaging/PeImage.h"
+#include "tests/packaging/ResFile.h"
+#include "tests/packaging/VersionBlock.h"
+#include "tests/support/Command.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

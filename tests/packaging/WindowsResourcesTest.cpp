@@ -2,10 +2,10 @@
 // what the executable carries besides the pictures and the style: the icon, the version block
 // and the manifest, and the language of every resource (reading them back out of the built
 // program loses the languages).
-#include "Command.h"
-#include "PackagingConfig.h"
-#include "ResFile.h"
-#include "VersionBlock.h"
+#include "generated/PackagingConfig.h"
+#include "tests/packaging/ResFile.h"
+#include "tests/packaging/VersionBlock.h"
+#include "tests/support/Command.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "ColourBands.h"
-#include "GifReading.h"
-#include "PictureFiles.h"
+#include "tests/resources/ColourBands.h"
+#include "tests/resources/GifReading.h"
+#include "tests/resources/PictureFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ColourBands.h"
+#include "tests/resources/ColourBands.h"
 
 namespace resources {
 

@@ -1,5 +1,5 @@
-#include "PictureFiles.h"
-#include "QrDecoding.h"
+#include "tests/resources/PictureFiles.h"
+#include "tests/resources/QrDecoding.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BuildInfo.h"
-#include "ResourcePaths.h"
+#include "generated/BuildInfo.h"
+#include "resources/ResourcePaths.h"
 
 namespace resources {
 

@@ -1,4 +1,4 @@
-#include "GifReading.h"
+#include "tests/resources/GifReading.h"
 
 #include <gif_lib.h>
 

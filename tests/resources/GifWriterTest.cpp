@@ -1,5 +1,5 @@
-#include "GifReading.h"
-#include "GifWriter.h"
+#include "tests/resources/GifReading.h"
+#include "tools/picturegen/GifWriter.h"
 
 #include <gtest/gtest.h>
 

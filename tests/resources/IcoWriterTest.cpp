@@ -1,5 +1,5 @@
-#include "IcoWriter.h"
-#include "PictureFiles.h"
+#include "tests/resources/PictureFiles.h"
+#include "tools/picturegen/IcoWriter.h"
 
 #include <gtest/gtest.h>
 

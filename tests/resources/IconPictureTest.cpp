@@ -1,5 +1,5 @@
-#include "ColourBands.h"
-#include "PictureFiles.h"
+#include "tests/resources/ColourBands.h"
+#include "tests/resources/PictureFiles.h"
 
 #include <gtest/gtest.h>
 

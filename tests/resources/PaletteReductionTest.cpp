@@ -1,4 +1,4 @@
-#include "PaletteReduction.h"
+#include "tools/common/PaletteReduction.h"
 
 #include <gtest/gtest.h>
 

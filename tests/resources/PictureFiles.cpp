@@ -1,4 +1,4 @@
-#include "PictureFiles.h"
+#include "tests/resources/PictureFiles.h"
 
 #include <QFile>
 #include <stdexcept>

@@ -1,14 +1,14 @@
-#include "PictureFiles.h"
-#include "QrDecoding.h"
-#include "QrPicture.h"
+#include "tests/resources/PictureFiles.h"
+#include "tests/resources/QrDecoding.h"
+#include "tools/picturegen/QrPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <string>
 
-#include "BuildInfo.h"
-#include "SiteAddress.h"
+#include "generated/BuildInfo.h"
+#include "tools/picturegen/SiteAddress.h"
 
 namespace resources {
 

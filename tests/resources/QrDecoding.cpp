@@ -1,4 +1,4 @@
-#include "QrDecoding.h"
+#include "tests/resources/QrDecoding.h"
 
 #include <zbar.h>
 

@@ -1,4 +1,4 @@
-#include "SiteAddress.h"
+#include "tools/picturegen/SiteAddress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Command.h"
+#include "tests/support/Command.h"
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <poll.h>
 #include <sys/wait.h>

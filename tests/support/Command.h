@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace test_support {
 

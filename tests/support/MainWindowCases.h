@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpectedTexts.h"
+#include "tests/support/ExpectedTexts.h"
 
 // What the main window shows and does, as tables of cases that the tests of every front end go
 // through: the window suite of the desktop windows (tests/support/window) and, exported as

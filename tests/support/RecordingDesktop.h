@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Desktop.h"
+#include "form/Desktop.h"
 
 namespace test_support {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Command.h"
+#include "tests/support/Command.h"
 
 #include <chrono>
 #include <memory>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AnomalousVision.h"
-#include "VisionModels.h"
+#include "tools/plategen/AnomalousVision.h"
+#include "tools/plategen/VisionModels.h"
 
 namespace plategen {
 

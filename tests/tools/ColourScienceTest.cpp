@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ColourScience.h"
-#include "VisionModels.h"
+#include "tools/plategen/ColourScience.h"
+#include "tools/plategen/VisionModels.h"
 
 namespace plategen {
 

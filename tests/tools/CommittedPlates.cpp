@@ -1,12 +1,12 @@
-#include "CommittedPlates.h"
+#include "tests/tools/CommittedPlates.h"
 
 #include <map>
 #include <string>
 #include <utility>
 
-#include "DotManifest.h"
-#include "PlateSizes.h"
-#include "VisibilityTable.h"
+#include "core/PlateSizes.h"
+#include "tools/plategen/DotManifest.h"
+#include "tools/plategen/VisibilityTable.h"
 
 namespace plategen {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "DisplayModels.h"
-#include "DotPacking.h"
-#include "JpegCodec.h"
-#include "PlateAnalysis.h"
-#include "PlateDesign.h"
-#include "PlateVisibility.h"
+#include "core/PlateVisibility.h"
+#include "tools/common/DotPacking.h"
+#include "tools/plategen/DisplayModels.h"
+#include "tools/plategen/JpegCodec.h"
+#include "tools/plategen/PlateAnalysis.h"
+#include "tools/plategen/PlateDesign.h"
 
 namespace plategen {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DisplayModels.h"
+#include "tools/plategen/DisplayModels.h"
 
 namespace plategen {
 

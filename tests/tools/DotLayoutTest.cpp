@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "DotManifest.h"
-#include "DotPacking.h"
-#include "PlateDesign.h"
-#include "PlateSizes.h"
+#include "core/PlateSizes.h"
+#include "tools/common/DotPacking.h"
+#include "tools/plategen/DotManifest.h"
+#include "tools/plategen/PlateDesign.h"
 
 namespace plategen {
 

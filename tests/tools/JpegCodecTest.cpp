@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "JpegCodec.h"
+#include "tools/plategen/JpegCodec.h"
 
 namespace plategen {
 

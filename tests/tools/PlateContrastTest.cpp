@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "PlateContrast.h"
-#include "PlateDesign.h"
-#include "ShownPart.h"
+#include "tools/plategen/PlateContrast.h"
+#include "tools/plategen/PlateDesign.h"
+#include "tools/plategen/ShownPart.h"
 
 namespace plategen {
 

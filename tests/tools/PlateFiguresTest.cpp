@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "BuiltInBank.h"
-#include "PlateFigures.h"
-#include "PlateSizes.h"
+#include "core/BuiltInBank.h"
+#include "core/PlateSizes.h"
+#include "tools/plategen/PlateFigures.h"
 
 namespace plategen {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "DotManifest.h"
-#include "JpegCodec.h"
-#include "PlateSizes.h"
+#include "core/PlateSizes.h"
+#include "tools/plategen/DotManifest.h"
+#include "tools/plategen/JpegCodec.h"
 
 namespace plategen {
 

@@ -12,14 +12,14 @@
 #include <map>
 #include <string>
 
-#include "Assessment.h"
-#include "BuiltInBank.h"
-#include "CommittedPlates.h"
-#include "PlateDesign.h"
-#include "PlateSizes.h"
-#include "PlateTable.h"
-#include "Separability.h"
-#include "ShownPart.h"
+#include "core/Assessment.h"
+#include "core/BuiltInBank.h"
+#include "core/PlateSizes.h"
+#include "tests/tools/CommittedPlates.h"
+#include "tools/plategen/PlateDesign.h"
+#include "tools/plategen/PlateTable.h"
+#include "tools/plategen/Separability.h"
+#include "tools/plategen/ShownPart.h"
 
 namespace plategen {
 

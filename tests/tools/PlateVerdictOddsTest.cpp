@@ -9,13 +9,13 @@
 #include <iostream>
 #include <string>
 
-#include "AnomalousVision.h"
-#include "CommittedPlates.h"
-#include "JpegCodec.h"
-#include "PlateContrast.h"
-#include "PlateSizes.h"
-#include "VerdictOdds.h"
-#include "VisibilityTable.h"
+#include "core/PlateSizes.h"
+#include "tests/tools/CommittedPlates.h"
+#include "tools/plategen/AnomalousVision.h"
+#include "tools/plategen/JpegCodec.h"
+#include "tools/plategen/PlateContrast.h"
+#include "tools/plategen/VerdictOdds.h"
+#include "tools/plategen/VisibilityTable.h"
 
 namespace plategen {
 

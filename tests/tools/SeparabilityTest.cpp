@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SeededRandom.h"
-#include "Separability.h"
+#include "tools/common/SeededRandom.h"
+#include "tools/plategen/Separability.h"
 
 namespace plategen {
 

@@ -7,10 +7,10 @@
 #include <QImage>
 #include <cmath>
 
-#include "DotPacking.h"
-#include "ImageConversion.h"
-#include "PaletteReduction.h"
-#include "SeededRandom.h"
+#include "tools/common/DotPacking.h"
+#include "tools/common/ImageConversion.h"
+#include "tools/common/PaletteReduction.h"
+#include "tools/common/SeededRandom.h"
 
 namespace tools {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "ResultReport.h"
-#include "VerdictOdds.h"
+#include "core/ResultReport.h"
+#include "tools/plategen/VerdictOdds.h"
 
 namespace plategen {
 

@@ -1,4 +1,4 @@
-#include "DotPacking.h"
+#include "tools/common/DotPacking.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SeededRandom.h"
+#include "tools/common/SeededRandom.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "FontLoading.h"
+#include "tools/common/FontLoading.h"
 
 #include <QFontDatabase>
 #include <QStringList>

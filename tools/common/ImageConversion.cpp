@@ -1,4 +1,4 @@
-#include "ImageConversion.h"
+#include "tools/common/ImageConversion.h"
 
 #include <QVector>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "PaletteReduction.h"
-#include "RgbImage.h"
+#include "tools/common/PaletteReduction.h"
+#include "tools/common/RgbImage.h"
 
 namespace tools {
 

@@ -1,4 +1,4 @@
-#include "SeededRandom.h"
+#include "tools/common/SeededRandom.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "BannerPicture.h"
+#include "tools/picturegen/BannerPicture.h"
 
-#include "DotRoundel.h"
+#include "tools/picturegen/DotRoundel.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "DotRoundel.h"
+#include "tools/picturegen/DotRoundel.h"
 
-#include "SeededRandom.h"
+#include "tools/common/SeededRandom.h"
 
 #include <QColor>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "DotPacking.h"
+#include "tools/common/DotPacking.h"
 
 class QPainter;
 

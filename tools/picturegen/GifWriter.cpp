@@ -1,4 +1,4 @@
-#include "GifWriter.h"
+#include "tools/picturegen/GifWriter.h"
 
 #include <gif_lib.h>
 

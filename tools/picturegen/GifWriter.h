@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PaletteReduction.h"
+#include "tools/common/PaletteReduction.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "IcoWriter.h"
+#include "tools/picturegen/IcoWriter.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "IconPicture.h"
+#include "tools/picturegen/IconPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "QrPicture.h"
+#include "tools/picturegen/QrPicture.h"
 
-#include "IconPicture.h"
+#include "tools/picturegen/IconPicture.h"
 
 #include <qrencode.h>
 

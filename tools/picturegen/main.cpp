@@ -9,15 +9,15 @@
 // committed picture fits. The second form draws the QR code alone into <png-file>, for a build
 // whose address the committed picture does not encode.
 
-#include "BannerPicture.h"
-#include "FontLoading.h"
-#include "GifWriter.h"
-#include "IcoWriter.h"
-#include "IconPicture.h"
-#include "PaletteReduction.h"
-#include "QrPicture.h"
-#include "SiteAddress.h"
-#include "WebAddresses.h"
+#include "form/WebAddresses.h"
+#include "tools/common/FontLoading.h"
+#include "tools/common/PaletteReduction.h"
+#include "tools/picturegen/BannerPicture.h"
+#include "tools/picturegen/GifWriter.h"
+#include "tools/picturegen/IcoWriter.h"
+#include "tools/picturegen/IconPicture.h"
+#include "tools/picturegen/QrPicture.h"
+#include "tools/picturegen/SiteAddress.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "AnomalousVision.h"
+#include "tools/plategen/AnomalousVision.h"
 
 #include <algorithm>
 #include <stdexcept>

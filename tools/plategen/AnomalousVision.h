@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ColourScience.h"
-#include "ReadingModel.h"
+#include "core/ReadingModel.h"
+#include "tools/plategen/ColourScience.h"
 
 namespace plategen {
 

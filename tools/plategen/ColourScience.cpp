@@ -1,4 +1,4 @@
-#include "ColourScience.h"
+#include "tools/plategen/ColourScience.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ContactSheet.h"
+#include "tools/plategen/ContactSheet.h"
 
 #include <QColor>
 #include <QFont>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ImageConversion.h"
-#include "PlateSizes.h"
-#include "ShownPart.h"
+#include "core/PlateSizes.h"
+#include "tools/common/ImageConversion.h"
+#include "tools/plategen/ShownPart.h"
 
 namespace plategen {
 

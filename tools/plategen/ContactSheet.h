@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ColourScience.h"
-#include "DotPacking.h"
-#include "RgbImage.h"
+#include "tools/common/DotPacking.h"
+#include "tools/common/RgbImage.h"
+#include "tools/plategen/ColourScience.h"
 
 namespace plategen {
 

@@ -1,4 +1,4 @@
-#include "DisplayModels.h"
+#include "tools/plategen/DisplayModels.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "DotManifest.h"
+#include "tools/plategen/DotManifest.h"
 
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
-#include "BuildInfo.h"
-#include "PlateDesign.h"
+#include "generated/BuildInfo.h"
+#include "tools/plategen/PlateDesign.h"
 
 namespace plategen {
 

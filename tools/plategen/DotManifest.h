@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "DotPacking.h"
+#include "tools/common/DotPacking.h"
 
 namespace plategen {
 

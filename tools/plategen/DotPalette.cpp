@@ -1,11 +1,11 @@
-#include "DotPalette.h"
+#include "tools/plategen/DotPalette.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
 
-#include "PlateDesign.h"
+#include "tools/plategen/PlateDesign.h"
 
 namespace plategen {
 

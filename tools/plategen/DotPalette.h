@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "ColourScience.h"
-#include "DotPacking.h"
-#include "SeededRandom.h"
+#include "tools/common/DotPacking.h"
+#include "tools/common/SeededRandom.h"
+#include "tools/plategen/ColourScience.h"
 
 namespace plategen {
 

@@ -1,4 +1,4 @@
-#include "FigureMask.h"
+#include "tools/plategen/FigureMask.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ShownPart.h"
+#include "tools/plategen/ShownPart.h"
 
 namespace plategen {
 

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QSize>
 
-#include "DotPacking.h"
-#include "PlateFigures.h"
-#include "ReadingModel.h"
+#include "core/ReadingModel.h"
+#include "tools/common/DotPacking.h"
+#include "tools/plategen/PlateFigures.h"
 
 namespace plategen {
 

@@ -1,4 +1,4 @@
-#include "JpegCodec.h"
+#include "tools/plategen/JpegCodec.h"
 
 #include <algorithm>
 #include <csetjmp>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RgbImage.h"
+#include "tools/common/RgbImage.h"
 
 namespace plategen {
 

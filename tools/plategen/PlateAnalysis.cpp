@@ -1,9 +1,9 @@
-#include "PlateAnalysis.h"
+#include "tools/plategen/PlateAnalysis.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Separability.h"
+#include "tools/plategen/Separability.h"
 
 namespace plategen {
 

@@ -3,11 +3,11 @@
 #include <map>
 #include <vector>
 
-#include "DisplayModels.h"
-#include "DotPacking.h"
-#include "PlateContrast.h"
-#include "RgbImage.h"
-#include "VisionModels.h"
+#include "tools/common/DotPacking.h"
+#include "tools/common/RgbImage.h"
+#include "tools/plategen/DisplayModels.h"
+#include "tools/plategen/PlateContrast.h"
+#include "tools/plategen/VisionModels.h"
 
 namespace plategen {
 

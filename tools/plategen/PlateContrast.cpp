@@ -1,4 +1,4 @@
-#include "PlateContrast.h"
+#include "tools/plategen/PlateContrast.h"
 
 #include <functional>
 #include <stdexcept>

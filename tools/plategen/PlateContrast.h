@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "AnomalousVision.h"
-#include "ReadingModel.h"
-#include "VisionModels.h"
+#include "core/ReadingModel.h"
+#include "tools/plategen/AnomalousVision.h"
+#include "tools/plategen/VisionModels.h"
 
 namespace plategen {
 

@@ -1,9 +1,9 @@
-#include "PlateDesign.h"
+#include "tools/plategen/PlateDesign.h"
 
 #include <stdexcept>
 
-#include "PlateSizes.h"
-#include "ReadingModel.h"
+#include "core/PlateSizes.h"
+#include "core/ReadingModel.h"
 
 namespace plategen {
 

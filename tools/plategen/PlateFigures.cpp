@@ -1,11 +1,11 @@
-#include "PlateFigures.h"
+#include "tools/plategen/PlateFigures.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
-#include "BuiltInBank.h"
-#include "Unit_3464_Function.h"
+#include "core/BuiltInBank.h"
+#include "core/Unit_3464_Function.h"
 
 namespace plategen {
 

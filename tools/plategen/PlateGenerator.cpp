@@ -1,15 +1,15 @@
-#include "PlateGenerator.h"
+#include "tools/plategen/PlateGenerator.h"
 
 #include <QImage>
 
-#include "DotPalette.h"
-#include "FigureMask.h"
-#include "JpegCodec.h"
-#include "PlateAnalysis.h"
-#include "PlateDesign.h"
-#include "PlateFigures.h"
-#include "PlatePainter.h"
-#include "PlateSizes.h"
+#include "core/PlateSizes.h"
+#include "tools/plategen/DotPalette.h"
+#include "tools/plategen/FigureMask.h"
+#include "tools/plategen/JpegCodec.h"
+#include "tools/plategen/PlateAnalysis.h"
+#include "tools/plategen/PlateDesign.h"
+#include "tools/plategen/PlateFigures.h"
+#include "tools/plategen/PlatePainter.h"
 
 namespace plategen {
 

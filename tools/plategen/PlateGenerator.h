@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "DotPacking.h"
-#include "RgbImage.h"
+#include "tools/common/DotPacking.h"
+#include "tools/common/RgbImage.h"
 
 namespace plategen {
 

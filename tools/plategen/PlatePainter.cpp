@@ -1,11 +1,11 @@
-#include "PlatePainter.h"
+#include "tools/plategen/PlatePainter.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 
-#include "ImageConversion.h"
+#include "tools/common/ImageConversion.h"
 
 namespace plategen {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "DotPacking.h"
-#include "DotPalette.h"
-#include "RgbImage.h"
+#include "tools/common/DotPacking.h"
+#include "tools/common/RgbImage.h"
+#include "tools/plategen/DotPalette.h"
 
 namespace plategen {
 

@@ -1,8 +1,8 @@
-#include "PlateTable.h"
+#include "tools/plategen/PlateTable.h"
 
 #include <cstdio>
 
-#include "PlateDesign.h"
+#include "tools/plategen/PlateDesign.h"
 
 namespace plategen {
 

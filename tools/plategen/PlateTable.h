@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PlateAnalysis.h"
+#include "tools/plategen/PlateAnalysis.h"
 
 namespace plategen {
 

@@ -1,4 +1,4 @@
-#include "Separability.h"
+#include "tools/plategen/Separability.h"
 
 #include <algorithm>
 #include <cmath>

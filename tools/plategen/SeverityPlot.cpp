@@ -1,4 +1,4 @@
-#include "SeverityPlot.h"
+#include "tools/plategen/SeverityPlot.h"
 
 #include <QColor>
 #include <QFont>

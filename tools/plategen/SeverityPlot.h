@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PlateContrast.h"
+#include "tools/plategen/PlateContrast.h"
 
 namespace plategen {
 

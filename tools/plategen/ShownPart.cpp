@@ -1,8 +1,8 @@
-#include "ShownPart.h"
+#include "tools/plategen/ShownPart.h"
 
 #include <algorithm>
 
-#include "PlateSizes.h"
+#include "core/PlateSizes.h"
 
 namespace plategen {
 

@@ -1,11 +1,11 @@
-#include "VerdictOdds.h"
+#include "tools/plategen/VerdictOdds.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "BuiltInBank.h"
-#include "QuestionBank.h"
-#include "ResultReport.h"
+#include "core/BuiltInBank.h"
+#include "core/QuestionBank.h"
+#include "core/ResultReport.h"
 
 namespace plategen {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "PlateVisibility.h"
+#include "core/PlateVisibility.h"
 
 namespace plategen {
 

@@ -1,10 +1,10 @@
-#include "VisibilityTable.h"
+#include "tools/plategen/VisibilityTable.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "PlateAnalysis.h"
-#include "PlateDesign.h"
+#include "tools/plategen/PlateAnalysis.h"
+#include "tools/plategen/PlateDesign.h"
 
 namespace plategen {
 
@@ -106,7 +106,7 @@ std::string FormatVisibilityTable(const std::vector<core::PlateFigureParts>& pla
            "// characters the part shows, then its contrast (ΔE*ab) against the ground for normal\n"
            "// vision, for protans and deutans of severity 0.1 to 1.0, and for the tritanope.\n"
            "\n"
-           "#include \"PlateVisibility.h\"\n"
+           "#include \"core/PlateVisibility.h\"\n"
            "\n"
            "namespace core {\n"
            "\n"
@@ -129,7 +129,7 @@ std::string FormatDisplayVisibilityTables(const std::vector<DisplayedPlates>& di
         "as\n"
         "// in the core's PlateVisibilityTable.cpp, on every display model but sRGB.\n"
         "\n"
-        "#include \"DisplayVisibilityTables.h\"\n"
+        "#include \"tests/core/DisplayVisibilityTables.h\"\n"
         "\n"
         "namespace core {\n"
         "\n"

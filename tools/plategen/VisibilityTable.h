@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "DisplayModels.h"
-#include "DotPacking.h"
-#include "PlateContrast.h"
-#include "PlateVisibility.h"
-#include "RgbImage.h"
+#include "core/PlateVisibility.h"
+#include "tools/common/DotPacking.h"
+#include "tools/common/RgbImage.h"
+#include "tools/plategen/DisplayModels.h"
+#include "tools/plategen/PlateContrast.h"
 
 namespace plategen {
 

@@ -1,6 +1,6 @@
-#include "VisionModels.h"
+#include "tools/plategen/VisionModels.h"
 
-#include "AnomalousVision.h"
+#include "tools/plategen/AnomalousVision.h"
 
 namespace plategen {
 

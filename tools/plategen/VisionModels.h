@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ColourScience.h"
+#include "tools/plategen/ColourScience.h"
 
 namespace plategen {
 

@@ -28,18 +28,18 @@
 #include <string>
 #include <vector>
 
-#include "ContactSheet.h"
-#include "DotManifest.h"
-#include "FontLoading.h"
-#include "ImageConversion.h"
-#include "JpegCodec.h"
-#include "PlateAnalysis.h"
-#include "PlateDesign.h"
-#include "PlateGenerator.h"
-#include "PlateSizes.h"
-#include "PlateTable.h"
-#include "SeverityPlot.h"
-#include "VisibilityTable.h"
+#include "core/PlateSizes.h"
+#include "tools/common/FontLoading.h"
+#include "tools/common/ImageConversion.h"
+#include "tools/plategen/ContactSheet.h"
+#include "tools/plategen/DotManifest.h"
+#include "tools/plategen/JpegCodec.h"
+#include "tools/plategen/PlateAnalysis.h"
+#include "tools/plategen/PlateDesign.h"
+#include "tools/plategen/PlateGenerator.h"
+#include "tools/plategen/PlateTable.h"
+#include "tools/plategen/SeverityPlot.h"
+#include "tools/plategen/VisibilityTable.h"
 
 namespace plategen {
 

@@ -1,4 +1,4 @@
-#include "FormBuilder.h"
+#include "ui/qt/FormBuilder.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,12 +17,12 @@
 #include <string>
 #include <utility>
 
-#include "BuildInfo.h"
-#include "BuiltInBank.h"
-#include "FormDefinition.h"
-#include "Plates.h"
-#include "ResourcePaths.h"
-#include "WebAddresses.h"
+#include "core/BuiltInBank.h"
+#include "form/FormDefinition.h"
+#include "form/WebAddresses.h"
+#include "generated/BuildInfo.h"
+#include "resources/ResourcePaths.h"
+#include "ui/qt/Plates.h"
 
 namespace qt {
 

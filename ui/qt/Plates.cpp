@@ -1,4 +1,4 @@
-#include "Plates.h"
+#include "ui/qt/Plates.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <utility>
 
-#include "PlateResources.h"
-#include "PlateSizes.h"
-#include "ResourceErrors.h"
+#include "core/PlateSizes.h"
+#include "form/PlateResources.h"
+#include "form/ResourceErrors.h"
 
 namespace qt {
 

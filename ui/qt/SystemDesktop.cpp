@@ -1,4 +1,4 @@
-#include "SystemDesktop.h"
+#include "ui/qt/SystemDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <QSpacerItem>
 #include <QUrl>
 
-#include "BuildInfo.h"
-#include "ErrorGuard.h"
+#include "form/ErrorGuard.h"
+#include "generated/BuildInfo.h"
 
 namespace qt {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "Desktop.h"
+#include "form/Desktop.h"
 
 namespace qt {
 

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/qt/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,9 +12,9 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "FormDefinition.h"
-#include "ResourcePaths.h"
-#include "SystemDesktop.h"
+#include "form/FormDefinition.h"
+#include "resources/ResourcePaths.h"
+#include "ui/qt/SystemDesktop.h"
 
 using namespace qt;
 

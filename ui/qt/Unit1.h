@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "FormBuilder.h"
-#include "FormController.h"
-#include "FormView.h"
-#include "Plates.h"
-#include "TestFlow.h"
-#include "WindowKeyboard.h"
+#include "core/TestFlow.h"
+#include "form/FormController.h"
+#include "form/FormView.h"
+#include "ui/qt/FormBuilder.h"
+#include "ui/qt/Plates.h"
+#include "ui/qt/WindowKeyboard.h"
 
 // The program's one window, built from the window's definition with Qt widgets. Its events run
 // the handlers the definition names, in the controller (form/FormController); the window only

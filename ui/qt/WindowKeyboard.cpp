@@ -1,4 +1,4 @@
-#include "WindowKeyboard.h"
+#include "ui/qt/WindowKeyboard.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <array>
 
-#include "FormBuilder.h"
+#include "ui/qt/FormBuilder.h"
 
 class QRadioButton;
 

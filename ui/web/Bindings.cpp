@@ -5,10 +5,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "FormDefinition.h"
-#include "PlateSizes.h"
-#include "Plates.h"
-#include "WebPage.h"
+#include "core/PlateSizes.h"
+#include "form/FormDefinition.h"
+#include "ui/web/Plates.h"
+#include "ui/web/WebPage.h"
 
 using emscripten::val;
 

@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "BuildInfo.h"
-#include "FormDefinition.h"
-#include "PageNotices.h"
-#include "PlateSizes.h"
-#include "Plates.h"
-#include "ViewingGuidance.h"
-#include "WebAddresses.h"
+#include "core/PlateSizes.h"
+#include "core/ViewingGuidance.h"
+#include "form/FormDefinition.h"
+#include "form/WebAddresses.h"
+#include "generated/BuildInfo.h"
+#include "ui/web/PageNotices.h"
+#include "ui/web/Plates.h"
 
 namespace web {
 

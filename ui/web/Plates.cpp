@@ -1,10 +1,10 @@
-#include "Plates.h"
+#include "ui/web/Plates.h"
 
 #include <stdexcept>
 
-#include "BuiltInBank.h"
-#include "PlateResources.h"
-#include "WebSite.h"
+#include "core/BuiltInBank.h"
+#include "form/PlateResources.h"
+#include "generated/WebSite.h"
 
 namespace web {
 

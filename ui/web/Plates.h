@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FormDefinition.h"
+#include "form/FormDefinition.h"
 
 namespace web {
 

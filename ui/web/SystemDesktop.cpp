@@ -1,9 +1,9 @@
-#include "SystemDesktop.h"
+#include "ui/web/SystemDesktop.h"
 
 #include <memory>
 #include <utility>
 
-#include "BuildInfo.h"
+#include "generated/BuildInfo.h"
 
 using emscripten::val;
 

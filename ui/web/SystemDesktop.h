@@ -2,7 +2,7 @@
 
 #include <emscripten/val.h>
 
-#include "Desktop.h"
+#include "form/Desktop.h"
 
 namespace web {
 

@@ -1,14 +1,14 @@
-#include "Unit1.h"
+#include "ui/web/Unit1.h"
 
 #include <utility>
 
-#include "BuildInfo.h"
-#include "FormDefinition.h"
-#include "ListIndexError.h"
-#include "PlateResources.h"
-#include "PlateSizes.h"
-#include "Plates.h"
-#include "ResourceErrors.h"
+#include "core/ListIndexError.h"
+#include "core/PlateSizes.h"
+#include "form/FormDefinition.h"
+#include "form/PlateResources.h"
+#include "form/ResourceErrors.h"
+#include "generated/BuildInfo.h"
+#include "ui/web/Plates.h"
 
 namespace web {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "FormView.h"
+#include "form/FormView.h"
 
 namespace web {
 

@@ -1,16 +1,16 @@
-#include "WebPage.h"
+#include "ui/web/WebPage.h"
 
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "Assessment.h"
-#include "Desktop.h"
-#include "FindingText.h"
-#include "FormDefinition.h"
-#include "PageNotices.h"
-#include "PlateSizes.h"
-#include "SystemDesktop.h"
+#include "core/Assessment.h"
+#include "core/FindingText.h"
+#include "core/PlateSizes.h"
+#include "form/Desktop.h"
+#include "form/FormDefinition.h"
+#include "ui/web/PageNotices.h"
+#include "ui/web/SystemDesktop.h"
 
 namespace web {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "FormController.h"
-#include "Unit1.h"
+#include "form/FormController.h"
+#include "ui/web/Unit1.h"
 
 namespace web {
 

@@ -1,11 +1,11 @@
-#include "Appearance.h"
+#include "ui/win32/Appearance.h"
 
 #include <cctype>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
 
-#include "Win32Utilities.h"
+#include "ui/win32/Win32Utilities.h"
 
 namespace win32 {
 

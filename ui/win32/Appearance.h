@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "FormDefinition.h"
+#include "form/FormDefinition.h"
 
 // How the main window looks: the visual style's palette, the colours the window paints its own
 // surfaces with, its Song fonts and its word-wrapped labels.

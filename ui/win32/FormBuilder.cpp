@@ -1,15 +1,15 @@
-#include "FormBuilder.h"
+#include "ui/win32/FormBuilder.h"
 
 #include <commctrl.h>
 
 #include <stdexcept>
 
-#include "BuildInfo.h"
-#include "BuiltInBank.h"
-#include "PageControl.h"
-#include "WebAddresses.h"
-#include "Win32Utilities.h"
-#include "WindowKeyboard.h"
+#include "core/BuiltInBank.h"
+#include "form/WebAddresses.h"
+#include "generated/BuildInfo.h"
+#include "ui/win32/PageControl.h"
+#include "ui/win32/Win32Utilities.h"
+#include "ui/win32/WindowKeyboard.h"
 
 namespace win32 {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Appearance.h"
-#include "FormDefinition.h"
-#include "Plates.h"
+#include "form/FormDefinition.h"
+#include "ui/win32/Appearance.h"
+#include "ui/win32/Plates.h"
 
 // Builds the main window's controls from the window's definition with native controls.
 namespace win32 {

@@ -1,9 +1,9 @@
-#include "PageControl.h"
+#include "ui/win32/PageControl.h"
 
 #include <commctrl.h>
 
-#include "Appearance.h"
-#include "Win32Utilities.h"
+#include "ui/win32/Appearance.h"
+#include "ui/win32/Win32Utilities.h"
 
 namespace win32 {
 

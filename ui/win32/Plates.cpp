@@ -1,4 +1,4 @@
-#include "Plates.h"
+#include "ui/win32/Plates.h"
 
 #include <objbase.h>
 #include <wincodec.h>
@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Appearance.h"
-#include "PlateResources.h"
-#include "PlateSizes.h"
-#include "ResourceErrors.h"
+#include "core/PlateSizes.h"
+#include "form/PlateResources.h"
+#include "form/ResourceErrors.h"
+#include "ui/win32/Appearance.h"
 
 namespace win32 {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "Win32Utilities.h"
+#include "ui/win32/Win32Utilities.h"
 
 // The pictures of the Windows program: decoding them from the program's resources with the
 // Windows Imaging Component, which ships with Windows (no image library is linked in), and the

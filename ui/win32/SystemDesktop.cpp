@@ -1,11 +1,11 @@
-#include "SystemDesktop.h"
+#include "ui/win32/SystemDesktop.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include "BuildInfo.h"
-#include "ErrorGuard.h"
-#include "Win32Utilities.h"
+#include "form/ErrorGuard.h"
+#include "generated/BuildInfo.h"
+#include "ui/win32/Win32Utilities.h"
 
 namespace win32 {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Desktop.h"
+#include "form/Desktop.h"
 
 // The Windows desktop: message boxes, the task dialog of the start-up error and the shell,
 // which hands web addresses to the default browser.

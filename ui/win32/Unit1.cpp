@@ -1,14 +1,14 @@
-#include "Unit1.h"
+#include "ui/win32/Unit1.h"
 
 #include <commctrl.h>
 
 #include <stdexcept>
 #include <utility>
 
-#include "Desktop.h"
-#include "ErrorGuard.h"
-#include "FormDefinition.h"
-#include "PageControl.h"
+#include "form/Desktop.h"
+#include "form/ErrorGuard.h"
+#include "form/FormDefinition.h"
+#include "ui/win32/PageControl.h"
 
 using namespace win32;
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "Appearance.h"
-#include "FormBuilder.h"
-#include "FormController.h"
-#include "FormView.h"
-#include "Plates.h"
-#include "TestFlow.h"
-#include "Win32Utilities.h"
-#include "WindowKeyboard.h"
+#include "core/TestFlow.h"
+#include "form/FormController.h"
+#include "form/FormView.h"
+#include "ui/win32/Appearance.h"
+#include "ui/win32/FormBuilder.h"
+#include "ui/win32/Plates.h"
+#include "ui/win32/Win32Utilities.h"
+#include "ui/win32/WindowKeyboard.h"
 
 namespace win32 {
 

@@ -1,10 +1,10 @@
-#include "Win32Utilities.h"
+#include "ui/win32/Win32Utilities.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
 
-#include "ResourceErrors.h"
+#include "form/ResourceErrors.h"
 
 namespace win32 {
 

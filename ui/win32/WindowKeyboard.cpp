@@ -1,8 +1,8 @@
-#include "WindowKeyboard.h"
+#include "ui/win32/WindowKeyboard.h"
 
 #include <map>
 
-#include "FormDefinition.h"
+#include "form/FormDefinition.h"
 
 namespace win32 {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "FormBuilder.h"
+#include "ui/win32/FormBuilder.h"
 
 // The main window's keyboard, as in a dialog: Tab in the order of the window's definition,
 // Enter on the focused push button, and the focus kept across deactivation. The program's

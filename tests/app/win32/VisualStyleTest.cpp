@@ -1,10 +1,10 @@
-#include "VisualStyle_win.h"
+#include "app/VisualStyle_win.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "RecordingDesktop.h"
+#include "tests/support/RecordingDesktop.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "SimulatedRuns.h"
+#include "tests/core/SimulatedRuns.h"
 
 int main() {
     std::cout << core::ConfusionTable();

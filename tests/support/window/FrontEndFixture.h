@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "RecordingDesktop.h"
-#include "WindowDriver.h"
+#include "tests/support/RecordingDesktop.h"
+#include "tests/support/window/WindowDriver.h"
 
 namespace window_suite {
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "BuildInfo.h"
-#include "ExpectedTexts.h"
-#include "MainWindowSuite.h"
-#include "PlateSizes.h"
+#include "core/PlateSizes.h"
+#include "generated/BuildInfo.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/window/MainWindowSuite.h"
 
 namespace window_suite {
 

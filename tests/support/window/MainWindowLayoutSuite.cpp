@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "BuildInfo.h"
-#include "BuiltInBank.h"
-#include "ExpectedTexts.h"
-#include "FormDefinition.h"
-#include "MainWindowSuite.h"
-#include "WebAddresses.h"
+#include "core/BuiltInBank.h"
+#include "form/FormDefinition.h"
+#include "form/WebAddresses.h"
+#include "generated/BuildInfo.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/window/MainWindowSuite.h"
 
 namespace window_suite {
 

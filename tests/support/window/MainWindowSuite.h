@@ -5,9 +5,9 @@
 #include <memory>
 #include <tuple>
 
-#include "MainWindowCases.h"
-#include "RecordingDesktop.h"
-#include "WindowDriver.h"
+#include "tests/support/MainWindowCases.h"
+#include "tests/support/RecordingDesktop.h"
+#include "tests/support/window/WindowDriver.h"
 
 // The main window's behaviour and layout as every desktop front end must have them, written
 // once over the WindowDriver. A front end's test program runs the whole suite on its windows

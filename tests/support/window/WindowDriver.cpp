@@ -1,4 +1,4 @@
-#include "WindowDriver.h"
+#include "tests/support/window/WindowDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "FormDefinition.h"
-#include "TestFlow.h"
+#include "core/TestFlow.h"
+#include "form/FormDefinition.h"
 
 // What the window tests that hold for every desktop front end need of a main window: acting on
 // it as a person does and reading back what it shows, in plain C++ (UTF-8 texts, pixels as

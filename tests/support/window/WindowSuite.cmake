@@ -10,5 +10,4 @@ function(add_window_suite target)
         "${dir}/MainWindowBehaviourSuite.cpp"
         "${dir}/MainWindowLayoutSuite.cpp"
         "${dir}/WindowDriver.cpp")
-    target_include_directories(${target} PRIVATE "${dir}" "${dir}/..")
 endfunction()

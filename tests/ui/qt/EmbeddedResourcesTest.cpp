@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "ResourcePaths.h"
+#include "resources/ResourcePaths.h"
 
 namespace qt {
 

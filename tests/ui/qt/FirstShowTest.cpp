@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "FormBuilder.h"
+#include "ui/qt/FormBuilder.h"
 
 namespace qt {
 

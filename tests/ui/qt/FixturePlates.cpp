@@ -1,10 +1,10 @@
-#include "FixturePlates.h"
+#include "tests/ui/qt/FixturePlates.h"
 
 #include <QFile>
 #include <stdexcept>
 
-#include "PlateSizes.h"
-#include "ResourcePaths.h"
+#include "core/PlateSizes.h"
+#include "resources/ResourcePaths.h"
 
 namespace qt {
 

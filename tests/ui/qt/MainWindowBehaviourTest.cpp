@@ -2,7 +2,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "WindowFixture.h"
+#include "tests/ui/qt/WindowFixture.h"
 
 namespace qt {
 

@@ -7,10 +7,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "FormDefinition.h"
-#include "MainWindowCases.h"
-#include "ResourcePaths.h"
-#include "WindowFixture.h"
+#include "form/FormDefinition.h"
+#include "resources/ResourcePaths.h"
+#include "tests/support/MainWindowCases.h"
+#include "tests/ui/qt/WindowFixture.h"
 
 namespace qt {
 

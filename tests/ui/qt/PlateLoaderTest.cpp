@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/ui/qt/QtPrinters.h"
 
 #include <QFile>
 
-#include "FixturePlates.h"
-#include "Plates.h"
-#include "ResourceErrors.h"
-#include "ResourcePaths.h"
+#include "form/ResourceErrors.h"
+#include "resources/ResourcePaths.h"
+#include "tests/ui/qt/FixturePlates.h"
+#include "ui/qt/Plates.h"
 
 namespace qt {
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFile>
 
-#include "ResourcePaths.h"
-#include "SystemDesktop.h"
+#include "resources/ResourcePaths.h"
+#include "ui/qt/SystemDesktop.h"
 
 using namespace qt;
 

@@ -1,4 +1,4 @@
-#include "QtWindowDriver.h"
+#include "tests/ui/qt/QtWindowDriver.h"
 
 #include <optional>
 #include <utility>
@@ -19,9 +19,9 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "FixturePlates.h"
-#include "MainWindowSuite.h"
-#include "Plates.h"
+#include "tests/support/window/MainWindowSuite.h"
+#include "tests/ui/qt/FixturePlates.h"
+#include "ui/qt/Plates.h"
 
 namespace qt {
 

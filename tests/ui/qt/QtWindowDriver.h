@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Unit1.h"
-#include "WindowDriver.h"
+#include "tests/support/window/WindowDriver.h"
+#include "ui/qt/Unit1.h"
 
 namespace qt {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/ui/qt/QtPrinters.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "ExpectedTexts.h"
-#include "RecordingDesktop.h"
-#include "SystemDesktop.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/RecordingDesktop.h"
+#include "ui/qt/SystemDesktop.h"
 
 namespace qt {
 

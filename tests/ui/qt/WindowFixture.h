@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/ui/qt/QtPrinters.h"
 
-#include "FrontEndFixture.h"
-#include "QtWindowDriver.h"
-#include "Unit1.h"
+#include "tests/support/window/FrontEndFixture.h"
+#include "tests/ui/qt/QtWindowDriver.h"
+#include "ui/qt/Unit1.h"
 
 namespace qt {
 

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "WindowFixture.h"
+#include "tests/ui/qt/WindowFixture.h"
 
 namespace qt {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/ui/qt/QtPrinters.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
 
-#include "FormBuilder.h"
+#include "ui/qt/FormBuilder.h"
 
 namespace qt {
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "Assessment.h"
-#include "AssessmentModel.h"
-#include "BuiltInBank.h"
-#include "FindingText.h"
-#include "MainWindowCases.h"
-#include "PageNotices.h"
-#include "PlateSizes.h"
-#include "QuestionBank.h"
-#include "SimulatedObserver.h"
-#include "SimulatedRuns.h"
-#include "ViewingGuidance.h"
+#include "core/Assessment.h"
+#include "core/AssessmentModel.h"
+#include "core/BuiltInBank.h"
+#include "core/FindingText.h"
+#include "core/PlateSizes.h"
+#include "core/QuestionBank.h"
+#include "core/ViewingGuidance.h"
+#include "tests/core/SimulatedObserver.h"
+#include "tests/core/SimulatedRuns.h"
+#include "tests/support/MainWindowCases.h"
+#include "ui/web/PageNotices.h"
 
 namespace {
 

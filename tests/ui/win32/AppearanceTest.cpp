@@ -1,4 +1,4 @@
-#include "Appearance.h"
+#include "ui/win32/Appearance.h"
 
 #include <gtest/gtest.h>
 

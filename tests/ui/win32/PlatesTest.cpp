@@ -1,6 +1,6 @@
 // Plates and pictures decoded from the resources linked into this test program, the same
 // resource script the program carries.
-#include "Plates.h"
+#include "ui/win32/Plates.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "PlateSizes.h"
-#include "ResourceErrors.h"
+#include "core/PlateSizes.h"
+#include "form/ResourceErrors.h"
 
 namespace win32 {
 

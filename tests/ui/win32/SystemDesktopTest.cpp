@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "BuildInfo.h"
-#include "RecordingDesktop.h"
-#include "SystemDesktop.h"
-#include "WebAddresses.h"
+#include "form/WebAddresses.h"
+#include "generated/BuildInfo.h"
+#include "tests/support/RecordingDesktop.h"
+#include "ui/win32/SystemDesktop.h"
 
 namespace win32 {
 

@@ -1,13 +1,13 @@
 // The Win32 helpers every part of the Windows program uses: text conversion and the resources
 // linked into this test program, the same resource script the program carries.
-#include "Win32Utilities.h"
+#include "ui/win32/Win32Utilities.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "PlateResources.h"
-#include "ResourceErrors.h"
+#include "form/PlateResources.h"
+#include "form/ResourceErrors.h"
 
 namespace win32 {
 

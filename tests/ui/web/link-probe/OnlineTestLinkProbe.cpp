@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Desktop.h"
-#include "FormController.h"
-#include "FormDefinition.h"
-#include "RecordingDesktop.h"
-#include "RecordingView.h"
+#include "form/Desktop.h"
+#include "form/FormController.h"
+#include "form/FormDefinition.h"
+#include "tests/form/RecordingView.h"
+#include "tests/support/RecordingDesktop.h"
 
 namespace {
 

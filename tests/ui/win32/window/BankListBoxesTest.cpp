@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "FormController.h"
-#include "ListIndexError.h"
-#include "Win32Utilities.h"
-#include "WindowFixture.h"
+#include "core/ListIndexError.h"
+#include "form/FormController.h"
+#include "tests/ui/win32/window/WindowFixture.h"
+#include "ui/win32/Win32Utilities.h"
 
 namespace win32 {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FormBuilder.h"
-#include "WindowFixture.h"
+#include "tests/ui/win32/window/WindowFixture.h"
+#include "ui/win32/FormBuilder.h"
 
 namespace win32 {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "FormBuilder.h"
-#include "MainWindowCases.h"
-#include "Plates.h"
-#include "Win32Utilities.h"
-#include "WindowFixture.h"
+#include "tests/support/MainWindowCases.h"
+#include "tests/ui/win32/window/WindowFixture.h"
+#include "ui/win32/FormBuilder.h"
+#include "ui/win32/Plates.h"
+#include "ui/win32/Win32Utilities.h"
 
 namespace win32 {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "FormBuilder.h"
-#include "FormDefinition.h"
-#include "PageControl.h"
-#include "Win32Utilities.h"
-#include "WindowFixture.h"
+#include "form/FormDefinition.h"
+#include "tests/ui/win32/window/WindowFixture.h"
+#include "ui/win32/FormBuilder.h"
+#include "ui/win32/PageControl.h"
+#include "ui/win32/Win32Utilities.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "Win32WindowDriver.h"
+#include "tests/ui/win32/window/Win32WindowDriver.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -8,12 +8,12 @@
 #include <cwctype>
 #include <stdexcept>
 
-#include "FormBuilder.h"
-#include "MainWindowSuite.h"
-#include "PageControl.h"
-#include "PlateResources.h"
-#include "ResourceErrors.h"
-#include "Win32Utilities.h"
+#include "form/PlateResources.h"
+#include "form/ResourceErrors.h"
+#include "tests/support/window/MainWindowSuite.h"
+#include "ui/win32/FormBuilder.h"
+#include "ui/win32/PageControl.h"
+#include "ui/win32/Win32Utilities.h"
 
 namespace win32 {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "Plates.h"
-#include "Unit1.h"
-#include "WindowDriver.h"
+#include "tests/support/window/WindowDriver.h"
+#include "ui/win32/Plates.h"
+#include "ui/win32/Unit1.h"
 
 namespace win32 {
 

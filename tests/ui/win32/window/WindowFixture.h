@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "FrontEndFixture.h"
-#include "Unit1.h"
-#include "Win32WindowDriver.h"
+#include "tests/support/window/FrontEndFixture.h"
+#include "tests/ui/win32/window/Win32WindowDriver.h"
+#include "ui/win32/Unit1.h"
 
 namespace win32 {
 
