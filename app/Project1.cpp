@@ -1,6 +1,8 @@
 // Quenvoria's entry point.
 #include "app/Entry.h"
+#include "ui/qt/SystemDesktop.h"
 
 int main(int argc, char** argv) {
-    return app::RunEntry(argc, argv);
+    qt::SystemDesktop desktop;
+    return app::RunEntry(argc, argv, desktop);
 }

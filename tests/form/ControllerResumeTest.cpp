@@ -18,7 +18,7 @@ namespace {
 
 class ControllerResumeTest : public testing::Test {
   protected:
-    ControllerResumeTest() : controller(view) {
+    ControllerResumeTest() : controller(view, desktop) {
         view.controller = &controller;
         controller.Run(form::WindowOnCreate);
         view.requests.clear();

@@ -47,7 +47,7 @@ class FormControllerTest : public testing::Test {
 
     test_support::RecordingDesktop desktop;
     RecordingView view;
-    form::FormController controller{view};
+    form::FormController controller{view, desktop};
 };
 
 TEST_F(FormControllerTest, CreationSetsTheCaptionsAndShowsQuestionOne) {

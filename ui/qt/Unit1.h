@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/TestFlow.h"
+#include "form/Desktop.h"
 #include "form/FormController.h"
 #include "form/FormView.h"
 #include "ui/qt/FormBuilder.h"
@@ -19,10 +20,11 @@
 class TForm1 : public QWidget, private form::FormView {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The window shows its boxes and opens its links on `desktop`, which outlives it.
+    explicit TForm1(form::Desktop& desktop, QWidget* parent = nullptr);
     // Takes the plates from `plateRoot` (a resource folder ending with "/") instead of the
     // program's own.
-    TForm1(const QString& plateRoot, QWidget* parent);
+    TForm1(form::Desktop& desktop, const QString& plateRoot, QWidget* parent);
     ~TForm1() override;
 
     // Shows plate n in Image1. Throws when the plate is missing or cannot be decoded; the

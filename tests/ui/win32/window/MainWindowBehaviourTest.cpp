@@ -43,8 +43,10 @@ TEST_F(Win32WindowTest, AnOptionTakingTheFocusIsNoChoice) {
 // The window as the program's entry makes it: shown, with the focus on Exit, the first control
 // of the Tab order; closing it by the title bar ends the message loop.
 TEST(ProgramMainWindowTest, OpensShownWithTheFocusOnExitAndClosingItEndsTheLoop) {
-    RecordingDesktop recorder;
-    const HWND window = CreateMainWindow(GetModuleHandleW(nullptr));
+    // The window lives until the program ends: so does its desktop.
+    static RecordingDesktop recorder;
+    recorder.Clear();
+    const HWND window = CreateMainWindow(GetModuleHandleW(nullptr), recorder);
     ASSERT_NE(window, nullptr);
     PumpMessages();
     EXPECT_TRUE(IsWindowVisible(window));
