@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/AssessmentModel.h"
+#include "core/AssessmentForTests.h"
 #include "core/BuiltInBank.h"
 #include "core/PlateVisibility.h"
 #include "core/ResultReport.h"

@@ -5,9 +5,9 @@
 
 #include "core/ListIndexError.h"
 #include "core/QuestionBank.h"
-#include "form/ControllerHandlers.h"
 #include "form/Desktop.h"
 #include "form/ErrorGuard.h"
+#include "form/FormControllerForTests.h"
 #include "form/FormDefinition.h"
 #include "form/WebAddresses.h"
 #include "generated/BuildInfo.h"

@@ -59,8 +59,6 @@ class FormController : private core::TestWindow {
     const core::TestFlow& Flow() const { return flow_; }
     const std::string& AppId() const { return appId_; }
     const std::string& AppTitle() const { return appTitle_; }
-    // The plate the test asked for most recently; plate 1 before any request.
-    int RequestedPlate() const { return requestedPlate_; }
 
     void FormCreate();
     void RadioButton1Click();
@@ -101,6 +99,7 @@ class FormController : private core::TestWindow {
     core::TestFlow flow_;
     std::string appId_;
     std::string appTitle_;
+    // The plate the test asked for most recently; plate 1 before any request.
     int requestedPlate_ = 1;
 };
 

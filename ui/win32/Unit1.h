@@ -26,10 +26,11 @@ using PlateSource = std::function<Bitmap(int plateNumber)>;
 
 // The program's one window (window class TForm1), built from the window's definition with
 // native controls. Its events run the handlers the definition names, in the controller
-// (form/FormController); the window only carries out what the controller asks of its controls.
+// (form/FormController); the window only carries out what the controller asks of its controls,
+// as the FormView it is.
 // No error leaves a window procedure. The window is made hidden, with its creation handler run;
 // Show puts it on screen.
-class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
+class TForm1 : public win32::WindowObject<TForm1>, public form::FormView {
   public:
     // The window shows its boxes and opens its links on `desktop`, which outlives it.
     TForm1(HINSTANCE instance, form::Desktop& desktop, win32::PlateSource plates = {});
@@ -50,8 +51,6 @@ class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
     // previous plate then stays.
     void LoadPlate(int plateNumber) override;
 
-    // The window as the controller sees it.
-    const form::FormView& View() const { return *this; }
     const core::TestFlow& Flow() const { return controller_->Flow(); }
     const std::string& AppId() const { return controller_->AppId(); }
     const std::string& AppTitle() const { return controller_->AppTitle(); }

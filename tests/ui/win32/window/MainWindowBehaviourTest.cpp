@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TestFlowForTests.h"
 #include "tests/support/MainWindowCases.h"
 #include "tests/ui/win32/window/WindowFixture.h"
 #include "ui/win32/FormBuilder.h"
@@ -36,7 +37,7 @@ TEST_F(Win32WindowTest, AnOptionTakingTheFocusIsNoChoice) {
     SetFocus(Find("RadioButton2"));
     PumpMessages();
     EXPECT_FALSE(window->IsChecked("RadioButton2"));
-    EXPECT_EQ(form->Flow().ChosenAnswer(), "");
+    EXPECT_EQ(core::ChosenAnswerOf(form->Flow()), "");
     EXPECT_FALSE(window->IsEnabled("Button_NextQ"));
 }
 

@@ -8,7 +8,8 @@
 #include "core/ReadingModel.h"
 
 // The model behind AssessReadings, for those who examine it (the tests, the page tests' cases):
-// whom it weighs, what it expects of each of them and how it bands severities.
+// whom it weighs, what it expects of each of them and how it bands severities. The program
+// itself only calls AssessReadings (core/Assessment.h).
 
 namespace core {
 
