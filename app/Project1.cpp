@@ -1,4 +1,5 @@
-// Quenvoria's entry point.
+// Quenvoria's entry point. Project1 is the name the window's original form gives the program's
+// project, kept.
 #include "app/Entry.h"
 #include "ui/qt/SystemDesktop.h"
 

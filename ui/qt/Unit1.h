@@ -14,6 +14,7 @@
 #include "ui/qt/Plates.h"
 #include "ui/qt/WindowKeyboard.h"
 
+// Unit1 and TForm1 are the names the window's original form gives its unit and class, kept.
 // The program's one window, built from the window's definition with Qt widgets. Its events run
 // the handlers the definition names, in the controller (form/FormController); the window only
 // carries out what the controller asks of its controls.

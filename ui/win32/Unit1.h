@@ -24,6 +24,7 @@ using PlateSource = std::function<Bitmap(int plateNumber)>;
 
 }  // namespace win32
 
+// Unit1 and TForm1 are the names the window's original form gives its unit and class, kept.
 // The program's one window (window class TForm1), built from the window's definition with
 // native controls. Its events run the handlers the definition names, in the controller
 // (form/FormController); the window only carries out what the controller asks of its controls,
