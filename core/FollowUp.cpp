@@ -20,6 +20,9 @@ constexpr double CatchShare = 0.6;
 // (FindingSettled), or with two missed catch trials.
 constexpr int FewestTrials = 40;
 constexpr int SettledLookedAtEvery = 5;
+// At the 40th trial, each of the finding's decisions has to be clear of its limit by this
+// (natural log); at the 90th, by nothing.
+constexpr double SettledFromLogMargin = 1.5;
 
 double CatchStep() {
     static const double step = CatchShare * GamutLimit(CatchDirection());
@@ -120,7 +123,11 @@ bool FollowUp::Settled() const {
     const int answered = static_cast<int>(answers_.size());
     // Looked at after every block of trials only: it takes a while to work out.
     if (answered < FewestTrials || answered % SettledLookedAtEvery != 0) return false;
-    return FindingSettled(InputsOfFinding());
+    // The margin asked for shrinks as the trials run out: near a band's edge or between two
+    // types, more trials would change little.
+    const double margin = SettledFromLogMargin * (MostFollowUpTrials - answered) /
+                          static_cast<double>(MostFollowUpTrials - FewestTrials);
+    return FindingSettled(InputsOfFinding(), margin);
 }
 
 bool FollowUp::Finished() const {

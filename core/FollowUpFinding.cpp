@@ -25,8 +25,6 @@ constexpr double TypeNamedFromLogRatio = 1.1;
 // Yellow-blue is named when the tritanope is this many times likelier than either red-green
 // type.
 constexpr double YellowBlueFromLogRatio = 2.3;
-// The finding is settled once each of its decisions is clear of its limit by this (natural log).
-constexpr double SettledFromLogMargin = 1.5;
 // The severity is shown when its posterior spread is at most this (in severity units).
 constexpr double SeverityShownUpTo = 0.1;
 
@@ -202,13 +200,13 @@ FollowUpFinding FindingOf(const FollowUpFindingInputs& inputs) {
     return finding;
 }
 
-bool FindingSettled(const FollowUpFindingInputs& inputs) {
+bool FindingSettled(const FollowUpFindingInputs& inputs, double margin) {
     if (inputs.missedCatches >= MissedCatchesUnreliable) return true;
     const std::vector<Weighed> all = WeighedObservers(inputs);
     const TypeDecision type = TypeOf(all);
-    if (type.margin < SettledFromLogMargin) return false;
+    if (type.margin < margin) return false;
     if (type.type == LikelyType::None) return true;
-    return ExtentOf(all, type.type).margin >= SettledFromLogMargin;
+    return ExtentOf(all, type.type).margin >= margin;
 }
 
 std::vector<double> PlateLogLikelihoods(const std::vector<std::string>& readings) {

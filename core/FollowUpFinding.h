@@ -33,8 +33,8 @@ struct FollowUpFindingInputs {
 FollowUpFinding FindingOf(const FollowUpFindingInputs& inputs);
 
 // Whether more trials are unlikely to change the type and extent: each decision the finding
-// makes is clear by a margin.
-bool FindingSettled(const FollowUpFindingInputs& inputs);
+// makes is clear of its limit by `margin` (natural log).
+bool FindingSettled(const FollowUpFindingInputs& inputs, double margin);
 
 // The log-likelihoods the plates' readings give each of AssessedObservers(), or none when there
 // are no readings or they fit no colour vision (AssessReadings finds them unreliable).

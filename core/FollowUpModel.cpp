@@ -22,7 +22,7 @@ constexpr double PatternSpread = 0.22;
 // Spread of the brightness balance among normal eyes (about ±10 %) and displays' primaries.
 constexpr double BrightnessSpread = 0.1;
 // Share of its largest value below which the tritan posterior is left out of the sums.
-constexpr double NegligibleShare = 1e-12;
+constexpr double NegligibleShare = 1e-9;
 // The step over which the observers' sensitivities are taken (u'v' units): small enough to be
 // linear, large enough to be exact in doubles.
 constexpr double ProbeStep = 0.01;
@@ -65,13 +65,18 @@ Kernel KernelOf(double gridStep, double shift, double spread) {
 std::vector<double> Smoothed(const std::vector<double>& likelihood, const Kernel& kernel, int from,
                              int to) {
     const int n = static_cast<int>(likelihood.size());
+    const int taps = static_cast<int>(kernel.weights.size());
+    // The likelihood padded with its edge values wherever the kernel reaches beyond the grid.
+    const int lowest = from + kernel.first, highest = to - 1 + kernel.first + taps - 1;
+    std::vector<double> padded;
+    for (int x = lowest; x <= highest; ++x) {
+        padded.push_back(likelihood[static_cast<std::size_t>(std::clamp(x, 0, n - 1))]);
+    }
     std::vector<double> out(likelihood.size(), 0.0);
     for (int z = from; z < to; ++z) {
+        const double* x = padded.data() + (z - from);
         double sum = 0;
-        for (std::size_t k = 0; k < kernel.weights.size(); ++k) {
-            const int x = std::clamp(z + kernel.first + static_cast<int>(k), 0, n - 1);
-            sum += likelihood[static_cast<std::size_t>(x)] * kernel.weights[k];
-        }
+        for (int k = 0; k < taps; ++k) sum += x[k] * kernel.weights[static_cast<std::size_t>(k)];
         out[static_cast<std::size_t>(z)] = sum;
     }
     return out;

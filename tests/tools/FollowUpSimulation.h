@@ -41,7 +41,7 @@ core::ScreenLight ScreenLightOf(DisplayModel display);
 inline constexpr int FollowUpRunsPerSubject = 1000;
 // The simulation's pictures are small: what the viewer sees is the mean colour of the ring's
 // dots against the field's, which a small picture carries as a large one does.
-inline constexpr int SimulationPictureSize = 48;
+inline constexpr int SimulationPictureSize = 40;
 
 struct FollowUpOutcomes {
     std::map<core::LikelyType, int> types;
