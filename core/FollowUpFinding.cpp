@@ -20,8 +20,10 @@ constexpr double PlateWeight = 0.5;
 // under some type and extent band than under normal vision.
 constexpr double DeficiencyNamedFromLogRatio = 2.3;  // ten to one
 // Protan or deutan is named only when it is this many times likelier than the other, all
-// severities weighed alike; otherwise the type is unclear. Three to one, as on the plates.
-constexpr double TypeNamedFromLogRatio = 1.1;
+// severities weighed alike; otherwise the type is unclear. Two and a half to one: the
+// brightness balance of mild weaknesses differs from normal by little more than normal eyes
+// differ among themselves.
+constexpr double TypeNamedFromLogRatio = 0.9;
 // Yellow-blue is named when the tritanope is this many times likelier than either red-green
 // type.
 constexpr double YellowBlueFromLogRatio = 2.3;
