@@ -83,12 +83,14 @@ struct FollowUpFindingInputs;  // FollowUpFinding.h
 
 class FollowUp {
   public:
-    // The same seed and the same answers give the same trials and the same finding.
+    // The same seed and the same answers give the same trials and the same finding. Pictures are
+    // pictureSize pixels square; throws std::invalid_argument below 32.
     explicit FollowUp(std::uint64_t seed, int pictureSize = DefaultFollowUpPictureSize);
 
     // The readings the same user gave on the plates (one per plate, plate 1 first), weighed
     // together with the follow-up's measurements in the finding. Without them the finding rests
-    // on the follow-up alone.
+    // on the follow-up alone, and so it does when the readings fit no colour vision. Throws
+    // std::invalid_argument unless there is one reading per plate (or none).
     void CombineWithPlates(const std::vector<std::string>& plateReadings);
 
     bool Finished() const;
