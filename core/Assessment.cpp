@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/AssessmentForTests.h"
+#include "core/AssessmentModel.h"
 #include "core/BuiltInBank.h"
 #include "core/PlateVisibility.h"
 #include "core/ResultReport.h"

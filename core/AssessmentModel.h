@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Assessment.h"
+#include "core/ReadingModel.h"
+
+// The model behind AssessReadings, which the follow-up weighs along with its own measurements:
+// whom it weighs, how likely readings are for each of them and how it bands severities.
+
+namespace core {
+
+// The extent band a severity (in tenths, 0 for normal vision) falls in.
+LikelyExtent ExtentOfSeverity(int severityTenths);
+
+// Every observer the assessment weighs: normal vision, protans and deutans of every severity,
+// and the tritanope.
+const std::vector<Observer>& AssessedObservers();
+
+// Log-likelihood of the readings for one observer.
+double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer);
+
+}  // namespace core
