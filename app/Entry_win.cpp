@@ -39,9 +39,11 @@ int RunWindowsEntry(HINSTANCE instance, const MainWindowMaker& makeMainWindow) {
     InitialiseCommonControls();
     // The picture decoder is a COM component; the one thread is a single-threaded apartment.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    ActivateVisualStyle(BuildInfo::VisualStyleName);
+    // The boxes and the shell for the whole run, the window's among them.
+    static win32::SystemDesktop desktop;
+    ActivateVisualStyle(BuildInfo::VisualStyleName, desktop);
 
-    HWND mainWindow = makeMainWindow(instance);
+    HWND mainWindow = makeMainWindow(instance, desktop);
     if (mainWindow == nullptr) return 0;
     win32::SetMainWindow(mainWindow);
     RunMessageLoop(mainWindow);

@@ -1,6 +1,9 @@
-// Quenvoria's entry point.
+// Quenvoria's entry point. Project1 is the name the window's original form gives the program's
+// project, kept.
 #include "app/Entry.h"
+#include "ui/qt/SystemDesktop.h"
 
 int main(int argc, char** argv) {
-    return app::RunEntry(argc, argv);
+    qt::SystemDesktop desktop;
+    return app::RunEntry(argc, argv, desktop);
 }

@@ -1,4 +1,5 @@
-// Quenvoria's entry point on Windows.
+// Quenvoria's entry point on Windows. Project1 is the name the window's original form gives the
+// program's project, kept.
 #include <windows.h>
 
 #include "app/Entry_win.h"

@@ -36,10 +36,11 @@ std::optional<QString> FindStyleSheet(const QString& name, const QString& folder
     return std::nullopt;
 }
 
-bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder) {
+bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder,
+                         form::Desktop& desktop) {
     const auto sheet = FindStyleSheet(name, folder);
     if (!sheet) {
-        form::CurrentDesktop().ShowStartupError(form::StyleNotFoundMessage(name.toStdString()));
+        desktop.ShowStartupError(form::StyleNotFoundMessage(name.toStdString()));
         return false;
     }
     app.setStyleSheet(*sheet);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "form/Desktop.h"
+
 class QApplication;
 
 namespace app {
@@ -15,9 +17,10 @@ namespace app {
 // since a damaged program should not pretend the style is merely absent.
 std::optional<QString> FindStyleSheet(const QString& name, const QString& folder);
 
-// Gives `app` the style `name` from `folder`. When it is missing, shows the desktop's start-up
-// error box (form/Desktop.h) with form::StyleNotFoundMessage and leaves the application in the
-// system's own look. True when applied.
-bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder);
+// Gives `app` the style `name` from `folder`. When it is missing, shows the start-up error box
+// of `desktop` with form::StyleNotFoundMessage and leaves the application in the system's own
+// look. True when applied.
+bool ActivateVisualStyle(QApplication& app, const QString& name, const QString& folder,
+                         form::Desktop& desktop);
 
 }  // namespace app

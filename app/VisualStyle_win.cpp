@@ -44,10 +44,10 @@ std::optional<std::string> FindStyleResource(const std::string& name, HMODULE mo
     return std::nullopt;
 }
 
-bool ActivateVisualStyle(const std::string& name, HMODULE module) {
+bool ActivateVisualStyle(const std::string& name, form::Desktop& desktop, HMODULE module) {
     const auto text = FindStyleResource(name, module);
     if (!text) {
-        form::CurrentDesktop().ShowStartupError(form::StyleNotFoundMessage(name));
+        desktop.ShowStartupError(form::StyleNotFoundMessage(name));
         return false;
     }
     // Lives for the rest of the run, as the window paints with it until the end.

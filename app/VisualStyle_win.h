@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "form/Desktop.h"
 #include "ui/win32/Appearance.h"
 
 namespace app {
@@ -17,10 +18,10 @@ namespace app {
 std::optional<std::string> FindStyleResource(const std::string& name, HMODULE module = nullptr);
 
 // Makes the style `name` the program's active style for the rest of the run. When it is
-// missing, shows the start-up error box of the current desktop (form::StyleNotFoundMessage) and
-// leaves the program in the system's own look; returns whether the style was applied. A style that
-// is present but not readable throws, as a damaged program should not pass for one without its
+// missing, shows the start-up error box of `desktop` (form::StyleNotFoundMessage) and leaves the
+// program in the system's own look; returns whether the style was applied. A style that is
+// present but not readable throws, as a damaged program should not pass for one without its
 // style.
-bool ActivateVisualStyle(const std::string& name, HMODULE module = nullptr);
+bool ActivateVisualStyle(const std::string& name, form::Desktop& desktop, HMODULE module = nullptr);
 
 }  // namespace app

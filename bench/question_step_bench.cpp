@@ -40,8 +40,7 @@ double SecondsOf(Action&& action) {
 
 void BM_AdvanceQuestionAndPaint(benchmark::State& state) {
     SilentDesktop silent;
-    form::Desktop* previous = form::InstallDesktop(&silent);
-    TForm1 form;
+    TForm1 form(silent);
     form.show();
     QApplication::processEvents();
     QAbstractButton* option = Button(form, "RadioButton1");
@@ -49,7 +48,6 @@ void BM_AdvanceQuestionAndPaint(benchmark::State& state) {
     QAbstractButton* restart = Button(form, "Button_RQ");
     if (!option || !next || !restart) {
         state.SkipWithError("the window lacks its option, Next or Restart button");
-        form::InstallDesktop(previous);
         return;
     }
     for (auto _ : state) {
@@ -64,11 +62,11 @@ void BM_AdvanceQuestionAndPaint(benchmark::State& state) {
             form.repaint();
         }));
     }
-    form::InstallDesktop(previous);
 }
 
 void BM_RepaintQuenvoria(benchmark::State& state) {
-    TForm1 form;
+    SilentDesktop silent;
+    TForm1 form(silent);
     form.show();
     QApplication::processEvents();
     for (auto _ : state) state.SetIterationTime(SecondsOf([&] { form.repaint(); }));

@@ -2,7 +2,9 @@
 // start-up benchmark launches it to time the way to the first visible window.
 #include "app/Entry.h"
 #include "bench/QuitOnFirstPaint.h"
+#include "ui/qt/SystemDesktop.h"
 
 int main(int argc, char** argv) {
-    return app::RunEntry(argc, argv, bench::QuitOnFirstPaint);
+    qt::SystemDesktop desktop;
+    return app::RunEntry(argc, argv, desktop, bench::QuitOnFirstPaint);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/AssessmentForTests.h"
 #include "core/AssessmentModel.h"
 #include "core/BuiltInBank.h"
 #include "core/PlateVisibility.h"

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "core/Assessment.h"
 #include "core/ReadingModel.h"
 
-// The model behind AssessReadings, for those who examine it (the tests, the page tests' cases):
-// whom it weighs, what it expects of each of them and how it bands severities.
+// The model behind AssessReadings that the follow-up weighs its own measurements against: whom
+// it weighs, how likely the readings are for each of them and how it bands severities.
 
 namespace core {
 
@@ -18,10 +17,6 @@ LikelyExtent ExtentOfSeverity(int severityTenths);
 // Every observer the assessment weighs: normal vision, protans and deutans of every severity,
 // and the tritanope.
 const std::vector<Observer>& AssessedObservers();
-
-// Probability that the observer chooses each of plate n's three options, in the bank's order
-// (OptionsOf the built-in bank). Throws std::out_of_range for a plate that does not exist.
-std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer);
 
 // Log-likelihood of the readings for one observer.
 double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/AssessmentWordsForTests.h"
+
 namespace core {
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/Assessment.h"
 
@@ -20,9 +19,5 @@ std::string ExtentName(LikelyExtent extent);  // "none found", "mild", "moderate
 std::string TypeText(LikelyType type);
 // "轻度", "中度", "重度"; empty for NoneFound.
 std::string ExtentText(LikelyExtent extent);
-
-// Every type and every extent, in the order of their declaration.
-std::vector<LikelyType> EveryLikelyType();
-std::vector<LikelyExtent> EveryLikelyExtent();
 
 }  // namespace core

@@ -6,6 +6,7 @@
 
 #include "core/QuestionBank.h"
 #include "core/ResultReport.h"
+#include "core/TestFlowForTests.h"
 
 namespace core {
 
@@ -114,6 +115,10 @@ void TestFlow::ShowCurrentQuestion() {
     window_.SetProgressText(ProgressText(questionIndex_));
     window_.ShowPlate(questionIndex_ + 1);
     window_.SetOptionCaptions(OptionsOf(bank_, questionIndex_));
+}
+
+const std::string& ChosenAnswerOf(const TestFlow& flow) {
+    return flow.chosenAnswer_;
 }
 
 }  // namespace core

@@ -33,11 +33,13 @@ class TestFlow {
 
     int QuestionIndex() const { return questionIndex_; }
     int CorrectCount() const { return correctCount_; }
-    const std::string& ChosenAnswer() const { return chosenAnswer_; }
     // The reading judged on each question so far, question 1 first.
     const std::vector<std::string>& ChosenReadings() const { return chosenReadings_; }
 
   private:
+    // The tests read the choice the next advance judges (core/TestFlowForTests.h).
+    friend const std::string& ChosenAnswerOf(const TestFlow& flow);
+
     void FinishTest();
     void ShowCurrentQuestion();
 

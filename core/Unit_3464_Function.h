@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+// Unit_3464_Function is the name the window's original form gives the splitter's unit, kept.
 namespace core {
 
 // Cuts `text` into the pieces between occurrences of `separator`, in order, empty pieces

@@ -3,8 +3,9 @@
 #include <string>
 
 // Where the program meets the desktop besides its own window: modal boxes and the web addresses
-// it hands to the browser. Everything goes through the desktop installed here, so tests record
-// what the program would show or open instead of waiting for a person or starting a browser.
+// it hands to the browser. Each front end implements it with its toolkit and hands it to the
+// controller with the window; tests hand in recorders instead, which note what the program would
+// show or open instead of waiting for a person or starting a browser.
 namespace form {
 
 class Desktop {
@@ -24,14 +25,5 @@ class Desktop {
     // Hands `address` to the default browser. Whether one opens is never examined.
     virtual void OpenAddress(const std::string& address) = 0;
 };
-
-// The desktop in use: the installed one, else the front end's SystemDesktop().
-Desktop& CurrentDesktop();
-// Installs `desktop` (nullptr restores the system's) and returns the one it replaces.
-Desktop* InstallDesktop(Desktop* desktop);
-
-// The real boxes and browser of the toolkit the program is built with; each front end defines
-// it.
-Desktop& SystemDesktop();
 
 }  // namespace form

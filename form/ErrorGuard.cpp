@@ -1,15 +1,24 @@
 #include "form/ErrorGuard.h"
 
 #include <exception>
+#include <utility>
 
 namespace form {
 
 namespace {
 
-// Program-raised clicks in progress, and the error one of them ended with. The error is
-// carried across the toolkit's frames instead of being thrown through them.
-int raisedClickDepth = 0;
-std::exception_ptr raisedClickError;
+// Counts one raised click in progress for as long as it lives, whether delivery returns or
+// throws.
+class RaisedClickInProgress {
+  public:
+    explicit RaisedClickInProgress(int& depth) : depth_(depth) { ++depth_; }
+    ~RaisedClickInProgress() { --depth_; }
+    RaisedClickInProgress(const RaisedClickInProgress&) = delete;
+    RaisedClickInProgress& operator=(const RaisedClickInProgress&) = delete;
+
+  private:
+    int& depth_;
+};
 
 std::string MessageOf(const std::exception_ptr& error) {
     try {
@@ -37,27 +46,27 @@ std::string StyleNotFoundMessage(const std::string& name) {
     return "Style '" + name + "' not found";
 }
 
-void RunHandler(const std::function<void()>& handler, const ErrorShower& showError) {
+void ErrorGuard::Run(const std::function<void()>& handler, const ErrorShower& showError) {
     try {
         handler();
     } catch (...) {
-        if (raisedClickDepth > 0) {
-            raisedClickError = std::current_exception();
+        if (raisedClickDepth_ > 0) {
+            raisedClickError_ = std::current_exception();
             return;
         }
+        // The outermost handler ends here, with whatever it raised: an error a raised click
+        // left behind belongs to it and goes with it.
+        raisedClickError_ = nullptr;
         showError(ErrorBoxText(MessageOf(std::current_exception())));
     }
 }
 
-void RunRaisedClick(const std::function<void()>& deliverClick) {
-    ++raisedClickDepth;
-    deliverClick();
-    --raisedClickDepth;
-    if (raisedClickError) {
-        std::exception_ptr error = raisedClickError;
-        raisedClickError = nullptr;
-        std::rethrow_exception(error);
+void ErrorGuard::RunRaisedClick(const std::function<void()>& deliverClick) {
+    {
+        const RaisedClickInProgress inProgress(raisedClickDepth_);
+        deliverClick();
     }
+    if (raisedClickError_) std::rethrow_exception(std::exchange(raisedClickError_, nullptr));
 }
 
 }  // namespace form

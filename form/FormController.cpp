@@ -5,9 +5,9 @@
 
 #include "core/ListIndexError.h"
 #include "core/QuestionBank.h"
-#include "form/ControllerHandlers.h"
 #include "form/Desktop.h"
 #include "form/ErrorGuard.h"
+#include "form/FormControllerForTests.h"
 #include "form/FormDefinition.h"
 #include "form/WebAddresses.h"
 #include "generated/BuildInfo.h"
@@ -87,12 +87,13 @@ std::string ListBoxBankLines::LineOf(std::string_view listBox, int index) const 
     return view_.ItemText(listBox, index);
 }
 
-FormController::FormController(FormView& view) : view_(view), bank_(view), flow_(bank_, *this) {}
+FormController::FormController(FormView& view, Desktop& desktop)
+    : view_(view), desktop_(desktop), bank_(view), flow_(bank_, *this) {}
 
 void FormController::Run(std::string_view handler) {
     const Handler run = HandlerNamed(handler);
-    RunHandler([this, run] { (this->*run)(); },
-               [](const std::string& text) { CurrentDesktop().ShowError(text); });
+    guard_.Run([this, run] { (this->*run)(); },
+               [this](const std::string& text) { ShowError(text); });
 }
 
 bool FormController::Resume(const std::vector<std::string>& readings, int chosenOption) {
@@ -101,8 +102,8 @@ bool FormController::Resume(const std::vector<std::string>& readings, int chosen
         (finished && chosenOption != 0)) {
         return false;
     }
-    RunHandler([this, &readings] { flow_.ResumeTest(readings); },
-               [](const std::string& text) { CurrentDesktop().ShowError(text); });
+    guard_.Run([this, &readings] { flow_.ResumeTest(readings); },
+               [this](const std::string& text) { ShowError(text); });
     if (chosenOption != 0) {
         view_.SetChecked(OptionName(chosenOption), true);
         Run(ControlNamed(OptionName(chosenOption)).OnClick);
@@ -144,12 +145,12 @@ void FormController::Button1Click() {
 }
 
 void FormController::Button2Click() {
-    CurrentDesktop().OpenAddress(
+    desktop_.OpenAddress(
         UpdateAddress(BuildInfo::SiteBaseAddress, appId_, view_.Text("Edit_SoftVer")));
 }
 
 void FormController::Button3Click() {
-    CurrentDesktop().OpenAddress(OnlineTestAddress(BuildInfo::SiteBaseAddress));
+    desktop_.OpenAddress(OnlineTestAddress(BuildInfo::SiteBaseAddress));
 }
 
 void FormController::SetOptionCaptions(const core::Options& captions) {
@@ -181,7 +182,7 @@ void FormController::EnableResultAndRestart(bool enabled) {
 
 void FormController::ShowPlate(int plateNumber) {
     requestedPlate_ = plateNumber;
-    RunRaisedClick([this] { view_.RaiseClick("Button_LoadPic"); });
+    guard_.RunRaisedClick([this] { view_.RaiseClick("Button_LoadPic"); });
 }
 
 void FormController::SetProgressText(const std::string& text) {
@@ -193,11 +194,15 @@ void FormController::SetCountText(const std::string& text) {
 }
 
 void FormController::ShowMessage(const std::string& text) {
-    CurrentDesktop().ShowMessage(text);
+    desktop_.ShowMessage(text);
+}
+
+void FormController::ShowError(const std::string& text) {
+    desktop_.ShowError(text);
 }
 
 void FormController::RunResultReport() {
-    RunRaisedClick([this] { view_.RaiseClick("Button_result"); });
+    guard_.RunRaisedClick([this] { view_.RaiseClick("Button_result"); });
 }
 
 }  // namespace form

@@ -7,12 +7,14 @@
 #include "core/BankLines.h"
 #include "core/TestFlow.h"
 #include "core/TestWindow.h"
+#include "form/Desktop.h"
+#include "form/ErrorGuard.h"
 #include "form/FormView.h"
 
 // The main window's behaviour, once for every front end: the handlers of TForm1, the test they
 // run and the web pages they open. The front end builds the controls from the definition and
 // calls Run with the handler a control's event names; the controller answers through the
-// FormView the front end implements and through the desktop (form/Desktop.h).
+// FormView and the Desktop (form/Desktop.h) the front end hands it.
 namespace form {
 
 // The question bank as the window keeps it: the question lines in the hidden list box
@@ -33,7 +35,8 @@ class ListBoxBankLines : public core::BankLines {
 
 class FormController : private core::TestWindow {
   public:
-    explicit FormController(FormView& view);
+    // `view` and `desktop` outlive the controller.
+    FormController(FormView& view, Desktop& desktop);
     FormController(const FormController&) = delete;
     FormController& operator=(const FormController&) = delete;
 
@@ -48,11 +51,14 @@ class FormController : private core::TestWindow {
     // change nothing and return false.
     bool Resume(const std::vector<std::string>& readings, int chosenOption);
 
+    // The window's guard, for the front end's own work that may run a handler (a window
+    // procedure that delivers a raised click): such work goes through the same guard as the
+    // handlers, so that a raised click's error reaches the handler that raised it.
+    ErrorGuard& Guard() { return guard_; }
+
     const core::TestFlow& Flow() const { return flow_; }
     const std::string& AppId() const { return appId_; }
     const std::string& AppTitle() const { return appTitle_; }
-    // The plate the test asked for most recently; plate 1 before any request.
-    int RequestedPlate() const { return requestedPlate_; }
 
     void FormCreate();
     void RadioButton1Click();
@@ -83,11 +89,17 @@ class FormController : private core::TestWindow {
     // Raises the click of Button_result, even while it is disabled.
     void RunResultReport() override;
 
+    // Shows an error that ended a handler in the desktop's error box.
+    void ShowError(const std::string& text);
+
     FormView& view_;
+    Desktop& desktop_;
+    ErrorGuard guard_;
     ListBoxBankLines bank_;
     core::TestFlow flow_;
     std::string appId_;
     std::string appTitle_;
+    // The plate the test asked for most recently; plate 1 before any request.
     int requestedPlate_ = 1;
 };
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,8 +71,8 @@ TEST(Entry, ShowsForm1InTheLunaLookInChineseWhateverTheCommandLineAndEndsWithZer
                     geometryOption, geometry, ownArgument, nullptr};
     int argc = 7;
     SeenAtShow seen;
-    std::optional<RecordingDesktop> boxes(std::in_place);
-    const int exitCode = RunEntry(argc, argv, [&seen](QWidget& window) {
+    RecordingDesktop boxes;
+    const int exitCode = RunEntry(argc, argv, boxes, [&seen](QWidget& window) {
         seen.called = true;
         seen.isTForm1 = qobject_cast<TForm1*>(&window) != nullptr;
         seen.visible = window.isVisible();
@@ -88,8 +87,7 @@ TEST(Entry, ShowsForm1InTheLunaLookInChineseWhateverTheCommandLineAndEndsWithZer
         QTimer::singleShot(0, &window, &QWidget::close);
     });
 
-    const std::vector<std::string> shown = boxes->messages, errors = boxes->errors;
-    boxes.reset();
+    const std::vector<std::string>&shown = boxes.messages, &errors = boxes.errors;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(shown.empty()) << shown.front();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Entry.h"
+#include "ui/qt/SystemDesktop.h"
 
 namespace {
 
@@ -142,7 +143,9 @@ void CheckNotMirrored() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::RunEntry(argc, argv, [](QWidget& window) {
+    // The program's own desktop: the player answers its real boxes.
+    qt::SystemDesktop desktop;
+    app::RunEntry(argc, argv, desktop, [](QWidget& window) {
         CheckNotMirrored();
         new Player(window);
     });

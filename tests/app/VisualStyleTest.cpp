@@ -24,6 +24,7 @@
 #include "form/ErrorGuard.h"
 #include "resources/ResourcePaths.h"
 #include "tests/support/RecordingDesktop.h"
+#include "ui/qt/SystemDesktop.h"
 
 namespace app {
 
@@ -83,7 +84,7 @@ class StyleActivation : public StyleFolder {
     void TearDown() override { qApp->setStyleSheet(QString()); }
 
     bool Activate(const char* name) {
-        return ActivateVisualStyle(*qApp, QString::fromUtf8(name), folder.path());
+        return ActivateVisualStyle(*qApp, QString::fromUtf8(name), folder.path(), desktop);
     }
 
     const QString SystemLook = QStringLiteral("/* system look */");
@@ -133,7 +134,7 @@ TEST(StyleErrorBox, IsCaptionedErrorWithTheCriticalIconAndOnlyAChineseClose) {
         }
     });
     closer.start();
-    form::SystemDesktop().ShowStartupError(form::StyleNotFoundMessage("Luna"));
+    qt::SystemDesktop().ShowStartupError(form::StyleNotFoundMessage("Luna"));
     closer.stop();
 
     ASSERT_TRUE(seen.found);

@@ -7,8 +7,9 @@
 #include <tuple>
 
 #include "core/Assessment.h"
-#include "core/AssessmentModel.h"
+#include "core/AssessmentForTests.h"
 #include "core/AssessmentWords.h"
+#include "core/AssessmentWordsForTests.h"
 #include "core/BuiltInBank.h"
 #include "core/PlateSizes.h"
 #include "core/PlateVisibility.h"

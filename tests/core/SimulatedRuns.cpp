@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <random>
 
-#include "core/AssessmentModel.h"
+#include "core/AssessmentForTests.h"
 #include "core/AssessmentWords.h"
+#include "core/AssessmentWordsForTests.h"
 
 namespace core {
 

@@ -9,6 +9,7 @@
 #include "core/ListIndexError.h"
 #include "core/QuestionBank.h"
 #include "core/TestFlow.h"
+#include "core/TestFlowForTests.h"
 #include "tests/core/RecordingWindow.h"
 
 namespace core {
@@ -54,7 +55,7 @@ TEST_F(FlowFixture, StartShowsQuestionOneWithoutChangingEnabledStates) {
                                     "progress 当前为第1题"}));
     EXPECT_EQ(flow.QuestionIndex(), 0);
     EXPECT_EQ(flow.CorrectCount(), 0);
-    EXPECT_EQ(flow.ChosenAnswer(), "");
+    EXPECT_EQ(core::ChosenAnswerOf(flow), "");
 }
 
 TEST_F(FlowFixture, ChoosingEnablesNextAndTakesTheCaption) {
@@ -62,7 +63,7 @@ TEST_F(FlowFixture, ChoosingEnablesNextAndTakesTheCaption) {
     window.ClearLog();
     flow.ChooseOption(2);
     EXPECT_EQ(window.requests, (Log{"next on"}));
-    EXPECT_EQ(flow.ChosenAnswer(), "27");
+    EXPECT_EQ(core::ChosenAnswerOf(flow), "27");
 }
 
 TEST_F(FlowFixture, AdvanceJudgesThenShowsTheNextQuestion) {
@@ -74,7 +75,7 @@ TEST_F(FlowFixture, AdvanceJudgesThenShowsTheNextQuestion) {
                                     "captions 888 628 608"}));
     EXPECT_EQ(flow.CorrectCount(), 1);
     EXPECT_EQ(flow.QuestionIndex(), 1);
-    EXPECT_EQ(flow.ChosenAnswer(), "17") << "an advance keeps the last choice";
+    EXPECT_EQ(core::ChosenAnswerOf(flow), "17") << "an advance keeps the last choice";
 }
 
 TEST_F(FlowFixture, OnlyTheLastSelectionBeforeNextIsJudged) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/QuestionBank.h"
+#include "core/TestFlowForTests.h"
 #include "form/FormController.h"
 #include "form/FormDefinition.h"
 #include "tests/form/RecordingView.h"
@@ -18,7 +19,7 @@ namespace {
 
 class ControllerResumeTest : public testing::Test {
   protected:
-    ControllerResumeTest() : controller(view) {
+    ControllerResumeTest() : controller(view, desktop) {
         view.controller = &controller;
         controller.Run(form::WindowOnCreate);
         view.requests.clear();
@@ -50,7 +51,7 @@ TEST_F(ControllerResumeTest, SelectsTheStoredChoiceAsTheUserWould) {
     EXPECT_EQ(view.panels[0], "当前为第4题");
     EXPECT_TRUE(Requested("check RadioButton2"));
     EXPECT_TRUE(view.Enabled("Button_NextQ"));
-    EXPECT_EQ(controller.Flow().ChosenAnswer(), "圆形");
+    EXPECT_EQ(core::ChosenAnswerOf(controller.Flow()), "圆形");
     view.Click("Button_NextQ");  // "圆形" is the right answer of question 4
     EXPECT_EQ(controller.Flow().CorrectCount(), 3);
     EXPECT_EQ(controller.Flow().QuestionIndex(), 4);

@@ -41,23 +41,37 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersAboveIt) {
 
 namespace {
 
-// The guard as every front end uses it, with the shown texts recorded.
+// One window's guard as every front end uses it, with the shown texts recorded.
 class ErrorGuardTest : public testing::Test {
   protected:
+    // Whether a handler goes on after a click it raises that ends without error, as it should
+    // whatever came before.
+    bool GoesOnAfterACleanRaisedClick() {
+        bool continued = false;
+        guard.Run(
+            [&] {
+                guard.RunRaisedClick([] {});
+                continued = true;
+            },
+            recorder);
+        return continued;
+    }
+
+    form::ErrorGuard guard;
     form::ErrorShower recorder = [this](const std::string& text) { shown.push_back(text); };
     std::vector<std::string> shown;
 };
 
 TEST_F(ErrorGuardTest, AnErrorEndsTheHandlerAndIsShownOnceWithTheFullStopRule) {
     bool reachedAfterError = false;
-    form::RunHandler(
+    guard.Run(
         [&] {
             throw std::runtime_error("Resource JpgImage_37 not found");
             reachedAfterError = true;
         },
         recorder);
-    form::RunHandler([] { throw 42; }, recorder);
-    form::RunHandler([] {}, recorder);
+    guard.Run([] { throw 42; }, recorder);
+    guard.Run([] {}, recorder);
     EXPECT_FALSE(reachedAfterError);
     EXPECT_EQ(shown,
               (std::vector<std::string>{"Resource JpgImage_37 not found.", "Unknown error."}));
@@ -66,24 +80,51 @@ TEST_F(ErrorGuardTest, AnErrorEndsTheHandlerAndIsShownOnceWithTheFullStopRule) {
 TEST_F(ErrorGuardTest, ARaisedClicksErrorAbandonsTheRaisingHandlerAndIsShownOnce) {
     bool continuedAfterClick = false;
     const auto clickHandler = [&] {
-        form::RunHandler([] { throw std::runtime_error("inner failure"); }, recorder);
+        guard.Run([] { throw std::runtime_error("inner failure"); }, recorder);
     };
-    form::RunHandler(
+    guard.Run(
         [&] {
-            form::RunRaisedClick(clickHandler);
+            guard.RunRaisedClick(clickHandler);
             continuedAfterClick = true;
         },
         recorder);
     EXPECT_FALSE(continuedAfterClick);
     EXPECT_EQ(shown, std::vector<std::string>{"inner failure."});
-    // Back to normal afterwards: a click without error lets the raising handler go on.
-    form::RunHandler(
+    // Back to normal afterwards.
+    EXPECT_TRUE(GoesOnAfterACleanRaisedClick());
+}
+
+// However a raised click ends, the guard is back as before it: no later error is kept back,
+// and none is thrown again where it does not belong.
+TEST_F(ErrorGuardTest, AClickWhoseDeliveryFailsLeavesLaterErrorsShown) {
+    // The click never reaches a handler: delivering it fails (no such button, say).
+    guard.Run([&] { guard.RunRaisedClick([] { throw std::runtime_error("no button"); }); },
+              recorder);
+    guard.Run([] { throw std::runtime_error("later failure"); }, recorder);
+    // The click's handler fails, and then the delivery itself.
+    guard.Run(
         [&] {
-            form::RunRaisedClick([] {});
-            continuedAfterClick = true;
+            guard.RunRaisedClick([&] {
+                guard.Run([] { throw std::runtime_error("handler failure"); }, recorder);
+                throw std::runtime_error("delivery failure");
+            });
         },
         recorder);
-    EXPECT_TRUE(continuedAfterClick);
+    EXPECT_TRUE(GoesOnAfterACleanRaisedClick());
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"no button.", "later failure.", "delivery failure."}));
+}
+
+// Each window has a guard of its own: a click raised in one does not hold back another's error.
+TEST_F(ErrorGuardTest, AnotherWindowsGuardIsNotTouched) {
+    form::ErrorGuard other;
+    guard.Run(
+        [&] {
+            guard.RunRaisedClick(
+                [&] { other.Run([] { throw std::runtime_error("other window"); }, recorder); });
+        },
+        recorder);
+    EXPECT_EQ(shown, std::vector<std::string>{"other window."});
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/QuestionBank.h"
-#include "form/ControllerHandlers.h"
+#include "core/TestFlowForTests.h"
+#include "form/FormControllerForTests.h"
 #include "form/FormDefinition.h"
 #include "generated/BuildInfo.h"
 #include "tests/form/RecordingView.h"
@@ -47,7 +48,7 @@ class FormControllerTest : public testing::Test {
 
     test_support::RecordingDesktop desktop;
     RecordingView view;
-    form::FormController controller{view};
+    form::FormController controller{view, desktop};
 };
 
 TEST_F(FormControllerTest, CreationSetsTheCaptionsAndShowsQuestionOne) {
@@ -74,9 +75,8 @@ TEST_F(FormControllerTest, NextJudgesTheLastChoiceAndShowsTheNextQuestion) {
                    "uncheck RadioButton3", "panel 0 " + std::string(cases::SecondProgressText),
                    "raise Button_LoadPic", "plate 2", "text RadioButton1 888",
                    "text RadioButton2 628", "text RadioButton3 608"}));
-    EXPECT_EQ(controller.Flow().ChosenAnswer(), "22");
+    EXPECT_EQ(core::ChosenAnswerOf(controller.Flow()), "22");
     EXPECT_EQ(controller.Flow().CorrectCount(), 0);  // question 1's answer is 17
-    EXPECT_EQ(controller.RequestedPlate(), 2);
 }
 
 class PlayThroughTest : public FormControllerTest,

@@ -7,15 +7,10 @@
 
 namespace test_support {
 
-// Records what the program asks of the desktop instead of opening boxes or browsers; installed
-// for its lifetime.
+// Records what the program asks of the desktop instead of opening boxes or browsers; handed to
+// the window or controller in place of the toolkit's desktop.
 class RecordingDesktop : public form::Desktop {
   public:
-    RecordingDesktop() : previous_(form::InstallDesktop(this)) {}
-    ~RecordingDesktop() override { form::InstallDesktop(previous_); }
-    RecordingDesktop(const RecordingDesktop&) = delete;
-    RecordingDesktop& operator=(const RecordingDesktop&) = delete;
-
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowStartupError(const std::string& text) override { startupErrors.push_back(text); }
@@ -32,9 +27,6 @@ class RecordingDesktop : public form::Desktop {
     std::vector<std::string> errors;
     std::vector<std::string> startupErrors;
     std::vector<std::string> addresses;
-
-  private:
-    form::Desktop* previous_;
 };
 
 }  // namespace test_support

@@ -7,6 +7,7 @@
 
 #include "core/AssessmentModel.h"
 #include "core/AssessmentWords.h"
+#include "core/AssessmentWordsForTests.h"
 #include "core/FollowUp.h"
 #include "core/MachadoMatrices.h"
 #include "tests/core/SimulatedObserver.h"

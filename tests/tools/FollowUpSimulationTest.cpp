@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/AssessmentWords.h"
+#include "core/AssessmentWordsForTests.h"
 #include "core/FollowUpColour.h"
 #include "tests/tools/FollowUpSimulation.h"
 

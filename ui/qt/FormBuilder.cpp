@@ -14,13 +14,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 
-#include "core/BuiltInBank.h"
 #include "form/FormDefinition.h"
-#include "form/WebAddresses.h"
-#include "generated/BuildInfo.h"
+#include "form/ShownContent.h"
 #include "resources/ResourcePaths.h"
 #include "ui/qt/Plates.h"
 
@@ -48,7 +47,7 @@ QRect RectOf(const form::Bounds& bounds) {
     return {bounds.Left, bounds.Top, bounds.Width, bounds.Height};
 }
 
-QListWidget* NewBankList(const std::vector<std::string>& lines, int width) {
+QListWidget* NewBankList(std::span<const std::string> lines, int width) {
     auto* list = new QListWidget;
     for (const std::string& line : lines) {
         auto* item = new QListWidgetItem(QString::fromStdString(line), list);
@@ -88,14 +87,8 @@ QLabel* NewPicture(Content shows) {
 }
 
 QString LabelText(Content shows) {
-    if (shows == Content::Explanation) {
-        // The label shows the text's carriage returns as line breaks.
-        return QString::fromStdString(form::ColourBlindnessExplanation()).replace(u'\r', u'\n');
-    }
-    if (shows == Content::SiteHostName) {
-        return QString::fromStdString(form::SiteHostName(BuildInfo::SiteBaseAddress));
-    }
-    return {};
+    // The label shows the text's carriage returns as line breaks.
+    return QString::fromStdString(form::ContentShown(shows).Text).replace(u'\r', u'\n');
 }
 
 class Builder {
@@ -137,9 +130,8 @@ class Builder {
             case ControlKind::PushButton:
                 return new QPushButton(caption);
             case ControlKind::Edit:
-                return new QLineEdit(control.Shows == Content::VersionText
-                                         ? Utf8(BuildInfo::VersionText)
-                                         : QString());
+                return new QLineEdit(
+                    QString::fromStdString(form::ContentShown(control.Shows).Text));
             case ControlKind::PageControl: {
                 auto* pages = new QTabWidget;
                 pages->tabBar()->setStyleSheet(ButtonTabsStyle);
@@ -160,10 +152,7 @@ class Builder {
                 return label;
             }
             case ControlKind::ListBox:
-                return NewBankList(control.Shows == Content::QuestionLines
-                                       ? core::BuiltInQuestionLines()
-                                       : core::BuiltInAnswerLines(),
-                                   control.Place.Width);
+                return NewBankList(form::ContentShown(control.Shows).Lines, control.Place.Width);
         }
         return new QWidget;
     }

@@ -27,16 +27,10 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::WindowTitleHint |
 
 }  // namespace
 
-// The window's boxes and links. Defined with the window, so that a program linking the window
-// gets its desktop too.
-form::Desktop& form::SystemDesktop() {
-    static qt::SystemDesktop system;
-    return system;
-}
+TForm1::TForm1(form::Desktop& desktop, QWidget* parent)
+    : TForm1(desktop, ResourcePaths::PlateRoot, parent) {}
 
-TForm1::TForm1(QWidget* parent) : TForm1(ResourcePaths::PlateRoot, parent) {}
-
-TForm1::TForm1(const QString& plateRoot, QWidget* parent)
+TForm1::TForm1(form::Desktop& desktop, const QString& plateRoot, QWidget* parent)
     : QWidget(parent, WindowFlags), plates_(plateRoot) {
     setObjectName(form::WindowName);
     setFont(SongFont(form::WindowFontPixels));
@@ -44,7 +38,7 @@ TForm1::TForm1(const QString& plateRoot, QWidget* parent)
     setWindowIcon(QIcon(ResourcePaths::Icon));
     controls_ = BuildMainWindowControls(*this);
     form::FormView& view = *this;
-    controller_ = std::make_unique<form::FormController>(view);
+    controller_ = std::make_unique<form::FormController>(view, desktop);
     keyboard_ = std::make_unique<WindowKeyboard>(controls_);
     ConnectEvents();
     PlaceOnScreen();

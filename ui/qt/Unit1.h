@@ -7,22 +7,25 @@
 #include <string_view>
 
 #include "core/TestFlow.h"
+#include "form/Desktop.h"
 #include "form/FormController.h"
 #include "form/FormView.h"
 #include "ui/qt/FormBuilder.h"
 #include "ui/qt/Plates.h"
 #include "ui/qt/WindowKeyboard.h"
 
+// Unit1 and TForm1 are the names the window's original form gives its unit and class, kept.
 // The program's one window, built from the window's definition with Qt widgets. Its events run
 // the handlers the definition names, in the controller (form/FormController); the window only
 // carries out what the controller asks of its controls.
 class TForm1 : public QWidget, private form::FormView {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The window shows its boxes and opens its links on `desktop`, which outlives it.
+    explicit TForm1(form::Desktop& desktop, QWidget* parent = nullptr);
     // Takes the plates from `plateRoot` (a resource folder ending with "/") instead of the
     // program's own.
-    TForm1(const QString& plateRoot, QWidget* parent);
+    TForm1(form::Desktop& desktop, const QString& plateRoot, QWidget* parent);
     ~TForm1() override;
 
     // Shows plate n in Image1. Throws when the plate is missing or cannot be decoded; the

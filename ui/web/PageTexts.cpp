@@ -17,7 +17,7 @@
 #include "core/PlateSizes.h"
 #include "core/ViewingGuidance.h"
 #include "form/FormDefinition.h"
-#include "form/WebAddresses.h"
+#include "form/ShownContent.h"
 #include "generated/BuildInfo.h"
 #include "ui/web/PageNotices.h"
 #include "ui/web/Plates.h"
@@ -61,7 +61,7 @@ std::string Trimmed(std::string_view text) {
 
 // The explanation's paragraphs (separated by an empty line, "\r\r") as <p> elements.
 std::string ExplanationHtml() {
-    const std::string& text = form::ColourBlindnessExplanation();
+    const std::string text = form::ContentShown(form::Content::Explanation).Text;
     std::string html;
     std::string_view rest = text;
     while (!rest.empty()) {
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
         out, "WindowCaptionText",
         HtmlEscaped(form::WindowCaption(BuildInfo::ApplicationTitle, BuildInfo::VersionText)));
     WriteVariable(out, "SiteHostNameText",
-                  HtmlEscaped(form::SiteHostName(BuildInfo::SiteBaseAddress)));
+                  HtmlEscaped(form::ContentShown(form::Content::SiteHostName).Text));
     const core::PlateSize firstSize = core::PlateSizeOf(1);
     WriteVariable(out, "FirstPlate", HtmlEscaped(PlateAddress(1)));
     WriteVariable(out, "FirstPlateWidth", std::to_string(firstSize.width));

@@ -1,6 +1,5 @@
 #include "ui/web/SystemDesktop.h"
 
-#include <memory>
 #include <utility>
 
 #include "generated/BuildInfo.h"
@@ -8,15 +7,6 @@
 using emscripten::val;
 
 namespace web {
-
-namespace {
-
-std::unique_ptr<SystemDesktop>& PageDesktop() {
-    static std::unique_ptr<SystemDesktop> desktop;
-    return desktop;
-}
-
-}  // namespace
 
 SystemDesktop::SystemDesktop(val host) : host_(std::move(host)) {}
 
@@ -36,15 +26,4 @@ void SystemDesktop::OpenAddress(const std::string& address) {
     host_.call<void>("openAddress", address);
 }
 
-void UseWebDesktopHost(val host) {
-    PageDesktop() = std::make_unique<SystemDesktop>(std::move(host));
-}
-
 }  // namespace web
-
-form::Desktop& form::SystemDesktop() {
-    if (!web::PageDesktop()) {
-        throw std::logic_error("The page has not set up its dialogs");
-    }
-    return *web::PageDesktop();
-}

@@ -21,7 +21,4 @@ class SystemDesktop : public form::Desktop {
     emscripten::val host_;
 };
 
-// Makes `host` the page whose dialogs the system desktop shows.
-void UseWebDesktopHost(emscripten::val host);
-
 }  // namespace web

@@ -7,7 +7,7 @@
 #include "form/FormDefinition.h"
 #include "form/PlateResources.h"
 #include "form/ResourceErrors.h"
-#include "generated/BuildInfo.h"
+#include "form/ShownContent.h"
 #include "ui/web/Plates.h"
 
 namespace web {
@@ -18,9 +18,9 @@ WebFormView::WebFormView(val host, ClickDelivery deliverClick)
     : host_(std::move(host)), deliverClick_(std::move(deliverClick)) {}
 
 std::string WebFormView::Text(std::string_view control) const {
-    if (form::ControlNamed(control).Shows == form::Content::VersionText) {
-        return BuildInfo::VersionText;
-    }
+    // The page keeps no version edit of its own: the version is the program's.
+    const form::Content shows = form::ControlNamed(control).Shows;
+    if (shows == form::Content::VersionText) return form::ContentShown(shows).Text;
     return host_.call<std::string>("text", std::string(control));
 }
 
@@ -41,11 +41,11 @@ void WebFormView::SetEnabled(std::string_view control, bool enabled) {
 }
 
 int WebFormView::ItemCount(std::string_view listBox) const {
-    return static_cast<int>(ListItems(form::ControlNamed(listBox).Shows).size());
+    return static_cast<int>(form::ContentShown(form::ControlNamed(listBox).Shows).Lines.size());
 }
 
 std::string WebFormView::ItemText(std::string_view listBox, int index) const {
-    return core::ItemAt(ListItems(form::ControlNamed(listBox).Shows), index);
+    return core::ItemAt(form::ContentShown(form::ControlNamed(listBox).Shows).Lines, index);
 }
 
 void WebFormView::RaiseClick(std::string_view control) {

@@ -10,6 +10,7 @@
 
 namespace web {
 
+// Unit1 is the name the window's original form gives the window's unit, kept.
 // The window (TForm1's controls) as the online test page shows it. The page's script (the host)
 // carries out every request on its elements; the controls the page leaves out keep their contents
 // here: the version edit and the two list boxes of the bank, which a window never shows either.

@@ -7,10 +7,8 @@
 #include "core/Assessment.h"
 #include "core/FindingText.h"
 #include "core/PlateSizes.h"
-#include "form/Desktop.h"
 #include "form/FormDefinition.h"
 #include "ui/web/PageNotices.h"
-#include "ui/web/SystemDesktop.h"
 
 namespace web {
 
@@ -18,12 +16,11 @@ using emscripten::val;
 
 WebPage::WebPage(val host)
     : view_(host, [this](std::string_view control) { RunClickHandler(control); }),
-      controller_(view_) {
-    UseWebDesktopHost(std::move(host));
-}
+      desktop_(std::move(host)),
+      controller_(view_, desktop_) {}
 
 void WebPage::Start(bool canKeepTest) {
-    if (!canKeepTest) form::CurrentDesktop().ShowStartupError(std::string(StorageUnavailableText));
+    if (!canKeepTest) desktop_.ShowStartupError(std::string(StorageUnavailableText));
     controller_.Run(form::WindowOnCreate);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "form/FormController.h"
+#include "ui/web/SystemDesktop.h"
 #include "ui/web/Unit1.h"
 
 namespace web {
@@ -43,6 +44,7 @@ class WebPage {
     void RunClickHandler(std::string_view control);
 
     WebFormView view_;
+    SystemDesktop desktop_;
     form::FormController controller_;
 };
 

@@ -4,9 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/BuiltInBank.h"
-#include "form/WebAddresses.h"
-#include "generated/BuildInfo.h"
+#include "form/ShownContent.h"
 #include "ui/win32/PageControl.h"
 #include "ui/win32/Win32Utilities.h"
 #include "ui/win32/WindowKeyboard.h"
@@ -46,18 +44,6 @@ RECT PlaceOf(const Control& control, HWND parent) {
             break;
     }
     return RectOf(control.Place);
-}
-
-// What the label shows. Its carriage returns break lines as they stand.
-std::string LabelText(Content shows) {
-    if (shows == Content::Explanation) return form::ColourBlindnessExplanation();
-    if (shows == Content::SiteHostName) return form::SiteHostName(BuildInfo::SiteBaseAddress);
-    return {};
-}
-
-const std::vector<std::string>& BankLinesOf(Content shows) {
-    return shows == Content::QuestionLines ? core::BuiltInQuestionLines()
-                                           : core::BuiltInAnswerLines();
 }
 
 struct NativeStyle {
@@ -185,17 +171,16 @@ class Builder {
                 break;
             }
             case ControlKind::Edit:
-                if (control.Shows == Content::VersionText) {
-                    SetWindowTextW(made, Widen(BuildInfo::VersionText).c_str());
-                }
+                SetWindowTextW(made, Widen(form::ContentShown(control.Shows).Text).c_str());
                 break;
             case ControlKind::Label:
-                SetWindowTextW(made, Widen(LabelText(control.Shows)).c_str());
+                // Its carriage returns break lines as they stand.
+                SetWindowTextW(made, Widen(form::ContentShown(control.Shows).Text).c_str());
                 FitLabelToWrappedText(made, control.Place.Width);
                 break;
             case ControlKind::ListBox:
                 SendMessageW(made, LB_SETITEMHEIGHT, 0, form::ListItemHeight);
-                for (const std::string& line : BankLinesOf(control.Shows)) {
+                for (const std::string& line : form::ContentShown(control.Shows).Lines) {
                     SendMessageW(made, LB_ADDSTRING, 0,
                                  reinterpret_cast<LPARAM>(Widen(line).c_str()));
                 }

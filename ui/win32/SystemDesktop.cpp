@@ -60,8 +60,3 @@ HWND MainWindow() {
 }
 
 }  // namespace win32
-
-form::Desktop& form::SystemDesktop() {
-    static win32::SystemDesktop system;
-    return system;
-}

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "form/Desktop.h"
 #include "form/ErrorGuard.h"
 #include "form/FormDefinition.h"
 #include "ui/win32/PageControl.h"
@@ -24,15 +23,6 @@ constexpr const char* StatusBarName = "StatusBar1";
 // The form's own window, owned by the program for its whole run.
 std::unique_ptr<TForm1> Form1;
 
-// Shows an error that ended the handling of a message. Showing it must not throw either: it
-// runs inside a window procedure.
-void ShowMessageError(const std::string& text) {
-    try {
-        form::CurrentDesktop().ShowError(text);
-    } catch (...) {
-    }
-}
-
 // The index of page `page` among the pages of its page control.
 int PageIndex(const form::Control& page) {
     const auto pages = form::ChildrenOf(page.Parent);
@@ -44,8 +34,9 @@ int PageIndex(const form::Control& page) {
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance, PlateSource plates)
-    : plates_(plates ? std::move(plates) : PlateSource(&win32::LoadPlate)),
+TForm1::TForm1(HINSTANCE instance, form::Desktop& desktop, PlateSource plates)
+    : desktop_(desktop),
+      plates_(plates ? std::move(plates) : PlateSource(&win32::LoadPlate)),
       colours_(CurrentWindowColours()) {
     background_ = CreateSolidBrush(colours_.Face);
     const std::wstring className = Widen(form::WindowClassName);
@@ -71,8 +62,8 @@ TForm1::TForm1(HINSTANCE instance, PlateSource plates)
     }
     keyboard_ = std::make_unique<WindowKeyboard>(Handle());
     form::FormView& view = *this;
-    controller_ = std::make_unique<form::FormController>(view);
-    form::RunHandler([this] { ShowDefinedPictures(controls_); }, ShowMessageError);
+    controller_ = std::make_unique<form::FormController>(view, desktop_);
+    RunGuarded([this] { ShowDefinedPictures(controls_); });
     controller_->Run(form::WindowOnCreate);
 }
 
@@ -104,8 +95,27 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Whatever fails while a message is handled is reported like a handler's error and goes
     // no further.
     LRESULT result = 0;
-    form::RunHandler([&] { result = OnMessage(message, wParam, lParam); }, ShowMessageError);
+    RunGuarded([&] { result = OnMessage(message, wParam, lParam); });
     return result;
+}
+
+void TForm1::RunGuarded(const std::function<void()>& work) {
+    const auto showError = [this](const std::string& text) { ShowMessageError(text); };
+    if (controller_) {
+        controller_->Guard().Run(work, showError);
+        return;
+    }
+    // Messages of the window's making come before the controller: no handler has run yet, so
+    // no raised click is under way.
+    form::ErrorGuard beforeController;
+    beforeController.Run(work, showError);
+}
+
+void TForm1::ShowMessageError(const std::string& text) const {
+    try {
+        desktop_.ShowError(text);
+    } catch (...) {
+    }
 }
 
 LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -239,9 +249,9 @@ void TForm1::Close() {
     SendMessageW(Handle(), WM_CLOSE, 0, 0);
 }
 
-HWND win32::CreateMainWindow(HINSTANCE instance) {
+HWND win32::CreateMainWindow(HINSTANCE instance, form::Desktop& desktop) {
     try {
-        Form1 = std::make_unique<TForm1>(instance);
+        Form1 = std::make_unique<TForm1>(instance, desktop);
     } catch (const std::exception&) {
         return nullptr;
     }

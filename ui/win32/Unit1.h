@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/TestFlow.h"
+#include "form/Desktop.h"
 #include "form/FormController.h"
 #include "form/FormView.h"
 #include "ui/win32/Appearance.h"
@@ -23,14 +24,17 @@ using PlateSource = std::function<Bitmap(int plateNumber)>;
 
 }  // namespace win32
 
+// Unit1 and TForm1 are the names the window's original form gives its unit and class, kept.
 // The program's one window (window class TForm1), built from the window's definition with
 // native controls. Its events run the handlers the definition names, in the controller
-// (form/FormController); the window only carries out what the controller asks of its controls.
+// (form/FormController); the window only carries out what the controller asks of its controls,
+// as the FormView it is.
 // No error leaves a window procedure. The window is made hidden, with its creation handler run;
 // Show puts it on screen.
-class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
+class TForm1 : public win32::WindowObject<TForm1>, public form::FormView {
   public:
-    explicit TForm1(HINSTANCE instance, win32::PlateSource plates = {});
+    // The window shows its boxes and opens its links on `desktop`, which outlives it.
+    TForm1(HINSTANCE instance, form::Desktop& desktop, win32::PlateSource plates = {});
     ~TForm1() override;
 
     // The control called `name` in the window's definition; std::out_of_range for others.
@@ -48,8 +52,6 @@ class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
     // previous plate then stays.
     void LoadPlate(int plateNumber) override;
 
-    // The window as the controller sees it.
-    const form::FormView& View() const { return *this; }
     const core::TestFlow& Flow() const { return controller_->Flow(); }
     const std::string& AppId() const { return controller_->AppId(); }
     const std::string& AppTitle() const { return controller_->AppTitle(); }
@@ -57,6 +59,12 @@ class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
   private:
     friend class win32::WindowObject<TForm1>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Runs the window's own work through the controller's error guard (a message may deliver
+    // a click the controller raised); an error that ends it is shown and goes no further.
+    void RunGuarded(const std::function<void()>& work);
+    // Shows an error that ended the handling of a message. Showing it must not throw either: it
+    // runs inside a window procedure.
+    void ShowMessageError(const std::string& text) const;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Runs the handler the definition names for the control's click.
     void OnCommand(int id, int code);
@@ -77,6 +85,7 @@ class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
     void RaiseClick(std::string_view control) override;
     void Close() override;
 
+    form::Desktop& desktop_;
     win32::PlateSource plates_;
     win32::WindowColours colours_;
     HBRUSH background_ = nullptr;
@@ -90,8 +99,8 @@ class TForm1 : public win32::WindowObject<TForm1>, private form::FormView {
 
 namespace win32 {
 
-// Makes the program's main window Form1 and shows it; null when it cannot be made. The window
-// lives until the program ends.
-HWND CreateMainWindow(HINSTANCE instance);
+// Makes the program's main window Form1 on `desktop` and shows it; null when it cannot be made.
+// The window lives until the program ends or the next call makes another; `desktop` outlives it.
+HWND CreateMainWindow(HINSTANCE instance, form::Desktop& desktop);
 
 }  // namespace win32

@@ -31,7 +31,7 @@ TEST(FindStyleResource, FindsNothingForOtherNames) {
 TEST(ActivateVisualStyle, LunaBecomesTheActiveStyleWithoutAnyBox) {
     RecordingDesktop desktop;
     SetActiveStyle(nullptr);
-    EXPECT_TRUE(ActivateVisualStyle("Luna"));
+    EXPECT_TRUE(ActivateVisualStyle("Luna", desktop));
     ASSERT_NE(ActiveStyle(), nullptr);
     EXPECT_EQ(ActiveStyle()->Colour("Face", 0), RGB(0xEC, 0xE9, 0xD8));
     EXPECT_TRUE(desktop.startupErrors.empty());
@@ -41,7 +41,7 @@ TEST(ActivateVisualStyle, LunaBecomesTheActiveStyleWithoutAnyBox) {
 TEST(ActivateVisualStyle, AMissingStyleShowsTheStartupErrorAndLeavesTheSystemLook) {
     RecordingDesktop desktop;
     SetActiveStyle(nullptr);
-    EXPECT_FALSE(ActivateVisualStyle("Aero"));
+    EXPECT_FALSE(ActivateVisualStyle("Aero", desktop));
     EXPECT_EQ(ActiveStyle(), nullptr);
     EXPECT_EQ(desktop.startupErrors, std::vector<std::string>{"Style 'Aero' not found"});
     EXPECT_TRUE(desktop.errors.empty());
@@ -49,7 +49,7 @@ TEST(ActivateVisualStyle, AMissingStyleShowsTheStartupErrorAndLeavesTheSystemLoo
 
 TEST(ActivateVisualStyle, AStyleThatIsPresentButUnreadableThrows) {
     RecordingDesktop desktop;
-    EXPECT_THROW(ActivateVisualStyle("broken"), std::runtime_error);
+    EXPECT_THROW(ActivateVisualStyle("broken", desktop), std::runtime_error);
     EXPECT_TRUE(desktop.startupErrors.empty());
 }
 

@@ -12,12 +12,12 @@ namespace window_suite {
 // A freshly made main window of one front end (made by Open; FormOf gives its window object),
 // with the program's own plates and its boxes and web links recorded instead of shown or
 // opened: for the tests of what only that front end has.
-template <typename Form, std::unique_ptr<WindowDriver> (*Open)(const PlateFaults&),
+template <typename Form, std::unique_ptr<WindowDriver> (*Open)(const PlateFaults&, form::Desktop&),
           Form& (*FormOf)(WindowDriver&)>
 class FrontEndFixture : public testing::Test {
   protected:
     void SetUp() override {
-        window = Open(PlateFaults{});
+        window = Open(PlateFaults{}, recorder);
         form = &FormOf(*window);
     }
     void TearDown() override {

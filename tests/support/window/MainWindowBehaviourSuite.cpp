@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PlateSizes.h"
+#include "core/TestFlowForTests.h"
 #include "generated/BuildInfo.h"
 #include "tests/support/ExpectedTexts.h"
 #include "tests/support/window/MainWindowSuite.h"
@@ -58,11 +59,11 @@ TEST_P(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
 TEST_P(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     window->Click("RadioButton1");
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
-    EXPECT_EQ(window->Flow().ChosenAnswer(), "22");
+    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "22");
     window->Click("RadioButton1");  // already selected: nothing changes
-    EXPECT_EQ(window->Flow().ChosenAnswer(), "22");
+    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "22");
     window->Click("RadioButton3");
-    EXPECT_EQ(window->Flow().ChosenAnswer(), "17");
+    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "17");
     EXPECT_FALSE(window->IsChecked("RadioButton1"));
 
     // "17" is the right answer of question 1 only if the bank says so; judge by the bank.
@@ -71,7 +72,7 @@ TEST_P(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     EXPECT_EQ(window->Flow().QuestionIndex(), 1);
     EXPECT_EQ(window->Flow().CorrectCount(), option3IsRight ? 1 : 0);
     // Unselecting the options for the next question made no choice.
-    EXPECT_EQ(window->Flow().ChosenAnswer(), "17");
+    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "17");
     EXPECT_FALSE(window->IsEnabled("Button_NextQ"));
     EXPECT_FALSE(window->AnyOptionSelected());
     EXPECT_EQ(window->PanelText(0), cases::SecondProgressText);
@@ -82,7 +83,7 @@ TEST_P(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     window->Click("RadioButton1");
     window->Click("RadioButton2");
     EXPECT_FALSE(window->IsChecked("RadioButton1"));
-    EXPECT_EQ(window->Flow().ChosenAnswer(), "628");
+    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "628");
     EXPECT_TRUE(recorder.errors.empty());
 }
 
@@ -137,7 +138,7 @@ TEST_P(MainWindowTest, RestartReturnsToQuestionOne) {
     EXPECT_TRUE(recorder.errors.empty());
     // The test can be played again from the start.
     window->Click("RadioButton2");
-    EXPECT_EQ(window->Flow().ChosenAnswer(), "27");
+    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "27");
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
 }
 
@@ -207,7 +208,7 @@ TEST_P(MainWindowTest, WebButtonsOpenTheAddressesAndLeaveTheTestAlone) {
     window->Click("Button3");
     EXPECT_EQ(recorder.addresses,
               (Texts{SiteRoot() + cases::UpdateQuery, SiteRoot() + cases::OnlineTestPath}));
-    EXPECT_EQ(window->Flow().ChosenAnswer(), "27");
+    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "27");
     EXPECT_EQ(window->Flow().QuestionIndex(), 0);
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
     EXPECT_TRUE(window->IsChecked("RadioButton2"));
@@ -236,7 +237,7 @@ TEST_P(MainWindowTest, SwitchingPagesShowsOnePageAndLeavesTheTestAlone) {
                 << "page " << cases::Pages[other].Name << " with tab " << page << " selected";
         }
     }
-    EXPECT_EQ(window->Flow().ChosenAnswer(), "17");
+    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "17");
     EXPECT_TRUE(window->IsChecked("RadioButton3"));
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
 }

@@ -27,7 +27,7 @@ const FrontEnd& FrontEndOf(const std::tuple<FrontEnd, Case>& param) {
 template <typename Param>
 class WindowTest : public testing::TestWithParam<Param> {
   protected:
-    void SetUp() override { window = FrontEndOf(this->GetParam()).Open(PlateFaults{}); }
+    void SetUp() override { window = FrontEndOf(this->GetParam()).Open(PlateFaults{}, recorder); }
     void TearDown() override { window.reset(); }
 
     test_support::RecordingDesktop recorder;
@@ -50,8 +50,8 @@ using ExitTest = WindowCaseTest<window_cases::Phase>;
 // Windows made with plates missing or damaged; each test makes its own.
 class MainWindowErrorTest : public testing::TestWithParam<FrontEnd> {
   protected:
-    std::unique_ptr<WindowDriver> Open(const PlateFaults& faults) const {
-        return GetParam().Open(faults);
+    std::unique_ptr<WindowDriver> Open(const PlateFaults& faults) {
+        return GetParam().Open(faults, recorder);
     }
 
     test_support::RecordingDesktop recorder;
@@ -60,7 +60,8 @@ class MainWindowErrorTest : public testing::TestWithParam<FrontEnd> {
 }  // namespace window_suite
 
 // Runs every test of the suite on the windows `open` makes (a function of the front end's test
-// program: std::unique_ptr<WindowDriver>(const PlateFaults&)); `name` prefixes the tests'
+// program: std::unique_ptr<WindowDriver>(const PlateFaults&, form::Desktop&)); `name` prefixes
+// the tests'
 // names.
 #define INSTANTIATE_MAIN_WINDOW_SUITE(name, open)                                              \
     namespace window_suite {                                                                   \

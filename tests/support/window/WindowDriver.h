@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/TestFlow.h"
+#include "form/Desktop.h"
 #include "form/FormDefinition.h"
 
 // What the window tests that hold for every desktop front end need of a main window: acting on
@@ -147,10 +148,10 @@ class WindowDriver {
 };
 
 // One front end's windows: its name, and how it makes a window on screen whose boxes and
-// web links go to the desktop installed at the time.
+// web links go to `desktop`, which outlives the window.
 struct FrontEnd {
     const char* Name;
-    std::unique_ptr<WindowDriver> (*Open)(const PlateFaults& faults);
+    std::unique_ptr<WindowDriver> (*Open)(const PlateFaults& faults, form::Desktop& desktop);
 };
 
 inline void PrintTo(const FrontEnd& frontEnd, std::ostream* out) {

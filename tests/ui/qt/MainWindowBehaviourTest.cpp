@@ -2,6 +2,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/TestFlowForTests.h"
 #include "tests/ui/qt/WindowFixture.h"
 
 namespace qt {
@@ -17,7 +18,7 @@ TEST_F(QtWindowTest, KeyboardSelectionIsAChoiceToo) {
     option->setFocus();
     QTest::keyClick(option, Qt::Key_Space);
     EXPECT_TRUE(option->isChecked());
-    EXPECT_EQ(form->Flow().ChosenAnswer(), "27");
+    EXPECT_EQ(core::ChosenAnswerOf(form->Flow()), "27");
     EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
 }
 

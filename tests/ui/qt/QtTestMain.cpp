@@ -4,19 +4,6 @@
 #include <QFile>
 
 #include "resources/ResourcePaths.h"
-#include "ui/qt/SystemDesktop.h"
-
-using namespace qt;
-
-namespace {
-
-// Real boxes, but no browser: no test ever opens a web page.
-class NoBrowserDesktop : public SystemDesktop {
-  public:
-    void OpenAddress(const std::string&) override {}
-};
-
-}  // namespace
 
 // Widgets need an application object before they exist. Without a display the tests draw
 // offscreen, also when only their names are listed.
@@ -31,8 +18,6 @@ int main(int argc, char** argv) {
         qFatal("the Luna style sheet is not built in");
     }
     app.setStyleSheet(QString::fromUtf8(luna.readAll()));
-    NoBrowserDesktop noBrowser;
-    form::InstallDesktop(&noBrowser);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

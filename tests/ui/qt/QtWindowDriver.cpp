@@ -60,21 +60,21 @@ constexpr std::pair<form::ControlKind, const char*> QtClasses[] = {
 };
 
 // The window's own plates, or stand-ins with the faults asked for.
-std::unique_ptr<TForm1> MakeForm(const window_suite::PlateFaults& faults,
+std::unique_ptr<TForm1> MakeForm(const window_suite::PlateFaults& faults, form::Desktop& desktop,
                                  std::optional<FixturePlates>& plates) {
-    if (faults.Missing == 0 && faults.Damaged == 0) return std::make_unique<TForm1>();
+    if (faults.Missing == 0 && faults.Damaged == 0) return std::make_unique<TForm1>(desktop);
     plates.emplace();
     if (faults.Missing != 0)
         QFile::remove(plates->Root() + "JPGIMAGE_" + QString::number(faults.Missing));
     if (faults.Damaged != 0) plates->Damage(faults.Damaged);
-    return std::make_unique<TForm1>(plates->Root(), nullptr);
+    return std::make_unique<TForm1>(desktop, plates->Root(), nullptr);
 }
 
 // The Qt window, driven offscreen with the mouse and keyboard events of QTest.
 class QtWindowDriver final : public window_suite::WindowDriver {
   public:
-    explicit QtWindowDriver(const window_suite::PlateFaults& faults)
-        : form_(MakeForm(faults, plates_)) {
+    QtWindowDriver(const window_suite::PlateFaults& faults, form::Desktop& desktop)
+        : form_(MakeForm(faults, desktop, plates_)) {
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get())) {
             throw std::runtime_error("the window was never exposed");
@@ -295,8 +295,9 @@ std::string FocusedControlName() {
     return focused->objectName().toStdString();
 }
 
-std::unique_ptr<window_suite::WindowDriver> OpenQtWindow(const window_suite::PlateFaults& faults) {
-    return std::make_unique<QtWindowDriver>(faults);
+std::unique_ptr<window_suite::WindowDriver> OpenQtWindow(const window_suite::PlateFaults& faults,
+                                                         form::Desktop& desktop) {
+    return std::make_unique<QtWindowDriver>(faults, desktop);
 }
 
 TForm1& FormOf(window_suite::WindowDriver& driver) {

@@ -10,7 +10,8 @@ namespace qt {
 
 // A Qt window on screen, driven offscreen with the mouse and keyboard events of QTest, for the
 // window suite.
-std::unique_ptr<window_suite::WindowDriver> OpenQtWindow(const window_suite::PlateFaults& faults);
+std::unique_ptr<window_suite::WindowDriver> OpenQtWindow(const window_suite::PlateFaults& faults,
+                                                         form::Desktop& desktop);
 
 // The window a driver of OpenQtWindow drives.
 TForm1& FormOf(window_suite::WindowDriver& driver);

@@ -12,29 +12,11 @@
 #include <stdexcept>
 
 #include "tests/support/ExpectedTexts.h"
-#include "tests/support/RecordingDesktop.h"
 #include "ui/qt/SystemDesktop.h"
 
 namespace qt {
 
 namespace {
-
-using test_support::RecordingDesktop;
-
-TEST(DesktopTest, InstalledDesktopReceivesMessagesAndAddressesUntilRemoved) {
-    form::Desktop* before = &form::CurrentDesktop();
-    EXPECT_NE(dynamic_cast<SystemDesktop*>(before), nullptr);
-    {
-        RecordingDesktop recorder;
-        form::CurrentDesktop().ShowMessage(expected::Finished);
-        form::CurrentDesktop().ShowError("broken.");
-        form::CurrentDesktop().OpenAddress("http://quenvoria.example/x");
-        EXPECT_EQ(recorder.messages, std::vector<std::string>{expected::Finished});
-        EXPECT_EQ(recorder.errors, std::vector<std::string>{"broken."});
-        EXPECT_EQ(recorder.addresses, std::vector<std::string>{"http://quenvoria.example/x"});
-    }
-    EXPECT_EQ(&form::CurrentDesktop(), before);
-}
 
 // What the real box looked like while it was open.
 struct SeenBox {

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/TestFlowForTests.h"
 #include "tests/ui/qt/WindowFixture.h"
 
 namespace qt {
@@ -102,7 +103,8 @@ TEST_F(WindowKeyboardTest, ArrowsMoveToTheNeighbouringOptionAndSelectItWrapping)
         Press(step.key);
         EXPECT_EQ(Selected(), step.selected);
         EXPECT_EQ(Focused(), "RadioButton" + QString::number(step.selected));
-        EXPECT_EQ(form->Flow().ChosenAnswer(), window->Text(OptionName(step.selected).c_str()));
+        EXPECT_EQ(core::ChosenAnswerOf(form->Flow()),
+                  window->Text(OptionName(step.selected).c_str()));
     }
     EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
 }

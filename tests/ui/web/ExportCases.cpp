@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Assessment.h"
-#include "core/AssessmentModel.h"
+#include "core/AssessmentForTests.h"
 #include "core/BuiltInBank.h"
 #include "core/FindingText.h"
 #include "core/PlateSizes.h"

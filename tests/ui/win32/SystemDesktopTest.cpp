@@ -1,4 +1,4 @@
-// The Windows desktop: installed as the system's, owner of its boxes, and its real boxes, opened
+// The Windows desktop: owner of its boxes, and its real boxes, opened
 // under Wine and read back by a watcher thread, which then dismisses them the way a person would.
 #include <windows.h>
 
@@ -10,16 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "form/WebAddresses.h"
-#include "generated/BuildInfo.h"
-#include "tests/support/RecordingDesktop.h"
 #include "ui/win32/SystemDesktop.h"
 
 namespace win32 {
 
 namespace {
-
-using test_support::RecordingDesktop;
 
 struct SeenBox {
     bool found = false;
@@ -163,47 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
                 [](SystemDesktop& d) { d.ShowStartupError("Style 'Luna' not found"); }, L"Error",
                 L"Close", L"Style 'Luna' not found", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
-
-namespace {
-
-TEST(Desktop, TheSystemDesktopServesUntilAnotherIsInstalledAndAfterItIsRemoved) {
-    EXPECT_NE(dynamic_cast<SystemDesktop*>(&form::CurrentDesktop()), nullptr);
-    {
-        RecordingDesktop outer;
-        EXPECT_EQ(&form::CurrentDesktop(), &outer);
-        {
-            RecordingDesktop inner;
-            EXPECT_EQ(&form::CurrentDesktop(), &inner);
-        }
-        EXPECT_EQ(&form::CurrentDesktop(), &outer);
-    }
-    EXPECT_NE(dynamic_cast<SystemDesktop*>(&form::CurrentDesktop()), nullptr);
-}
-
-TEST(Desktop, LinksReachTheDesktopAsBuiltWithNothingEscaped) {
-    RecordingDesktop desktop;
-    const std::string base = BuildInfo::SiteBaseAddress;
-    form::CurrentDesktop().OpenAddress(
-        form::UpdateAddress(base, BuildInfo::ApplicationId, BuildInfo::VersionText));
-    form::CurrentDesktop().OpenAddress(form::OnlineTestAddress(base));
-    EXPECT_EQ(desktop.addresses, (std::vector<std::string>{base + "?v=Orlavinta1.0.20160127",
-                                                           base + "ChaXun/Orlavinta/"}));
-    EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_TRUE(desktop.errors.empty());
-}
-
-TEST(Desktop, BoxesAreOwnedByTheMainWindowOnceItIsSet) {
-    EXPECT_EQ(MainWindow(), nullptr);
-    HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr,
-                                  nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-    SetMainWindow(window);
-    EXPECT_EQ(MainWindow(), window);
-    SetMainWindow(nullptr);
-    DestroyWindow(window);
-}
 
 }  // namespace
 

@@ -3,12 +3,10 @@
 // clicked as the windows do; the desktop records the address instead of starting a browser.
 // Anything else reaching the desktop, or not exactly one address, fails with the record.
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "form/Desktop.h"
 #include "form/FormController.h"
 #include "form/FormDefinition.h"
 #include "tests/form/RecordingView.h"
@@ -22,17 +20,10 @@ void Report(const char* what, const std::vector<std::string>& items) {
 
 }  // namespace
 
-// The probe has no desktop of its own: the recorder stands in for it from start to end, so
-// reaching for the system's is a fault of the probe.
-form::Desktop& form::SystemDesktop() {
-    std::cerr << "the probe reached for a system desktop it does not have\n";
-    std::abort();
-}
-
 int main() {
     test_support::RecordingDesktop desktop;
     form::RecordingView view;
-    form::FormController controller(view);
+    form::FormController controller(view, desktop);
     view.controller = &controller;
 
     controller.Run(form::WindowOnCreate);

@@ -21,7 +21,7 @@ void ReplaceItem(HWND list, int index, const std::string& text) {
 }
 
 TEST_F(BankListBoxesTest, LinesAreReadFromTheListBoxesAtEveryAccess) {
-    form::ListBoxBankLines bank(form->View());
+    form::ListBoxBankLines bank(*form);
     EXPECT_EQ(bank.QuestionLineCount(), 36);
     EXPECT_EQ(bank.QuestionLine(0), "1 22 27 17");
     EXPECT_EQ(bank.AnswerLine(35), "36 6");
@@ -32,7 +32,7 @@ TEST_F(BankListBoxesTest, LinesAreReadFromTheListBoxesAtEveryAccess) {
 }
 
 TEST_F(BankListBoxesTest, ALineBeyondTheEndRaisesTheListIndexError) {
-    form::ListBoxBankLines bank(form->View());
+    form::ListBoxBankLines bank(*form);
     struct Case {
         int index;
         bool answers;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TestFlowForTests.h"
 #include "tests/ui/win32/window/WindowFixture.h"
 #include "ui/win32/FormBuilder.h"
 
@@ -75,7 +76,7 @@ TEST_F(KeyboardTest, SpaceAndArrowKeysChooseAmongTheOptionsAlone) {
     Focus("RadioButton1");
     Press(VK_SPACE);
     EXPECT_TRUE(window->IsChecked("RadioButton1"));
-    EXPECT_EQ(form->Flow().ChosenAnswer(), "22");
+    EXPECT_EQ(core::ChosenAnswerOf(form->Flow()), "22");
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
 
     const struct {
@@ -92,7 +93,7 @@ TEST_F(KeyboardTest, SpaceAndArrowKeysChooseAmongTheOptionsAlone) {
         Press(step.key);
         EXPECT_EQ(Focused(), step.option);
         EXPECT_TRUE(window->IsChecked(step.option)) << step.option;
-        EXPECT_EQ(form->Flow().ChosenAnswer(), step.answer);
+        EXPECT_EQ(core::ChosenAnswerOf(form->Flow()), step.answer);
     }
     EXPECT_EQ(form->Flow().QuestionIndex(), 0);
     EXPECT_TRUE(recorder.errors.empty()) << recorder.errors.front();

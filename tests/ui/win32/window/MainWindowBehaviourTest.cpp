@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TestFlowForTests.h"
 #include "tests/support/MainWindowCases.h"
 #include "tests/ui/win32/window/WindowFixture.h"
 #include "ui/win32/FormBuilder.h"
@@ -36,15 +37,17 @@ TEST_F(Win32WindowTest, AnOptionTakingTheFocusIsNoChoice) {
     SetFocus(Find("RadioButton2"));
     PumpMessages();
     EXPECT_FALSE(window->IsChecked("RadioButton2"));
-    EXPECT_EQ(form->Flow().ChosenAnswer(), "");
+    EXPECT_EQ(core::ChosenAnswerOf(form->Flow()), "");
     EXPECT_FALSE(window->IsEnabled("Button_NextQ"));
 }
 
 // The window as the program's entry makes it: shown, with the focus on Exit, the first control
 // of the Tab order; closing it by the title bar ends the message loop.
 TEST(ProgramMainWindowTest, OpensShownWithTheFocusOnExitAndClosingItEndsTheLoop) {
-    RecordingDesktop recorder;
-    const HWND window = CreateMainWindow(GetModuleHandleW(nullptr));
+    // The window lives until the program ends: so does its desktop.
+    static RecordingDesktop recorder;
+    recorder.Clear();
+    const HWND window = CreateMainWindow(GetModuleHandleW(nullptr), recorder);
     ASSERT_NE(window, nullptr);
     PumpMessages();
     EXPECT_TRUE(IsWindowVisible(window));

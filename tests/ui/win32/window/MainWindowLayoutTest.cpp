@@ -141,7 +141,7 @@ class StyledWindowTest : public testing::Test {
 };
 
 TEST_F(StyledWindowTest, TheWindowsOwnSurfacesTakeTheStylesFaceColour) {
-    TForm1 form(GetModuleHandleW(nullptr));
+    TForm1 form(GetModuleHandleW(nullptr), recorder);
     form.Show();
     const std::uint32_t face = 0xECE9D8;
     struct SurfaceCase {

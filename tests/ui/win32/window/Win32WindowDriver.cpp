@@ -138,11 +138,11 @@ std::string AccessibleDescriptionOf(HWND window) {
 // it.
 class Win32WindowDriver final : public window_suite::WindowDriver {
   public:
-    explicit Win32WindowDriver(const window_suite::PlateFaults& faults) {
+    Win32WindowDriver(const window_suite::PlateFaults& faults, form::Desktop& desktop) {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES |
                                                             ICC_TAB_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
-        form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr), PlatesWith(faults));
+        form_ = std::make_unique<TForm1>(GetModuleHandleW(nullptr), desktop, PlatesWith(faults));
         window_ = form_->Handle();
         form_->Show();
         PumpMessages();
@@ -381,9 +381,9 @@ class Win32WindowDriver final : public window_suite::WindowDriver {
 
 }  // namespace
 
-std::unique_ptr<window_suite::WindowDriver> OpenWin32Window(
-    const window_suite::PlateFaults& faults) {
-    return std::make_unique<Win32WindowDriver>(faults);
+std::unique_ptr<window_suite::WindowDriver> OpenWin32Window(const window_suite::PlateFaults& faults,
+                                                            form::Desktop& desktop) {
+    return std::make_unique<Win32WindowDriver>(faults, desktop);
 }
 
 TForm1& FormOf(window_suite::WindowDriver& driver) {

@@ -12,8 +12,8 @@ namespace win32 {
 
 // A Win32 window on screen, driven with the messages the system sends when a person uses it,
 // for the window suite.
-std::unique_ptr<window_suite::WindowDriver> OpenWin32Window(
-    const window_suite::PlateFaults& faults);
+std::unique_ptr<window_suite::WindowDriver> OpenWin32Window(const window_suite::PlateFaults& faults,
+                                                            form::Desktop& desktop);
 
 // The window a driver of OpenWin32Window drives.
 TForm1& FormOf(window_suite::WindowDriver& driver);
