@@ -5,8 +5,8 @@
 #include "core/AssessmentModel.h"
 #include "core/ReadingModel.h"
 
-// What the tests and the page tests' cases examine of the assessment's model besides what the
-// program uses of it (core/AssessmentModel.h): what it expects of each observer on each plate.
+// What the tests and the page tests' cases examine besides the model the program weighs
+// (core/AssessmentModel.h): what the assessment expects each observer to choose.
 
 namespace core {
 

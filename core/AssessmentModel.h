@@ -6,8 +6,8 @@
 #include "core/Assessment.h"
 #include "core/ReadingModel.h"
 
-// The model behind AssessReadings, which the follow-up weighs along with its own measurements:
-// whom it weighs, how likely readings are for each of them and how it bands severities.
+// The model behind AssessReadings that the follow-up weighs its own measurements against: whom
+// it weighs, how likely the readings are for each of them and how it bands severities.
 
 namespace core {
 
