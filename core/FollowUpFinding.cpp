@@ -109,8 +109,8 @@ TypeDecision TypeOf(const std::vector<Weighed>& all) {
     const double yellowBlue =
         TypeMeanLog(all, ObserverType::Tritan) - std::max(protan, deutan) - YellowBlueFromLogRatio;
     if (yellowBlue > 0) return {LikelyType::YellowBlue, std::min(named, yellowBlue)};
-    const double apart = std::abs(protan - deutan) - TypeNamedFromLogRatio;
-    const double margin = std::min({named, -yellowBlue, std::abs(apart)});
+    const double apart = std::fabs(protan - deutan) - TypeNamedFromLogRatio;
+    const double margin = std::min({named, -yellowBlue, std::fabs(apart)});
     if (apart < 0) return {LikelyType::Unclear, margin};
     return {protan > deutan ? LikelyType::Protan : LikelyType::Deutan, margin};
 }

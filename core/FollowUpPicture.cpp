@@ -113,7 +113,7 @@ bool OnRing(const Dot& d, int size, int gap) {
     }
     const double r = std::hypot(dx, dy);
     if (r < 0.2 * size || r > 0.38 * size) return false;
-    return !(dx > 0 && std::abs(dy) < 0.09 * size);
+    return !(dx > 0 && std::fabs(dy) < 0.09 * size);
 }
 
 // Background between the dots, and around the patches: a dark neutral grey.

@@ -56,8 +56,8 @@ int EmptySide(const FollowUpTrial& trial) {
         for (int x = 0; x < trial.width; ++x) {
             if (trial.parts[static_cast<std::size_t>(y * trial.width + x)] != RingDot) continue;
             const double dx = x + 0.5 - c, dy = y + 0.5 - c;
-            if (std::abs(dx) < 0.05 * trial.width) ++ringPixelsNearAxis[dy < 0 ? GapUp : GapDown];
-            if (std::abs(dy) < 0.05 * trial.width)
+            if (std::fabs(dx) < 0.05 * trial.width) ++ringPixelsNearAxis[dy < 0 ? GapUp : GapDown];
+            if (std::fabs(dy) < 0.05 * trial.width)
                 ++ringPixelsNearAxis[dx > 0 ? GapRight : GapLeft];
         }
     }
