@@ -59,13 +59,17 @@ val WebPage::Readings() const {
 val WebPage::Finding() const {
     const std::vector<std::string>& readings = controller_.Flow().ChosenReadings();
     if (static_cast<int>(readings.size()) != core::PlateCount) return val::null();
-    const core::FindingText text = core::FindingTextOf(core::AssessReadings(readings));
+    const core::Assessment assessment = core::AssessReadings(readings);
+    const core::FindingText text = core::FindingTextOf(assessment);
+    const core::FollowUpOfferText offer = core::FollowUpOfferOf(assessment);
     val finding = val::object();
     finding.set("heading", text.heading);
     finding.set("finding", text.finding);
     finding.set("caution", text.caution);
     finding.set("notice", text.notice);
     finding.set("offerRetake", text.offerRetake);
+    finding.set("followUpInvitation", offer.invitation);
+    finding.set("followUpCaption", offer.caption);
     return finding;
 }
 
