@@ -29,15 +29,18 @@ const deutan = followUp.deutan;
 // page has stored since.
 async function keepFollowUpInTab(page, run) {
   await page.addInitScript(
-    ({ keys, run }) => {
-      if (sessionStorage.getItem(keys.test) !== null) return;
-      sessionStorage.setItem(keys.test, JSON.stringify({ readings: run.plateReadings, choice: 0 }));
+    ({ key, state }) => {
+      if (sessionStorage.getItem(key.test) !== null) return;
       sessionStorage.setItem(
-        keys.followUp,
-        JSON.stringify({ seed: run.seed, readings: run.plateReadings, answers: [] }),
+        key.test,
+        JSON.stringify({ readings: state.plateReadings, choice: 0 }),
+      );
+      sessionStorage.setItem(
+        key.followUp,
+        JSON.stringify({ seed: state.seed, readings: state.plateReadings, answers: [] }),
       );
     },
-    { keys, run },
+    { key: keys, state: run },
   );
 }
 
@@ -208,10 +211,10 @@ for (const stored of [
     test.skip(testInfo.project.name !== 'phone', 'once is enough');
     await keepFollowUpInTab(page, deutan);
     await page.addInitScript(
-      ({ key, stored, readings }) => {
-        sessionStorage.setItem(key, JSON.stringify({ ...stored, readings }));
+      ({ key, unfitting, readings }) => {
+        sessionStorage.setItem(key, JSON.stringify({ ...unfitting, readings }));
       },
-      { key: keys.followUp, stored, readings: deutan.plateReadings },
+      { key: keys.followUp, unfitting: stored, readings: deutan.plateReadings },
     );
     const note = page.waitForEvent('console', (message) => message.type() === 'info');
     await page.goto(testAddress());
