@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Assessment.h"
+#include "core/FollowUpEstimators.h"
 
 namespace core {
 
@@ -51,6 +52,9 @@ struct FollowUpTrial {
     int gap = 0;                                              // ring trials: the right answer
     int number = 0;                                           // 1 for the first trial
     FollowUpDirection direction = FollowUpDirection::Protan;  // ring trials
+    // A catch trial: a large step off every confusion line, which every colour vision sees (the
+    // first trial, which shows what to look for, is one). `direction` means nothing then.
+    bool catchTrial = false;
 };
 
 // What was measured along one direction: the step the user needs, in u'v' units × 10⁻⁴, and
@@ -103,6 +107,32 @@ class FollowUp {
     static FollowUp Resumed(std::uint64_t seed, const std::vector<std::string>& plateReadings,
                             const std::vector<int>& answers,
                             int pictureSize = DefaultFollowUpPictureSize);
+
+  private:
+    enum class Task { Catch, Protan, Deutan, Tritan, Brightness };
+    // What trial n asks, worked out from the seed and the answers before it: no picture needed.
+    struct Plan {
+        Task task = Task::Catch;
+        double step = 0;  // ring trials, u'v' units
+        int redLit = 0, greenLit = 0;
+        int gap = 0;
+    };
+    Task TaskOf(int trialNumber) const;
+    Plan PlanOf(int trialNumber) const;
+    ThresholdEstimator& EstimatorOf(Task task);
+    void Record(const Plan& plan, int answer);
+    bool Settled() const;
+
+    std::uint64_t seed_;
+    int pictureSize_;
+    std::vector<std::string> plateReadings_;
+    std::vector<int> answers_;
+    bool awaiting_ = false;
+    Plan awaited_;  // the plan of the trial that awaits its answer
+    bool settled_ = false;
+    int catchMisses_ = 0;
+    ThresholdEstimator protan_, deutan_, tritan_;
+    BrightnessEstimator brightness_;
 };
 
 }  // namespace core

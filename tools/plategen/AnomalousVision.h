@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/MachadoMatrices.h"
 #include "core/ReadingModel.h"
 #include "tools/plategen/ColourScience.h"
 
@@ -16,10 +17,11 @@ enum class RedGreenType { Protan, Deutan };
 // Severities are counted in tenths (ReadingModel.h): 1 stands for 0.1, SeverityTenths for 1.0.
 using SeverityLadder = std::array<Mat3, core::SeverityTenths>;  // [0] is severity 0.1
 
-extern const SeverityLadder ProtanomalyBySeverity;
-extern const SeverityLadder DeuteranomalyBySeverity;
+// The matrices have their home in core (core/MachadoMatrices.h); Mat3 is the same type.
+inline const SeverityLadder& ProtanomalyBySeverity = core::ProtanomalyBySeverity;
+inline const SeverityLadder& DeuteranomalyBySeverity = core::DeuteranomalyBySeverity;
 // Tritanopia, severity 1.0: the S cones are missing.
-extern const Mat3 TritanopiaMachado;
+inline const Mat3& TritanopiaMachado = core::TritanopiaMachado;
 
 // Throws std::out_of_range for a severity outside 1..SeverityTenths.
 const Mat3& AnomalousMatrix(RedGreenType type, int severityTenths);

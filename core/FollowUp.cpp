@@ -1,0 +1,186 @@
+#include "core/FollowUp.h"
+
+#include <stdexcept>
+#include <tuple>
+
+#include "core/FollowUpColour.h"
+#include "core/FollowUpFinding.h"
+#include "core/FollowUpPicture.h"
+#include "core/PlateSizes.h"
+
+namespace core {
+
+namespace {
+
+// Every tenth trial, from the first on, is a catch trial.
+constexpr int CatchEvery = 10;
+// Share of the gamut a catch trial's step takes.
+constexpr double CatchShare = 0.6;
+// The follow-up stops once it has this many answers and each measurement is settled: its
+// posterior's spread (natural log) below these, thresholds at the gamut limit counted there.
+constexpr int FewestTrials = 40;
+constexpr double SettledThreshold = 0.2;
+constexpr double SettledBrightness = 0.07;
+
+double CatchStep() {
+    static const double step = CatchShare * GamutLimit(CatchDirection());
+    return step;
+}
+
+// The order of the four measured tasks within each block of four trials between catch trials.
+std::uint64_t BlockOrder(std::uint64_t seed, int block) {
+    TrialDraws draws(seed, -1 - block);
+    return draws.Next();
+}
+
+}  // namespace
+
+FollowUp::FollowUp(std::uint64_t seed, int pictureSize)
+    : seed_(seed),
+      pictureSize_(pictureSize),
+      protan_(GamutLimit(StepDirection(FollowUpDirection::Protan))),
+      deutan_(GamutLimit(StepDirection(FollowUpDirection::Deutan))),
+      tritan_(GamutLimit(StepDirection(FollowUpDirection::Tritan))) {
+    if (pictureSize < 32) throw std::invalid_argument("a follow-up picture needs 32 pixels");
+}
+
+void FollowUp::CombineWithPlates(const std::vector<std::string>& plateReadings) {
+    if (!plateReadings.empty() && plateReadings.size() != static_cast<std::size_t>(PlateCount)) {
+        throw std::invalid_argument("one reading per plate is needed");
+    }
+    plateReadings_ = plateReadings;
+}
+
+FollowUp::Task FollowUp::TaskOf(int trialNumber) const {
+    if ((trialNumber - 1) % CatchEvery == 0) return Task::Catch;
+    // The measured trials before this one, catch trials left out.
+    const int measured = trialNumber - 1 - ((trialNumber - 1) / CatchEvery + 1);
+    const int block = measured / 4;
+    std::array<Task, 4> order{Task::Protan, Task::Deutan, Task::Tritan, Task::Brightness};
+    std::uint64_t draw = BlockOrder(seed_, block);
+    for (int i = 3; i > 0; --i) {
+        std::swap(order[static_cast<std::size_t>(i)],
+                  order[static_cast<std::size_t>(draw % static_cast<std::uint64_t>(i + 1))]);
+        draw /= static_cast<std::uint64_t>(i + 1);
+    }
+    return order[static_cast<std::size_t>(measured % 4)];
+}
+
+ThresholdEstimator& FollowUp::EstimatorOf(Task task) {
+    return task == Task::Protan ? protan_ : task == Task::Deutan ? deutan_ : tritan_;
+}
+
+FollowUp::Plan FollowUp::PlanOf(int trialNumber) const {
+    Plan plan;
+    plan.task = TaskOf(trialNumber);
+    plan.gap = GapOf(seed_, trialNumber);
+    switch (plan.task) {
+        case Task::Catch:
+            plan.step = CatchStep();
+            break;
+        case Task::Protan:
+            plan.step = protan_.NextStep();
+            break;
+        case Task::Deutan:
+            plan.step = deutan_.NextStep();
+            break;
+        case Task::Tritan:
+            plan.step = tritan_.NextStep();
+            break;
+        case Task::Brightness:
+            std::tie(plan.redLit, plan.greenLit) = brightness_.NextLit();
+            break;
+    }
+    return plan;
+}
+
+void FollowUp::Record(const Plan& plan, int answer) {
+    if (plan.task == Task::Brightness) {
+        if (answer != RedPatch && answer != GreenPatch) {
+            throw std::invalid_argument("a brightness trial takes 1 (red) or 2 (green)");
+        }
+        brightness_.Record(plan.redLit, plan.greenLit, answer == RedPatch);
+    } else {
+        if (answer < CannotSee || answer > GapLeft) {
+            throw std::invalid_argument("a ring trial takes -1 (cannot see) or 0 to 3");
+        }
+        if (plan.task == Task::Catch) {
+            catchMisses_ += answer == plan.gap ? 0 : 1;
+        } else {
+            EstimatorOf(plan.task).Record(plan.step, answer == plan.gap);
+        }
+    }
+    answers_.push_back(answer);
+    settled_ = Settled();
+}
+
+bool FollowUp::Settled() const {
+    if (catchMisses_ >= MissedCatchesUnreliable) return true;
+    if (static_cast<int>(answers_.size()) < FewestTrials) return false;
+    for (const ThresholdEstimator* e : {&protan_, &deutan_, &tritan_}) {
+        if (e->Posterior().Deviation(e->LogGamutLimit()) > SettledThreshold) return false;
+    }
+    return brightness_.Posterior().Deviation(1e9) <= SettledBrightness;
+}
+
+bool FollowUp::Finished() const {
+    return static_cast<int>(answers_.size()) >= MostFollowUpTrials || settled_;
+}
+
+FollowUpTrial FollowUp::Next() {
+    if (Finished()) throw std::logic_error("the follow-up is finished");
+    if (awaiting_) throw std::logic_error("the last trial awaits its answer");
+    const int number = static_cast<int>(answers_.size()) + 1;
+    const Plan plan = PlanOf(number);
+    FollowUpTrial trial;
+    if (plan.task == Task::Brightness) {
+        trial = BrightnessPicture(seed_, number, pictureSize_, plan.redLit, plan.greenLit);
+    } else {
+        const bool isCatch = plan.task == Task::Catch;
+        const FollowUpDirection direction = plan.task == Task::Protan   ? FollowUpDirection::Protan
+                                            : plan.task == Task::Deutan ? FollowUpDirection::Deutan
+                                                                        : FollowUpDirection::Tritan;
+        trial = RingPicture(seed_, number, pictureSize_,
+                            isCatch ? CatchDirection() : StepDirection(direction), plan.step);
+        trial.direction = direction;
+        trial.catchTrial = isCatch;
+    }
+    awaiting_ = true;
+    awaited_ = plan;
+    return trial;
+}
+
+void FollowUp::Answer(int answer) {
+    if (!awaiting_) throw std::logic_error("no trial awaits an answer");
+    Record(awaited_, answer);
+    awaiting_ = false;
+}
+
+const std::vector<int>& FollowUp::Answers() const {
+    return answers_;
+}
+
+FollowUp FollowUp::Resumed(std::uint64_t seed, const std::vector<std::string>& plateReadings,
+                           const std::vector<int>& answers, int pictureSize) {
+    FollowUp followUp(seed, pictureSize);
+    followUp.CombineWithPlates(plateReadings);
+    for (int answer : answers) {
+        if (followUp.Finished()) throw std::invalid_argument("more answers than trials");
+        followUp.Record(followUp.PlanOf(static_cast<int>(followUp.answers_.size()) + 1), answer);
+    }
+    return followUp;
+}
+
+FollowUpFinding FollowUp::Finding() const {
+    FollowUpFindingInputs inputs;
+    inputs.protan = &protan_;
+    inputs.deutan = &deutan_;
+    inputs.tritan = &tritan_;
+    inputs.brightness = &brightness_;
+    inputs.plateReadings = &plateReadings_;
+    inputs.missedCatches = catchMisses_;
+    inputs.trials = static_cast<int>(answers_.size());
+    return FindingOf(inputs);
+}
+
+}  // namespace core

@@ -1,0 +1,194 @@
+#include "core/FollowUpEstimators.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/FollowUpPicture.h"
+
+namespace core {
+
+namespace {
+
+// The psychometric functions the estimators assume. The Weibull slope of a four-alternative
+// colour detection task in luminance noise is about 2 to 3.
+constexpr double WeibullSlope = 2.5;
+constexpr double GuessRate = 0.25;
+constexpr double Lapses = 0.03;
+// Spread of one brightness judgement (natural log of the luminance ratio).
+constexpr double BrightnessNoise = 0.12;
+
+// Threshold grid: from 5·10⁻⁴ u'v' to 30 times the gamut limit (a dichromat's threshold lies far
+// beyond what the screen can show), and the steps shown: 10·10⁻⁴ up to the gamut limit.
+constexpr double LowestLogThreshold = -7.6;
+constexpr double ThresholdGridStep = 0.08;
+constexpr double BeyondGamut = 3.4;
+constexpr double LowestLogStep = -6.9;
+constexpr double StimulusGridStep = 0.1;
+
+// Points of equality from red looking twice as bright (a night filter's worst) to less than
+// a third (beyond the protanope's half).
+constexpr double LowestEquality = -0.8;
+constexpr double EqualityStep = 0.025;
+constexpr int EqualityCount = 89;
+// The patches' mean luminance as a share of white's, whatever the ratio: half of the red patch
+// lit at equal luminance.
+constexpr double PatchLuminance = 0.1;
+constexpr double RedLuminance = 0.2126729, GreenLuminance = 0.7151522;
+
+int ThresholdCount(double logLimit) {
+    return static_cast<int>((logLimit + BeyondGamut - LowestLogThreshold) / ThresholdGridStep) + 1;
+}
+
+double NormalCdf(double z) {
+    return 0.5 * std::erfc(-z / std::sqrt(2.0));
+}
+
+}  // namespace
+
+GridPosterior::GridPosterior(double first, double step, int count)
+    : first_(first), step_(step), logLikelihood_(static_cast<std::size_t>(count), 0.0) {}
+
+std::vector<double> GridPosterior::Probabilities() const {
+    const double top = *std::max_element(logLikelihood_.begin(), logLikelihood_.end());
+    std::vector<double> p;
+    double sum = 0;
+    for (double l : logLikelihood_) sum += p.emplace_back(std::exp(l - top));
+    for (double& x : p) x /= sum;
+    return p;
+}
+
+void GridPosterior::Add(const std::vector<double>& chanceOfAnswer) {
+    for (std::size_t i = 0; i < logLikelihood_.size(); ++i) {
+        logLikelihood_[i] += std::log(std::max(chanceOfAnswer[i], 1e-300));
+    }
+}
+
+double GridPosterior::Mean(double cap) const {
+    const std::vector<double> p = Probabilities();
+    double mean = 0;
+    for (int i = 0; i < Count(); ++i) mean += p[static_cast<std::size_t>(i)] * std::min(At(i), cap);
+    return mean;
+}
+
+double GridPosterior::Deviation(double cap) const {
+    const std::vector<double> p = Probabilities();
+    const double mean = Mean(cap);
+    double variance = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const double d = std::min(At(i), cap) - mean;
+        variance += p[static_cast<std::size_t>(i)] * d * d;
+    }
+    return std::sqrt(variance);
+}
+
+StimulusChances::StimulusChances(std::vector<double> chances) : yes(std::move(chances)) {
+    for (double c : yes) {
+        logYes.push_back(std::log(std::max(c, 1e-300)));
+        logNo.push_back(std::log(std::max(1 - c, 1e-300)));
+    }
+}
+
+int LeastExpectedEntropy(const GridPosterior& posterior,
+                         const std::vector<StimulusChances>& candidates) {
+    const std::vector<double> prior = posterior.Probabilities();
+    std::vector<double> logPrior;
+    for (double p : prior) logPrior.push_back(std::log(std::max(p, 1e-300)));
+    int best = 0;
+    double least = 1e300;
+    for (std::size_t s = 0; s < candidates.size(); ++s) {
+        const StimulusChances& c = candidates[s];
+        // With a = Σ p·c·log(p·c) and b = Σ p·(1-c)·log(p·(1-c)), the expected entropy after
+        // the answer is pYes·log pYes + pNo·log pNo - a - b: no logarithm per grid point.
+        double pYes = 0, a = 0, b = 0;
+        for (std::size_t i = 0; i < prior.size(); ++i) {
+            const double yes = prior[i] * c.yes[i], no = prior[i] - yes;
+            pYes += yes;
+            a += yes * (logPrior[i] + c.logYes[i]);
+            b += no * (logPrior[i] + c.logNo[i]);
+        }
+        if (pYes <= 0 || pYes >= 1) continue;
+        const double expected = pYes * std::log(pYes) + (1 - pYes) * std::log(1 - pYes) - a - b;
+        // Ties go to the earlier stimulus, so that the choice is the same on every platform.
+        if (expected < least - 1e-12) {
+            least = expected;
+            best = static_cast<int>(s);
+        }
+    }
+    return best;
+}
+
+double ChanceCorrect(double logStep, double logThreshold) {
+    const double seen = 1 - std::exp(-std::exp(WeibullSlope * (logStep - logThreshold)));
+    return GuessRate + (1 - GuessRate - Lapses) * seen;
+}
+
+ThresholdEstimator::ThresholdEstimator(double gamutLimit)
+    : logLimit_(std::log(gamutLimit)),
+      posterior_(LowestLogThreshold, ThresholdGridStep, ThresholdCount(std::log(gamutLimit))) {
+    for (double s = LowestLogStep; s < logLimit_; s += StimulusGridStep) stimuli_.push_back(s);
+    stimuli_.push_back(logLimit_);
+    for (double s : stimuli_) {
+        std::vector<double> chances;
+        for (int i = 0; i < posterior_.Count(); ++i) {
+            chances.push_back(ChanceCorrect(s, posterior_.At(i)));
+        }
+        correct_.emplace_back(std::move(chances));
+    }
+}
+
+double ThresholdEstimator::NextStep() const {
+    return std::exp(stimuli_[static_cast<std::size_t>(LeastExpectedEntropy(posterior_, correct_))]);
+}
+
+void ThresholdEstimator::Record(double step, bool correct) {
+    std::vector<double> chances;
+    for (int i = 0; i < posterior_.Count(); ++i) {
+        const double c = ChanceCorrect(std::log(step), posterior_.At(i));
+        chances.push_back(correct ? c : 1 - c);
+    }
+    posterior_.Add(chances);
+}
+
+double LogLuminanceRatio(int redLit, int greenLit) {
+    return std::log(RedLuminance * redLit / (GreenLuminance * greenLit));
+}
+
+double ChanceRedBrighter(double logRatio, double equality) {
+    return Lapses / 2 + (1 - Lapses) * NormalCdf((logRatio - equality) / BrightnessNoise);
+}
+
+BrightnessEstimator::BrightnessEstimator()
+    : posterior_(LowestEquality, EqualityStep, EqualityCount) {
+    const double highest = LowestEquality + EqualityStep * (EqualityCount - 1);
+    for (double x = LowestEquality - 0.1; x <= highest + 0.1; x += 0.05) {
+        // Lit shares that give this ratio at the patches' mean luminance, rounded to the pattern.
+        const double red = PatchLuminance * std::exp(x / 2) / RedLuminance;
+        const double green = PatchLuminance * std::exp(-x / 2) / GreenLuminance;
+        const int redLit = std::clamp(static_cast<int>(std::lround(red * LitLevels)), 1, LitLevels);
+        const int greenLit =
+            std::clamp(static_cast<int>(std::lround(green * LitLevels)), 1, LitLevels);
+        stimuli_.emplace_back(redLit, greenLit);
+        std::vector<double> chances;
+        for (int i = 0; i < posterior_.Count(); ++i) {
+            chances.push_back(
+                ChanceRedBrighter(LogLuminanceRatio(redLit, greenLit), posterior_.At(i)));
+        }
+        redChosen_.emplace_back(std::move(chances));
+    }
+}
+
+std::pair<int, int> BrightnessEstimator::NextLit() const {
+    return stimuli_[static_cast<std::size_t>(LeastExpectedEntropy(posterior_, redChosen_))];
+}
+
+void BrightnessEstimator::Record(int redLit, int greenLit, bool redBrighter) {
+    std::vector<double> chances;
+    for (int i = 0; i < posterior_.Count(); ++i) {
+        const double c = ChanceRedBrighter(LogLuminanceRatio(redLit, greenLit), posterior_.At(i));
+        chances.push_back(redBrighter ? c : 1 - c);
+    }
+    posterior_.Add(chances);
+}
+
+}  // namespace core

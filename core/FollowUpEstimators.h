@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+namespace core {
+
+// The follow-up's adaptive estimators, in the manner of the psi method and QUEST+: each keeps a
+// posterior over one parameter on a grid and places the next stimulus where the expected
+// entropy of the posterior after the answer is lowest.
+
+// A grid of parameter values and the log-likelihood of the answers so far at each (the prior is
+// flat over the grid).
+class GridPosterior {
+  public:
+    GridPosterior(double first, double step, int count);
+    double At(int i) const { return first_ + step_ * i; }
+    int Count() const { return static_cast<int>(logLikelihood_.size()); }
+    double Step() const { return step_; }
+    // The posterior, normalised to sum to one.
+    std::vector<double> Probabilities() const;
+    // Adds the log of each grid point's chance of the answer given.
+    void Add(const std::vector<double>& chanceOfAnswer);
+    // Mean and standard deviation of the parameter, each value first limited to at most `cap`.
+    double Mean(double cap) const;
+    double Deviation(double cap) const;
+
+  private:
+    double first_, step_;
+    std::vector<double> logLikelihood_;
+};
+
+// One candidate stimulus: the chance of a "yes" answer at every grid point, and the logs of the
+// chances of either answer (kept, since the choice of the next stimulus needs them often).
+struct StimulusChances {
+    std::vector<double> yes, logYes, logNo;
+    explicit StimulusChances(std::vector<double> chances);
+};
+
+// Of the candidate stimuli, the one whose answer is expected to leave the least entropy.
+int LeastExpectedEntropy(const GridPosterior& posterior,
+                         const std::vector<StimulusChances>& candidates);
+
+// The threshold along one direction: the natural log of the step (u'v' units) seen with
+// probability 1 - 1/e, on a four-alternative task with a guess rate of 0.25 and lapses. An
+// answer that misses the gap and "cannot see" both say the ring was not seen.
+class ThresholdEstimator {
+  public:
+    explicit ThresholdEstimator(double gamutLimit);
+    double NextStep() const;  // u'v' units
+    void Record(double step, bool correct);
+    const GridPosterior& Posterior() const { return posterior_; }
+    double LogGamutLimit() const { return logLimit_; }
+
+  private:
+    double logLimit_;
+    GridPosterior posterior_;
+    std::vector<double> stimuli_;           // log steps the estimator may show
+    std::vector<StimulusChances> correct_;  // per stimulus: chance of a correct answer
+};
+
+// Chance of finding the gap at a step (natural log) for a threshold (natural log).
+double ChanceCorrect(double logStep, double logThreshold);
+
+// The point of subjective equality of red against green: the natural log of the luminance ratio
+// (red over green, as an sRGB display gives it) at which both look alike. Positive when red
+// looks darker than it is, as to a protan.
+class BrightnessEstimator {
+  public:
+    BrightnessEstimator();
+    // The red and green patches' lit shares (in LitLevels) of the next trial.
+    std::pair<int, int> NextLit() const;
+    void Record(int redLit, int greenLit, bool redBrighter);
+    const GridPosterior& Posterior() const { return posterior_; }
+
+  private:
+    GridPosterior posterior_;
+    std::vector<std::pair<int, int>> stimuli_;
+    std::vector<StimulusChances> redChosen_;  // per stimulus: chance of choosing red
+};
+
+// The natural log of the luminance ratio red over green of patches with these lit shares.
+double LogLuminanceRatio(int redLit, int greenLit);
+// Chance of choosing red at a luminance ratio (natural log) for a point of equality.
+double ChanceRedBrighter(double logRatio, double equality);
+
+}  // namespace core

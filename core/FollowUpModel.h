@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "core/FollowUpEstimators.h"
+#include "core/ReadingModel.h"
+
+namespace core {
+
+// What the follow-up expects of each observer the plates' assessment weighs (AssessedObservers),
+// and how likely its measurements are for each.
+//
+// Not the thresholds themselves: a dim screen, a small one, a long distance or a tired user
+// raise them all alike. What tells the type is their pattern: the protan and deutan thresholds
+// against the tritan one, which red-green weaknesses leave alone, and the balance of red
+// against green brightness.
+
+// How far an observer's threshold along a confusion line lies above his tritan threshold, as
+// a natural log; and the point of equality of red against green he should have.
+struct ExpectedPattern {
+    double protanOverTritan = 0;
+    double deutanOverTritan = 0;
+    double brightness = 0;
+    bool tritanBeyondGamut = false;  // the tritanope: no tritan step the screen shows is seen
+};
+
+// Worked out from Machado's matrices: each observer's colour differences (CIELAB a*, b*) for a
+// small step from the grey along each line, against normal vision's.
+ExpectedPattern ExpectedPatternOf(const Observer& observer);
+
+// What the follow-up measured: the three thresholds' and the brightness balance's posteriors.
+struct FollowUpMeasurements {
+    const GridPosterior* protan = nullptr;
+    const GridPosterior* deutan = nullptr;
+    const GridPosterior* tritan = nullptr;
+    const GridPosterior* brightness = nullptr;
+    double tritanLogGamutLimit = 0;
+};
+
+// Log-likelihood of the measurements for each of AssessedObservers(), in its order, up to one
+// constant shared by all.
+std::vector<double> FollowUpLogLikelihoods(const FollowUpMeasurements& measured);
+
+// The range of a normal eye's threshold along `line` (natural log) given the measured tritan
+// threshold: the expected pattern ± two spreads.
+std::pair<double, double> NormalRangeOf(double protanOrDeutanOverTritan, double logTritan);
+
+}  // namespace core
