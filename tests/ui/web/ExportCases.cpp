@@ -18,14 +18,15 @@
 #include "core/FindingText.h"
 #include "core/FollowUp.h"
 #include "core/FollowUpText.h"
+#include "core/MachadoMatrices.h"
 #include "core/PlateSizes.h"
 #include "core/QuestionBank.h"
 #include "core/ViewingGuidance.h"
 #include "generated/BuildInfo.h"
+#include "tests/core/FollowUpObserver.h"
 #include "tests/core/SimulatedObserver.h"
 #include "tests/core/SimulatedRuns.h"
 #include "tests/support/MainWindowCases.h"
-#include "tests/ui/web/SimulatedFollowUpObserver.h"
 #include "ui/web/FollowUpTexts.h"
 #include "ui/web/PageNotices.h"
 
@@ -92,8 +93,11 @@ std::vector<std::string> LikeliestReadings(const core::Observer& observer) {
 // button's accessible name) with the finding the page must end with. The follow-up is the same
 // for the same seed, readings and answers at any picture size, so his answers, given at the
 // default size here, fit the page's picture as well.
+// He is a deutan of Machado severity 0.6 on the plates and in the follow-up, where he looks at
+// each trial's picture on an sRGB screen through that severity's matrix (FollowUpObserver.h).
 constexpr std::uint64_t FollowUpSeed = 0x5eed0f0110a0de06;
-const core::Observer FollowUpDeutanOnPlates = {core::ObserverType::Deutan, 6};
+constexpr int FollowUpDeutanTenths = 6;
+const core::Observer FollowUpDeutanOnPlates = {core::ObserverType::Deutan, FollowUpDeutanTenths};
 
 struct FollowUpRun {
     std::string seed;  // as the page stores it: 16 hexadecimal digits
@@ -136,10 +140,13 @@ FollowUpRun SimulatedDeutanFollowUp() {
     FollowUpRun run{seed, LikeliestReadings(FollowUpDeutanOnPlates), {}, {}, {}, {}};
     core::FollowUp followUp(FollowUpSeed);
     followUp.CombineWithPlates(run.plateReadings);
-    const web::SimulatedFollowUpDeutan deutan;
+    core::FollowUpViewer deutan;
+    deutan.eye.matrix = core::DeuteranomalyBySeverity[FollowUpDeutanTenths - 1];
+    const core::ScreenLight screen = core::SrgbScreen();
+    core::ViewerDraws draws(FollowUpSeed);
     while (!followUp.Finished()) {
         const core::FollowUpTrial trial = followUp.Next();
-        const int answer = deutan.AnswerTo(trial);
+        const int answer = core::AnswerOf(trial, screen, deutan, draws);
         run.presses.push_back(PressFor(trial, answer));
         run.keys.push_back(KeyFor(trial, answer));
         followUp.Answer(answer);

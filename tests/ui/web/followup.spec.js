@@ -1,5 +1,5 @@
 // The follow-up after the plates. Played as a simulated deutan: his answers for a fixed seed come
-// from the C++ observer (ExportCases.cpp), which looked at each trial's picture; the page, given
+// from the core's simulated viewer (ExportCases.cpp), who looked at each trial's picture; the page, given
 // the same seed and plate readings in the tab as it stores them itself, must draw the same
 // trials and end with the same finding, across a reload and with the network off, by touch and
 // by the keyboard alone. Played as a random answerer from the plates' result on: his finding is
