@@ -141,62 +141,72 @@ function randomNumbers(seed) {
   };
 }
 
-test('as a random answerer, taken from the result of the plates: answers that fit nothing', async ({
-  page,
-}, testInfo) => {
-  test.skip(testInfo.project.name !== 'phone', "a phone's test");
-  await openTest(page);
-  await playToTheEnd(page, testInfo);
-  // No red-green finding: no invitation, but the follow-up is there for the asking.
-  const finding = page.locator('section.finding');
-  await expect(finding.locator('[data-text="followUpInvitation"]')).toBeHidden();
-  const offer = finding.locator('.follow-up-offer button');
-  await expect(offer).toBeVisible();
-  const plateReadings = JSON.parse(
-    await page.evaluate((key) => sessionStorage.getItem(key), keys.test),
-  ).readings;
-  await press(offer, testInfo);
+// On a phone of three device pixels to the CSS pixel: the picture the program draws is as large
+// as it ever gets.
+test.describe('on a dense phone screen', () => {
+  test.use({ deviceScaleFactor: 3 });
+  test('as a random answerer, taken from the result of the plates: answers that fit nothing', async ({
+    page,
+  }, testInfo) => {
+    test.skip(testInfo.project.name !== 'phone', "a phone's test");
+    await openTest(page);
+    await playToTheEnd(page, testInfo);
+    // No red-green finding: no invitation, but the follow-up is there for the asking.
+    const finding = page.locator('section.finding');
+    await expect(finding.locator('[data-text="followUpInvitation"]')).toBeHidden();
+    const offer = finding.locator('.follow-up-offer button');
+    await expect(offer).toBeVisible();
+    const plateReadings = JSON.parse(
+      await page.evaluate((key) => sessionStorage.getItem(key), keys.test),
+    ).readings;
+    await press(offer, testInfo);
 
-  const screen = screenOf(page);
-  await expectTrial(page, 1);
-  await expectAxeClean(page);
-  const random = randomNumbers(20261217);
-  const result = screen.locator('.result');
-  let number = 1;
-  let brightnessChecked = false;
-  while (!(await result.isVisible())) {
-    await expectTrial(page, number);
-    let choices;
-    if (await screen.locator('.sides').isVisible()) {
-      choices = await screen.locator('.sides button').all();
-    } else {
-      choices = await screen.locator('.patches button').all();
-      if (!brightnessChecked) {
-        await expectAxeClean(page);
-        brightnessChecked = true;
+    const screen = screenOf(page);
+    await expectTrial(page, 1);
+    // Drawn at the device's pixels, but no larger than the program draws.
+    expect(await screen.locator('canvas').evaluate((c) => c.width)).toBe(720);
+    await expectAxeClean(page);
+    const random = randomNumbers(20261217);
+    const result = screen.locator('.result');
+    let number = 1;
+    let brightnessChecked = false;
+    while (!(await result.isVisible())) {
+      await expectTrial(page, number);
+      expect(number).toBeLessThanOrEqual(followUp.mostTrials);
+      if (await screen.locator('.sides').isVisible()) {
+        const choices = await screen.locator('.sides button').all();
+        await press(choices[Math.floor(random() * choices.length)], testInfo);
+      } else {
+        if (!brightnessChecked) {
+          await expectAxeClean(page);
+          brightnessChecked = true;
+        }
+        // The patches lie side by side, as their buttons say: a tap in the middle of either.
+        await expect(screen.locator('.patches button').first()).toHaveText(/左/);
+        const box = await screen.locator('canvas').boundingBox();
+        const x = box.x + box.width * (random() < 0.5 ? 0.25 : 0.75);
+        await page.touchscreen.tap(x, box.y + box.height / 2);
       }
+      number += 1;
     }
-    expect(number).toBeLessThanOrEqual(followUp.mostTrials);
-    await press(choices[Math.floor(random() * choices.length)], testInfo);
-    number += 1;
-  }
-  await expect(result.locator('[data-text="finding"]')).toHaveText(followUp.unreliableFinding);
-  await expectAxeClean(page);
+    await expect(result.locator('[data-text="finding"]')).toHaveText(followUp.unreliableFinding);
+    await expectAxeClean(page);
 
-  // Kept in the tab as the page's own state: its seed, the plates' readings and every answer.
-  const stored = JSON.parse(
-    await page.evaluate((key) => sessionStorage.getItem(key), keys.followUp),
-  );
-  expect(stored.seed).toMatch(/^[0-9a-f]{16}$/);
-  expect(stored.readings).toEqual(plateReadings);
-  expect(stored.answers).toHaveLength(number - 1);
+    // Kept in the tab as the page's own state: its seed, the plates' readings and every answer.
+    const stored = JSON.parse(
+      await page.evaluate((key) => sessionStorage.getItem(key), keys.followUp),
+    );
+    expect(stored.seed).toMatch(/^[0-9a-f]{16}$/);
+    expect(stored.readings).toEqual(plateReadings);
+    expect(stored.answers).toHaveLength(number - 1);
 
-  // Back to the plates' result: the follow-up is gone from the page and from the tab.
-  await press(screen.getByRole('button', { name: followUp.back }), testInfo);
-  await expect(screen).toHaveCount(0);
-  await expect(page.locator('section.test')).toBeVisible();
-  await expect(offer).toBeFocused();
-  expect(await page.evaluate((key) => sessionStorage.getItem(key), keys.followUp)).toBeNull();
+    // Back to the plates' result: the follow-up is gone from the page and from the tab.
+    await press(screen.getByRole('button', { name: followUp.back }), testInfo);
+    await expect(screen).toHaveCount(0);
+    await expect(page.locator('section.test')).toBeVisible();
+    await expect(offer).toBeFocused();
+    expect(await page.evaluate((key) => sessionStorage.getItem(key), keys.followUp)).toBeNull();
+  });
 });
 
 // A follow-up kept in the tab that does not fit this build is dropped with a note, never trusted.
