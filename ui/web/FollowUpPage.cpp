@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "core/FollowUpText.h"
 #include "ui/web/FollowUpTexts.h"
+#include "ui/web/ScriptValues.h"
 
 namespace web {
 
@@ -36,15 +38,9 @@ std::uint64_t SeedFromText(const std::string& text) {
 }
 
 std::vector<std::string> TextsFrom(const val& array) {
-    if (!array.isArray()) throw std::invalid_argument("Not an array of texts");
-    std::vector<std::string> texts;
-    const int length = array["length"].as<int>();
-    for (int i = 0; i < length; ++i) {
-        const val item = array[i];
-        if (!item.isString()) throw std::invalid_argument("Not an array of texts");
-        texts.push_back(item.as<std::string>());
-    }
-    return texts;
+    std::optional<std::vector<std::string>> texts = TextsOf(array);
+    if (!texts) throw std::invalid_argument("Not an array of texts");
+    return std::move(*texts);
 }
 
 std::vector<int> WholeNumbersFrom(const val& array) {
@@ -112,10 +108,11 @@ val FollowUpPage::Trial() const {
     trial.set("progress", FollowUpProgressText(trial_.number));
     trial.set("width", trial_.width);
     trial.set("height", trial_.height);
-    trial.set("pixels", val(emscripten::typed_memory_view(trial_.rgba.size(), trial_.rgba.data())));
     trial.set("name", std::string(ring ? RingPictureName : BrightnessPictureName));
     trial.set("instruction", std::string(ring ? RingInstruction : BrightnessInstruction));
     trial.set("patches", ring ? val::array() : PatchesForPage(trial_));
+    // Last: an allocation after it could grow the module's memory, which detaches the view.
+    trial.set("pixels", val(emscripten::typed_memory_view(trial_.rgba.size(), trial_.rgba.data())));
     return trial;
 }
 

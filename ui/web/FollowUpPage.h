@@ -21,10 +21,11 @@ class FollowUpPage {
                  const std::vector<int>& answers, int pictureSize);
 
     bool Finished() const { return followUp_.Finished(); }
-    // The trial on show: {kind: "ring" | "brightness", number, most, progress, width, height,
-    // pixels (a view of its RGBA bytes in the module's memory, valid until the next call into
-    // the follow-up), name (the picture's accessible name), patches (brightness trials: each
-    // patch's answer and caption, in reading order)}; null once finished.
+    // The trial on show: {kind: "ring" | "brightness", number, most, progress (its text),
+    // width, height, name (the picture's accessible name), instruction, patches (brightness
+    // trials: each patch's answer, caption and side, in reading order), pixels (a view of its
+    // RGBA bytes in the module's memory, to be drawn before anything else calls into the
+    // module: memory that grows leaves the view empty)}; null once finished.
     emscripten::val Trial() const;
     // What the picture's pixel (x, y) belongs to: core::RedPatch, core::GreenPatch, a ring's
     // parts, or core::BetweenDots; core::BetweenDots outside the picture.

@@ -1,5 +1,6 @@
 #include "ui/web/WebPage.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "form/Desktop.h"
 #include "form/FormDefinition.h"
 #include "ui/web/PageNotices.h"
+#include "ui/web/ScriptValues.h"
 #include "ui/web/SystemDesktop.h"
 
 namespace web {
@@ -37,15 +39,8 @@ void WebPage::RunClickHandler(std::string_view control) {
 }
 
 bool WebPage::Resume(const val& readings, int chosenOption) {
-    if (!readings.isArray()) return false;
-    std::vector<std::string> texts;
-    const int length = readings["length"].as<int>();
-    for (int i = 0; i < length; ++i) {
-        const val reading = readings[i];
-        if (!reading.isString()) return false;
-        texts.push_back(reading.as<std::string>());
-    }
-    return controller_.Resume(texts, chosenOption);
+    const std::optional<std::vector<std::string>> texts = TextsOf(readings);
+    return texts && controller_.Resume(*texts, chosenOption);
 }
 
 val WebPage::Readings() const {
