@@ -7,7 +7,6 @@
 
 #include "core/PlateSizes.h"
 #include "form/FormDefinition.h"
-#include "ui/web/FollowUpPage.h"
 #include "ui/web/Plates.h"
 #include "ui/web/WebPage.h"
 
@@ -49,17 +48,6 @@ EMSCRIPTEN_BINDINGS(quenvoria_page) {
         .function("finding", &WebPage::Finding)
         .function("questionIndex", &WebPage::QuestionIndex)
         .function("correctCount", &WebPage::CorrectCount);
-    // The follow-up the result page offers: made by followUp(seed, plateReadings, answers,
-    // pictureSize), which gives null for a stored one that does not fit.
-    emscripten::class_<FollowUpPage>("FollowUpPage")
-        .function("finished", &FollowUpPage::Finished)
-        .function("trial", &FollowUpPage::Trial)
-        .function("partAt", &FollowUpPage::PartAt)
-        .function("answer", &FollowUpPage::Answer)
-        .function("finding", &FollowUpPage::Finding)
-        .function("answers", &FollowUpPage::Answers);
-    emscripten::function("followUp", &FollowUpForPage);
-    emscripten::function("followUpTexts", &FollowUpTextsForPage);
     emscripten::function("handlers", &HandlersForPage);
     emscripten::function("facts", &FactsForPage);
     emscripten::function("plateAddress", &PlateAddressForPage);
