@@ -16,18 +16,20 @@ namespace {
 constexpr int CatchEvery = 10;
 // Share of the gamut a catch trial's step takes.
 constexpr double CatchShare = 0.6;
-// The follow-up stops once it has this many answers and each measurement is settled: its
-// posterior's spread (natural log) below these, thresholds at the gamut limit counted there.
+// The follow-up stops once it has this many answers and the finding is settled
+// (FindingSettled), or with two missed catch trials.
 constexpr int FewestTrials = 40;
-constexpr double SettledThreshold = 0.2;
-constexpr double SettledBrightness = 0.07;
+constexpr int SettledLookedAtEvery = 5;
+// At the 40th trial, each of the finding's decisions has to be clear of its limit by this
+// (natural log); at the 90th, by nothing.
+constexpr double SettledFromLogMargin = 1.5;
 
 double CatchStep() {
     static const double step = CatchShare * GamutLimit(CatchDirection());
     return step;
 }
 
-// The order of the four measured tasks within each block of four trials between catch trials.
+// The order of the measured tasks within each block of trials between catch trials.
 std::uint64_t BlockOrder(std::uint64_t seed, int block) {
     TrialDraws draws(seed, -1 - block);
     return draws.Next();
@@ -48,25 +50,30 @@ void FollowUp::CombineWithPlates(const std::vector<std::string>& plateReadings) 
     if (!plateReadings.empty() && plateReadings.size() != static_cast<std::size_t>(PlateCount)) {
         throw std::invalid_argument("one reading per plate is needed");
     }
-    plateReadings_ = plateReadings;
+    plateLogs_ = PlateLogLikelihoods(plateReadings);
+    settled_ = Settled();
 }
 
 FollowUp::Task FollowUp::TaskOf(int trialNumber) const {
     if ((trialNumber - 1) % CatchEvery == 0) return Task::Catch;
     // The measured trials before this one, catch trials left out.
     const int measured = trialNumber - 1 - ((trialNumber - 1) / CatchEvery + 1);
-    const int block = measured / 4;
-    std::array<Task, 4> order{Task::Protan, Task::Deutan, Task::Tritan, Task::Brightness};
+    const int block = measured / static_cast<int>(BlockTasks.size());
+    std::array<Task, BlockTasks.size()> order = BlockTasks;
     std::uint64_t draw = BlockOrder(seed_, block);
-    for (int i = 3; i > 0; --i) {
+    for (int i = static_cast<int>(order.size()) - 1; i > 0; --i) {
         std::swap(order[static_cast<std::size_t>(i)],
                   order[static_cast<std::size_t>(draw % static_cast<std::uint64_t>(i + 1))]);
         draw /= static_cast<std::uint64_t>(i + 1);
     }
-    return order[static_cast<std::size_t>(measured % 4)];
+    return order[static_cast<std::size_t>(measured) % order.size()];
 }
 
 ThresholdEstimator& FollowUp::EstimatorOf(Task task) {
+    return task == Task::Protan ? protan_ : task == Task::Deutan ? deutan_ : tritan_;
+}
+
+const ThresholdEstimator& FollowUp::EstimatorOf(Task task) const {
     return task == Task::Protan ? protan_ : task == Task::Deutan ? deutan_ : tritan_;
 }
 
@@ -78,18 +85,15 @@ FollowUp::Plan FollowUp::PlanOf(int trialNumber) const {
         case Task::Catch:
             plan.step = CatchStep();
             break;
-        case Task::Protan:
-            plan.step = protan_.NextStep();
-            break;
-        case Task::Deutan:
-            plan.step = deutan_.NextStep();
-            break;
-        case Task::Tritan:
-            plan.step = tritan_.NextStep();
-            break;
         case Task::Brightness:
-            std::tie(plan.redLit, plan.greenLit) = brightness_.NextLit();
+            plan.stimulus = brightness_.NextStimulus();
+            std::tie(plan.redLit, plan.greenLit) = brightness_.LitOf(plan.stimulus);
             break;
+        default: {
+            const ThresholdEstimator& estimator = EstimatorOf(plan.task);
+            plan.stimulus = estimator.NextStimulus();
+            plan.step = estimator.StepOf(plan.stimulus);
+        }
     }
     return plan;
 }
@@ -99,7 +103,7 @@ void FollowUp::Record(const Plan& plan, int answer) {
         if (answer != RedPatch && answer != GreenPatch) {
             throw std::invalid_argument("a brightness trial takes 1 (red) or 2 (green)");
         }
-        brightness_.Record(plan.redLit, plan.greenLit, answer == RedPatch);
+        brightness_.Record(plan.stimulus, answer == RedPatch);
     } else {
         if (answer < CannotSee || answer > GapLeft) {
             throw std::invalid_argument("a ring trial takes -1 (cannot see) or 0 to 3");
@@ -107,7 +111,7 @@ void FollowUp::Record(const Plan& plan, int answer) {
         if (plan.task == Task::Catch) {
             catchMisses_ += answer == plan.gap ? 0 : 1;
         } else {
-            EstimatorOf(plan.task).Record(plan.step, answer == plan.gap);
+            EstimatorOf(plan.task).Record(plan.stimulus, answer == plan.gap);
         }
     }
     answers_.push_back(answer);
@@ -116,11 +120,14 @@ void FollowUp::Record(const Plan& plan, int answer) {
 
 bool FollowUp::Settled() const {
     if (catchMisses_ >= MissedCatchesUnreliable) return true;
-    if (static_cast<int>(answers_.size()) < FewestTrials) return false;
-    for (const ThresholdEstimator* e : {&protan_, &deutan_, &tritan_}) {
-        if (e->Posterior().Deviation(e->LogGamutLimit()) > SettledThreshold) return false;
-    }
-    return brightness_.Posterior().Deviation(1e9) <= SettledBrightness;
+    const int answered = static_cast<int>(answers_.size());
+    // Looked at after every block of trials only: it takes a while to work out.
+    if (answered < FewestTrials || answered % SettledLookedAtEvery != 0) return false;
+    // The margin asked for shrinks as the trials run out: near a band's edge or between two
+    // types, more trials would change little.
+    const double margin = SettledFromLogMargin * (MostFollowUpTrials - answered) /
+                          static_cast<double>(MostFollowUpTrials - FewestTrials);
+    return FindingSettled(InputsOfFinding(), margin);
 }
 
 bool FollowUp::Finished() const {
@@ -171,16 +178,20 @@ FollowUp FollowUp::Resumed(std::uint64_t seed, const std::vector<std::string>& p
     return followUp;
 }
 
-FollowUpFinding FollowUp::Finding() const {
+FollowUpFindingInputs FollowUp::InputsOfFinding() const {
     FollowUpFindingInputs inputs;
     inputs.protan = &protan_;
     inputs.deutan = &deutan_;
     inputs.tritan = &tritan_;
     inputs.brightness = &brightness_;
-    inputs.plateReadings = &plateReadings_;
+    inputs.plateLogs = &plateLogs_;
     inputs.missedCatches = catchMisses_;
     inputs.trials = static_cast<int>(answers_.size());
-    return FindingOf(inputs);
+    return inputs;
+}
+
+FollowUpFinding FollowUp::Finding() const {
+    return FindingOf(InputsOfFinding());
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,14 +79,18 @@ struct FollowUpFinding {
     int trials = 0;                             // trials answered
 };
 
+struct FollowUpFindingInputs;  // FollowUpFinding.h
+
 class FollowUp {
   public:
-    // The same seed and the same answers give the same trials and the same finding.
+    // The same seed and the same answers give the same trials and the same finding. Pictures are
+    // pictureSize pixels square; throws std::invalid_argument below 32.
     explicit FollowUp(std::uint64_t seed, int pictureSize = DefaultFollowUpPictureSize);
 
     // The readings the same user gave on the plates (one per plate, plate 1 first), weighed
     // together with the follow-up's measurements in the finding. Without them the finding rests
-    // on the follow-up alone.
+    // on the follow-up alone, and so it does when the readings fit no colour vision. Throws
+    // std::invalid_argument unless there is one reading per plate (or none).
     void CombineWithPlates(const std::vector<std::string>& plateReadings);
 
     bool Finished() const;
@@ -110,22 +115,30 @@ class FollowUp {
 
   private:
     enum class Task { Catch, Protan, Deutan, Tritan, Brightness };
+    // Each block of five measured trials measures each threshold once and the brightness
+    // balance twice, in random order: the balance types mild weaknesses, and one brightness
+    // judgement tells less than one ring.
+    static constexpr std::array<Task, 5> BlockTasks{Task::Protan, Task::Deutan, Task::Tritan,
+                                                    Task::Brightness, Task::Brightness};
     // What trial n asks, worked out from the seed and the answers before it: no picture needed.
     struct Plan {
         Task task = Task::Catch;
-        double step = 0;  // ring trials, u'v' units
+        int stimulus = 0;  // the estimator's
+        double step = 0;   // ring trials, u'v' units
         int redLit = 0, greenLit = 0;
         int gap = 0;
     };
     Task TaskOf(int trialNumber) const;
     Plan PlanOf(int trialNumber) const;
     ThresholdEstimator& EstimatorOf(Task task);
+    const ThresholdEstimator& EstimatorOf(Task task) const;
     void Record(const Plan& plan, int answer);
     bool Settled() const;
+    FollowUpFindingInputs InputsOfFinding() const;
 
     std::uint64_t seed_;
     int pictureSize_;
-    std::vector<std::string> plateReadings_;
+    std::vector<double> plateLogs_;  // PlateLogLikelihoods of the plate readings
     std::vector<int> answers_;
     bool awaiting_ = false;
     Plan awaited_;  // the plan of the trial that awaits its answer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "core/FollowUpPicture.h"
@@ -18,11 +19,13 @@ constexpr double Lapses = 0.03;
 // Spread of one brightness judgement (natural log of the luminance ratio).
 constexpr double BrightnessNoise = 0.12;
 
-// Threshold grid: from 5·10⁻⁴ u'v' to 30 times the gamut limit (a dichromat's threshold lies far
+// Threshold grid: from 5·10⁻⁴ u'v' to far beyond the gamut (a dichromat's threshold lies far
 // beyond what the screen can show), and the steps shown: 10·10⁻⁴ up to the gamut limit.
 constexpr double LowestLogThreshold = -7.6;
 constexpr double ThresholdGridStep = 0.08;
-constexpr double BeyondGamut = 3.4;
+// The grid's top, the same for every direction (so that the model can set one direction's
+// grid against another's): thirty times the largest gamut limit.
+constexpr double HighestLogThreshold = 1.8;
 constexpr double LowestLogStep = -6.9;
 constexpr double StimulusGridStep = 0.1;
 
@@ -36,9 +39,8 @@ constexpr int EqualityCount = 89;
 constexpr double PatchLuminance = 0.1;
 constexpr double RedLuminance = 0.2126729, GreenLuminance = 0.7151522;
 
-int ThresholdCount(double logLimit) {
-    return static_cast<int>((logLimit + BeyondGamut - LowestLogThreshold) / ThresholdGridStep) + 1;
-}
+constexpr int ThresholdCount =
+    static_cast<int>((HighestLogThreshold - LowestLogThreshold) / ThresholdGridStep) + 1;
 
 double NormalCdf(double z) {
     return 0.5 * std::erfc(-z / std::sqrt(2.0));
@@ -58,10 +60,9 @@ std::vector<double> GridPosterior::Probabilities() const {
     return p;
 }
 
-void GridPosterior::Add(const std::vector<double>& chanceOfAnswer) {
-    for (std::size_t i = 0; i < logLikelihood_.size(); ++i) {
-        logLikelihood_[i] += std::log(std::max(chanceOfAnswer[i], 1e-300));
-    }
+void GridPosterior::AddLogs(const std::vector<double>& logChanceOfAnswer) {
+    for (std::size_t i = 0; i < logLikelihood_.size(); ++i)
+        logLikelihood_[i] += logChanceOfAnswer[i];
 }
 
 double GridPosterior::Mean(double cap) const {
@@ -125,29 +126,38 @@ double ChanceCorrect(double logStep, double logThreshold) {
 
 ThresholdEstimator::ThresholdEstimator(double gamutLimit)
     : logLimit_(std::log(gamutLimit)),
-      posterior_(LowestLogThreshold, ThresholdGridStep, ThresholdCount(std::log(gamutLimit))) {
-    for (double s = LowestLogStep; s < logLimit_; s += StimulusGridStep) stimuli_.push_back(s);
-    stimuli_.push_back(logLimit_);
-    for (double s : stimuli_) {
-        std::vector<double> chances;
-        for (int i = 0; i < posterior_.Count(); ++i) {
-            chances.push_back(ChanceCorrect(s, posterior_.At(i)));
+      posterior_(LowestLogThreshold, ThresholdGridStep, ThresholdCount) {
+    static std::map<double, std::shared_ptr<const Ladder>> ladders;
+    std::shared_ptr<const Ladder>& known = ladders[gamutLimit];
+    if (!known) {
+        auto ladder = std::make_shared<Ladder>();
+        for (double s = LowestLogStep; s < logLimit_; s += StimulusGridStep) {
+            ladder->logSteps.push_back(s);
         }
-        correct_.emplace_back(std::move(chances));
+        ladder->logSteps.push_back(logLimit_);
+        for (double s : ladder->logSteps) {
+            std::vector<double> chances;
+            for (int i = 0; i < posterior_.Count(); ++i) {
+                chances.push_back(ChanceCorrect(s, posterior_.At(i)));
+            }
+            ladder->correct.emplace_back(std::move(chances));
+        }
+        known = ladder;
     }
+    ladder_ = known;
 }
 
-double ThresholdEstimator::NextStep() const {
-    return std::exp(stimuli_[static_cast<std::size_t>(LeastExpectedEntropy(posterior_, correct_))]);
+int ThresholdEstimator::NextStimulus() const {
+    return LeastExpectedEntropy(posterior_, ladder_->correct);
 }
 
-void ThresholdEstimator::Record(double step, bool correct) {
-    std::vector<double> chances;
-    for (int i = 0; i < posterior_.Count(); ++i) {
-        const double c = ChanceCorrect(std::log(step), posterior_.At(i));
-        chances.push_back(correct ? c : 1 - c);
-    }
-    posterior_.Add(chances);
+double ThresholdEstimator::StepOf(int stimulus) const {
+    return std::exp(ladder_->logSteps.at(static_cast<std::size_t>(stimulus)));
+}
+
+void ThresholdEstimator::Record(int stimulus, bool correct) {
+    const StimulusChances& c = ladder_->correct.at(static_cast<std::size_t>(stimulus));
+    posterior_.AddLogs(correct ? c.logYes : c.logNo);
 }
 
 double LogLuminanceRatio(int redLit, int greenLit) {
@@ -160,35 +170,43 @@ double ChanceRedBrighter(double logRatio, double equality) {
 
 BrightnessEstimator::BrightnessEstimator()
     : posterior_(LowestEquality, EqualityStep, EqualityCount) {
-    const double highest = LowestEquality + EqualityStep * (EqualityCount - 1);
-    for (double x = LowestEquality - 0.1; x <= highest + 0.1; x += 0.05) {
-        // Lit shares that give this ratio at the patches' mean luminance, rounded to the pattern.
-        const double red = PatchLuminance * std::exp(x / 2) / RedLuminance;
-        const double green = PatchLuminance * std::exp(-x / 2) / GreenLuminance;
-        const int redLit = std::clamp(static_cast<int>(std::lround(red * LitLevels)), 1, LitLevels);
-        const int greenLit =
-            std::clamp(static_cast<int>(std::lround(green * LitLevels)), 1, LitLevels);
-        stimuli_.emplace_back(redLit, greenLit);
-        std::vector<double> chances;
-        for (int i = 0; i < posterior_.Count(); ++i) {
-            chances.push_back(
-                ChanceRedBrighter(LogLuminanceRatio(redLit, greenLit), posterior_.At(i)));
+    static const std::shared_ptr<const Pairs> shared = [] {
+        const GridPosterior grid(LowestEquality, EqualityStep, EqualityCount);
+        auto pairs = std::make_shared<Pairs>();
+        const double highest = LowestEquality + EqualityStep * (EqualityCount - 1);
+        for (double x = LowestEquality - 0.1; x <= highest + 0.1; x += 0.05) {
+            // Lit shares that give this ratio at the patches' mean luminance, rounded to the
+            // pattern.
+            const double red = PatchLuminance * std::exp(x / 2) / RedLuminance;
+            const double green = PatchLuminance * std::exp(-x / 2) / GreenLuminance;
+            const int redLit =
+                std::clamp(static_cast<int>(std::lround(red * LitLevels)), 1, LitLevels);
+            const int greenLit =
+                std::clamp(static_cast<int>(std::lround(green * LitLevels)), 1, LitLevels);
+            pairs->lit.emplace_back(redLit, greenLit);
+            std::vector<double> chances;
+            for (int i = 0; i < grid.Count(); ++i) {
+                chances.push_back(
+                    ChanceRedBrighter(LogLuminanceRatio(redLit, greenLit), grid.At(i)));
+            }
+            pairs->redChosen.emplace_back(std::move(chances));
         }
-        redChosen_.emplace_back(std::move(chances));
-    }
+        return pairs;
+    }();
+    pairs_ = shared;
 }
 
-std::pair<int, int> BrightnessEstimator::NextLit() const {
-    return stimuli_[static_cast<std::size_t>(LeastExpectedEntropy(posterior_, redChosen_))];
+int BrightnessEstimator::NextStimulus() const {
+    return LeastExpectedEntropy(posterior_, pairs_->redChosen);
 }
 
-void BrightnessEstimator::Record(int redLit, int greenLit, bool redBrighter) {
-    std::vector<double> chances;
-    for (int i = 0; i < posterior_.Count(); ++i) {
-        const double c = ChanceRedBrighter(LogLuminanceRatio(redLit, greenLit), posterior_.At(i));
-        chances.push_back(redBrighter ? c : 1 - c);
-    }
-    posterior_.Add(chances);
+std::pair<int, int> BrightnessEstimator::LitOf(int stimulus) const {
+    return pairs_->lit.at(static_cast<std::size_t>(stimulus));
+}
+
+void BrightnessEstimator::Record(int stimulus, bool redBrighter) {
+    const StimulusChances& c = pairs_->redChosen.at(static_cast<std::size_t>(stimulus));
+    posterior_.AddLogs(redBrighter ? c.logYes : c.logNo);
 }
 
 }  // namespace core

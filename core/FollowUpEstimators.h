@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -19,7 +21,7 @@ class GridPosterior {
     // The posterior, normalised to sum to one.
     std::vector<double> Probabilities() const;
     // Adds the log of each grid point's chance of the answer given.
-    void Add(const std::vector<double>& chanceOfAnswer);
+    void AddLogs(const std::vector<double>& logChanceOfAnswer);
     // Mean and standard deviation of the parameter, each value first limited to at most `cap`.
     double Mean(double cap) const;
     double Deviation(double cap) const;
@@ -42,20 +44,26 @@ int LeastExpectedEntropy(const GridPosterior& posterior,
 
 // The threshold along one direction: the natural log of the step (u'v' units) seen with
 // probability 1 - 1/e, on a four-alternative task with a guess rate of 0.25 and lapses. An
-// answer that misses the gap and "cannot see" both say the ring was not seen.
+// answer that misses the gap and "cannot see" both say the ring was not seen. The steps it
+// shows are a fixed ladder, numbered from the smallest.
 class ThresholdEstimator {
   public:
     explicit ThresholdEstimator(double gamutLimit);
-    double NextStep() const;  // u'v' units
-    void Record(double step, bool correct);
+    int NextStimulus() const;
+    double StepOf(int stimulus) const;  // u'v' units
+    void Record(int stimulus, bool correct);
     const GridPosterior& Posterior() const { return posterior_; }
     double LogGamutLimit() const { return logLimit_; }
 
   private:
     double logLimit_;
     GridPosterior posterior_;
-    std::vector<double> stimuli_;           // log steps the estimator may show
-    std::vector<StimulusChances> correct_;  // per stimulus: chance of a correct answer
+    struct Ladder {
+        std::vector<double> logSteps;
+        std::vector<StimulusChances> correct;  // per step: chance of a correct answer
+    };
+    // The same for every follow-up on the same screen size: worked out once.
+    std::shared_ptr<const Ladder> ladder_;
 };
 
 // Chance of finding the gap at a step (natural log) for a threshold (natural log).
@@ -67,15 +75,19 @@ double ChanceCorrect(double logStep, double logThreshold);
 class BrightnessEstimator {
   public:
     BrightnessEstimator();
-    // The red and green patches' lit shares (in LitLevels) of the next trial.
-    std::pair<int, int> NextLit() const;
-    void Record(int redLit, int greenLit, bool redBrighter);
+    int NextStimulus() const;
+    // The red and green patches' lit shares (in LitLevels) of a stimulus.
+    std::pair<int, int> LitOf(int stimulus) const;
+    void Record(int stimulus, bool redBrighter);
     const GridPosterior& Posterior() const { return posterior_; }
 
   private:
     GridPosterior posterior_;
-    std::vector<std::pair<int, int>> stimuli_;
-    std::vector<StimulusChances> redChosen_;  // per stimulus: chance of choosing red
+    struct Pairs {
+        std::vector<std::pair<int, int>> lit;
+        std::vector<StimulusChances> redChosen;  // per stimulus: chance of choosing red
+    };
+    std::shared_ptr<const Pairs> pairs_;
 };
 
 // The natural log of the luminance ratio red over green of patches with these lit shares.

@@ -11,12 +11,19 @@ namespace core {
 
 namespace {
 
+// The plates' log-likelihood counts at this share. Their model takes the screen for sRGB and
+// each plate for independent evidence; on other screens what a plate shows differs
+// (tests/core/DisplayVisibilityTables.cpp), and the follow-up's measurements, which depend on
+// the pattern alone, are the sturdier of the two.
+constexpr double PlateWeight = 0.5;
 // A deficiency is named only when the measurements are this many times likelier (natural log)
 // under some type and extent band than under normal vision.
 constexpr double DeficiencyNamedFromLogRatio = 2.3;  // ten to one
 // Protan or deutan is named only when it is this many times likelier than the other, all
-// severities weighed alike; otherwise the type is unclear.
-constexpr double TypeNamedFromLogRatio = 2.3;
+// severities weighed alike; otherwise the type is unclear. Two and a half to one: the
+// brightness balance of mild weaknesses differs from normal by little more than normal eyes
+// differ among themselves.
+constexpr double TypeNamedFromLogRatio = 0.9;
 // Yellow-blue is named when the tritanope is this many times likelier than either red-green
 // type.
 constexpr double YellowBlueFromLogRatio = 2.3;
@@ -45,11 +52,6 @@ double MeanLog(const std::vector<Weighed>& all,
     return count == 0 ? -1e300 : top + std::log(sum / count);
 }
 
-bool Usable(const std::vector<std::string>* readings) {
-    return readings && !readings->empty() &&
-           AssessReadings(*readings).type != LikelyType::Unreliable;
-}
-
 std::vector<Weighed> WeighedObservers(const FollowUpFindingInputs& inputs) {
     FollowUpMeasurements measured;
     measured.protan = &inputs.protan->Posterior();
@@ -58,11 +60,11 @@ std::vector<Weighed> WeighedObservers(const FollowUpFindingInputs& inputs) {
     measured.brightness = &inputs.brightness->Posterior();
     measured.tritanLogGamutLimit = inputs.tritan->LogGamutLimit();
     const std::vector<double> followUp = FollowUpLogLikelihoods(measured);
-    const bool plates = Usable(inputs.plateReadings);
+    const bool plates = inputs.plateLogs && !inputs.plateLogs->empty();
     std::vector<Weighed> all;
     for (std::size_t i = 0; i < AssessedObservers().size(); ++i) {
-        const Observer& o = AssessedObservers()[i];
-        all.push_back({o, followUp[i] + (plates ? LogLikelihood(*inputs.plateReadings, o) : 0.0)});
+        all.push_back({AssessedObservers()[i],
+                       followUp[i] + (plates ? PlateWeight * (*inputs.plateLogs)[i] : 0)});
     }
     return all;
 }
@@ -78,9 +80,19 @@ bool OfType(const Observer& o, LikelyType type) {
     return o.type == ObserverTypeOf(type);
 }
 
-LikelyType TypeOf(const std::vector<Weighed>& all) {
-    const double normal =
-        MeanLog(all, [](const Observer& o) { return o.type == ObserverType::Normal; });
+// The type the weighed observers point to, and by how much (natural log) the closest
+// decision was made: the smallest distance of a log ratio from the limit it was judged by.
+struct TypeDecision {
+    LikelyType type = LikelyType::None;
+    double margin = 0;
+};
+
+double TypeMeanLog(const std::vector<Weighed>& all, ObserverType type) {
+    return MeanLog(all, [type](const Observer& o) { return o.type == type; });
+}
+
+TypeDecision TypeOf(const std::vector<Weighed>& all) {
+    const double normal = TypeMeanLog(all, ObserverType::Normal);
     double best = -1e300;
     for (ObserverType type : {ObserverType::Protan, ObserverType::Deutan, ObserverType::Tritan}) {
         for (LikelyExtent band :
@@ -90,33 +102,38 @@ LikelyType TypeOf(const std::vector<Weighed>& all) {
                             }));
         }
     }
-    if (best < normal + DeficiencyNamedFromLogRatio) return LikelyType::None;
-    const double protan =
-        MeanLog(all, [](const Observer& o) { return o.type == ObserverType::Protan; });
-    const double deutan =
-        MeanLog(all, [](const Observer& o) { return o.type == ObserverType::Deutan; });
-    const double tritan =
-        MeanLog(all, [](const Observer& o) { return o.type == ObserverType::Tritan; });
-    if (tritan > std::max(protan, deutan) + YellowBlueFromLogRatio) return LikelyType::YellowBlue;
-    if (protan > deutan + TypeNamedFromLogRatio) return LikelyType::Protan;
-    if (deutan > protan + TypeNamedFromLogRatio) return LikelyType::Deutan;
-    return LikelyType::Unclear;
+    const double named = best - normal - DeficiencyNamedFromLogRatio;
+    if (named < 0) return {LikelyType::None, -named};
+    const double protan = TypeMeanLog(all, ObserverType::Protan);
+    const double deutan = TypeMeanLog(all, ObserverType::Deutan);
+    const double yellowBlue =
+        TypeMeanLog(all, ObserverType::Tritan) - std::max(protan, deutan) - YellowBlueFromLogRatio;
+    if (yellowBlue > 0) return {LikelyType::YellowBlue, std::min(named, yellowBlue)};
+    const double apart = std::abs(protan - deutan) - TypeNamedFromLogRatio;
+    const double margin = std::min({named, -yellowBlue, std::abs(apart)});
+    if (apart < 0) return {LikelyType::Unclear, margin};
+    return {protan > deutan ? LikelyType::Protan : LikelyType::Deutan, margin};
 }
 
-LikelyExtent ExtentOf(const std::vector<Weighed>& all, LikelyType type) {
-    if (type == LikelyType::YellowBlue) return LikelyExtent::Strong;
-    LikelyExtent extent = LikelyExtent::Mild;
-    double best = -1e300;
+struct ExtentDecision {
+    LikelyExtent extent = LikelyExtent::Strong;
+    double margin = 1e300;  // over the next likeliest band
+};
+
+ExtentDecision ExtentOf(const std::vector<Weighed>& all, LikelyType type) {
+    if (type == LikelyType::YellowBlue) return {};
+    std::vector<std::pair<double, LikelyExtent>> bands;
     for (LikelyExtent band : {LikelyExtent::Mild, LikelyExtent::Moderate, LikelyExtent::Strong}) {
-        const double log = MeanLog(all, [&](const Observer& o) {
-            return OfType(o, type) && ExtentOfSeverity(o.severityTenths) == band;
-        });
-        if (log > best) {
-            best = log;
-            extent = band;
-        }
+        bands.emplace_back(MeanLog(all,
+                                   [&](const Observer& o) {
+                                       return OfType(o, type) &&
+                                              ExtentOfSeverity(o.severityTenths) == band;
+                                   }),
+                           band);
     }
-    return extent;
+    std::sort(bands.begin(), bands.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    return {bands[0].second, bands[0].first - bands[1].first};
 }
 
 // Posterior mean severity of the type, all its severities alike a priori; negative when its
@@ -178,11 +195,27 @@ FollowUpFinding FindingOf(const FollowUpFindingInputs& inputs) {
         return finding;
     }
     const std::vector<Weighed> all = WeighedObservers(inputs);
-    finding.type = TypeOf(all);
+    finding.type = TypeOf(all).type;
     if (finding.type == LikelyType::None) return finding;
-    finding.extent = ExtentOf(all, finding.type);
+    finding.extent = ExtentOf(all, finding.type).extent;
     finding.severity = SeverityOf(all, finding.type);
     return finding;
+}
+
+bool FindingSettled(const FollowUpFindingInputs& inputs, double margin) {
+    if (inputs.missedCatches >= MissedCatchesUnreliable) return true;
+    const std::vector<Weighed> all = WeighedObservers(inputs);
+    const TypeDecision type = TypeOf(all);
+    if (type.margin < margin) return false;
+    if (type.type == LikelyType::None) return true;
+    return ExtentOf(all, type.type).margin >= margin;
+}
+
+std::vector<double> PlateLogLikelihoods(const std::vector<std::string>& readings) {
+    if (readings.empty() || AssessReadings(readings).type == LikelyType::Unreliable) return {};
+    std::vector<double> logs;
+    for (const Observer& o : AssessedObservers()) logs.push_back(LogLikelihood(readings, o));
+    return logs;
 }
 
 }  // namespace core

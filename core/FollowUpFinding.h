@@ -23,11 +23,21 @@ struct FollowUpFindingInputs {
     const ThresholdEstimator* deutan = nullptr;
     const ThresholdEstimator* tritan = nullptr;
     const BrightnessEstimator* brightness = nullptr;
-    const std::vector<std::string>* plateReadings = nullptr;  // empty: none
+    // The plates' log-likelihood for each of AssessedObservers(); empty when there are no plate
+    // readings or they fit no colour vision (PlateLogLikelihoods).
+    const std::vector<double>* plateLogs = nullptr;
     int missedCatches = 0;
     int trials = 0;
 };
 
 FollowUpFinding FindingOf(const FollowUpFindingInputs& inputs);
+
+// Whether more trials are unlikely to change the type and extent: each decision the finding
+// makes is clear of its limit by `margin` (natural log).
+bool FindingSettled(const FollowUpFindingInputs& inputs, double margin);
+
+// The log-likelihoods the plates' readings give each of AssessedObservers(), or none when there
+// are no readings or they fit no colour vision (AssessReadings finds them unreliable).
+std::vector<double> PlateLogLikelihoods(const std::vector<std::string>& readings);
 
 }  // namespace core

@@ -20,7 +20,9 @@ constexpr double TritanWeight = 0.75;
 // measurement leaves uncertain.
 constexpr double PatternSpread = 0.22;
 // Spread of the brightness balance among normal eyes (about ±10 %) and displays' primaries.
-constexpr double BrightnessSpread = 0.12;
+constexpr double BrightnessSpread = 0.1;
+// Share of its largest value below which the tritan posterior is left out of the sums.
+constexpr double NegligibleShare = 1e-9;
 // The step over which the observers' sensitivities are taken (u'v' units): small enough to be
 // linear, large enough to be exact in doubles.
 constexpr double ProbeStep = 0.01;
@@ -39,29 +41,74 @@ double BrightnessRatioOf(const LinearRgbMatrix& eye) {
     return red / green;
 }
 
-// Σ_x likelihood(x) · N(x - (z + shift); spread) for every grid point z of the same grid.
-std::vector<double> Smoothed(const std::vector<double>& likelihood, double gridStep, double shift,
-                             double spread) {
-    const int n = static_cast<int>(likelihood.size());
+// A Gaussian of `spread` around `shift` on a grid of step `gridStep`: weights for the offsets
+// from `first` (in grid steps) on.
+struct Kernel {
+    int first = 0;
+    std::vector<double> weights;
+};
+
+Kernel KernelOf(double gridStep, double shift, double spread) {
     const int reach = static_cast<int>(4 * spread / gridStep) + 1;
     const int offset = static_cast<int>(std::floor(shift / gridStep));
-    std::vector<double> kernel;
-    for (int k = -reach; k <= reach + 1; ++k) {
-        const double d = ((offset + k) * gridStep - shift) / spread;
-        kernel.push_back(std::exp(-0.5 * d * d) * gridStep /
-                         (spread * std::sqrt(2 * std::numbers::pi)));
+    Kernel kernel{offset - reach, {}};
+    for (int k = kernel.first; k <= offset + reach + 1; ++k) {
+        const double d = (k * gridStep - shift) / spread;
+        kernel.weights.push_back(std::exp(-0.5 * d * d) * gridStep /
+                                 (spread * std::sqrt(2 * std::numbers::pi)));
+    }
+    return kernel;
+}
+
+// Σ_x likelihood(x) · kernel(x - z) for the grid points z from `from` up to `to` (excluded);
+// 0 elsewhere. Beyond the grid, the likelihood is its edge's.
+std::vector<double> Smoothed(const std::vector<double>& likelihood, const Kernel& kernel, int from,
+                             int to) {
+    const int n = static_cast<int>(likelihood.size());
+    const int taps = static_cast<int>(kernel.weights.size());
+    // The likelihood padded with its edge values wherever the kernel reaches beyond the grid.
+    const int lowest = from + kernel.first, highest = to - 1 + kernel.first + taps - 1;
+    std::vector<double> padded;
+    for (int x = lowest; x <= highest; ++x) {
+        padded.push_back(likelihood[static_cast<std::size_t>(std::clamp(x, 0, n - 1))]);
     }
     std::vector<double> out(likelihood.size(), 0.0);
-    for (int z = 0; z < n; ++z) {
+    for (int z = from; z < to; ++z) {
+        const double* x = padded.data() + (z - from);
         double sum = 0;
-        for (int k = -reach; k <= reach + 1; ++k) {
-            const int x = std::clamp(z + offset + k, 0, n - 1);  // beyond the grid: its edge
-            sum += likelihood[static_cast<std::size_t>(x)] *
-                   kernel[static_cast<std::size_t>(k + reach)];
-        }
+        for (int k = 0; k < taps; ++k) sum += x[k] * kernel.weights[static_cast<std::size_t>(k)];
         out[static_cast<std::size_t>(z)] = sum;
     }
     return out;
+}
+
+// What each assessed observer's measurements should look like, on the estimators' grids.
+struct ObserverModel {
+    ExpectedPattern pattern;
+    Kernel protan, deutan;
+    std::vector<double> brightness;  // weight of each point of equality
+};
+
+const std::vector<ObserverModel>& ObserverModels(const GridPosterior& thresholds,
+                                                 const GridPosterior& brightness) {
+    static const std::vector<ObserverModel> models = [&] {
+        std::vector<ObserverModel> all;
+        for (const Observer& observer : AssessedObservers()) {
+            ObserverModel model;
+            model.pattern = ExpectedPatternOf(observer);
+            model.protan =
+                KernelOf(thresholds.Step(), model.pattern.protanOverTritan, PatternSpread);
+            model.deutan =
+                KernelOf(thresholds.Step(), model.pattern.deutanOverTritan, PatternSpread);
+            for (int i = 0; i < brightness.Count(); ++i) {
+                const double e = (brightness.At(i) - model.pattern.brightness) / BrightnessSpread;
+                model.brightness.push_back(std::exp(-0.5 * e * e));
+            }
+            all.push_back(std::move(model));
+        }
+        return all;
+    }();
+    return models;
 }
 
 double LogOf(double x) {
@@ -96,34 +143,30 @@ std::vector<double> FollowUpLogLikelihoods(const FollowUpMeasurements& measured)
     const std::vector<double> deutan = measured.deutan->Probabilities();
     const std::vector<double> tritan = measured.tritan->Probabilities();
     const std::vector<double> brightness = measured.brightness->Probabilities();
-    const GridPosterior& grid = *measured.tritan;
-    const double step = grid.Step();
+    // Where the tritan threshold's posterior is negligible, so is every term of the sum.
+    const double top = *std::max_element(tritan.begin(), tritan.end());
+    int from = 0, to = static_cast<int>(tritan.size());
+    while (tritan[static_cast<std::size_t>(from)] < NegligibleShare * top) ++from;
+    while (tritan[static_cast<std::size_t>(to - 1)] < NegligibleShare * top) --to;
     std::vector<double> logs;
-    static const std::vector<ExpectedPattern> patterns = [] {
-        std::vector<ExpectedPattern> all;
-        for (const Observer& observer : AssessedObservers())
-            all.push_back(ExpectedPatternOf(observer));
-        return all;
-    }();
-    for (const ExpectedPattern& pattern : patterns) {
-        const std::vector<double> p =
-            Smoothed(protan, step, pattern.protanOverTritan, PatternSpread);
-        const std::vector<double> d =
-            Smoothed(deutan, step, pattern.deutanOverTritan, PatternSpread);
+    for (const ObserverModel& model : ObserverModels(*measured.tritan, *measured.brightness)) {
         // z: the tritan threshold (the tritanope's would-be one, for whom any threshold beyond
         // the gamut fits), flat over the grid.
+        const bool beyond = model.pattern.tritanBeyondGamut;
+        const int zFrom = beyond ? 0 : from;
+        const int zTo = beyond ? static_cast<int>(tritan.size()) : to;
+        const std::vector<double> p = Smoothed(protan, model.protan, zFrom, zTo);
+        const std::vector<double> d = Smoothed(deutan, model.deutan, zFrom, zTo);
         double sum = 0;
-        for (std::size_t z = 0; z < tritan.size(); ++z) {
-            const double t = pattern.tritanBeyondGamut ? tritan.back() : tritan[z];
-            sum += t * p[z] * d[z] / static_cast<double>(tritan.size());
+        for (int z = zFrom; z < zTo; ++z) {
+            const auto i = static_cast<std::size_t>(z);
+            sum += (beyond ? tritan.back() : tritan[i]) * p[i] * d[i];
         }
         double bright = 0;
-        const GridPosterior& b = *measured.brightness;
-        for (int i = 0; i < b.Count(); ++i) {
-            const double e = (b.At(i) - pattern.brightness) / BrightnessSpread;
-            bright += brightness[static_cast<std::size_t>(i)] * std::exp(-0.5 * e * e);
+        for (std::size_t i = 0; i < brightness.size(); ++i) {
+            bright += brightness[i] * model.brightness[i];
         }
-        logs.push_back(LogOf(sum) + LogOf(bright));
+        logs.push_back(LogOf(sum / static_cast<double>(tritan.size())) + LogOf(bright));
     }
     return logs;
 }

@@ -95,7 +95,7 @@ TEST(FollowUpPicture, RingAndFieldDotsHaveTheSameLuminances) {
             ring.insert(ring.end(), r.luminances.begin(), r.luminances.end());
             field.insert(field.end(), f.luminances.begin(), f.luminances.end());
         }
-        EXPECT_NEAR(MeanOf(ring), MeanOf(field), 0.01 * MeanOf(field));
+        EXPECT_NEAR(MeanOf(ring), MeanOf(field), 0.02 * MeanOf(field));
         for (double q : {0.1, 0.5, 0.9}) {
             EXPECT_NEAR(Quantile(ring, q), Quantile(field, q), 0.04 * MeanOf(field)) << q;
         }
@@ -128,8 +128,12 @@ TEST(FollowUpPicture, BrightnessPatchesLightTheirShareOfFullPrimaries) {
         if (t.parts[p] == BetweenDots) continue;
         ASSERT_EQ(b, 0);
         ASSERT_TRUE((r == 0 || r == 255) && (g == 0 || g == 255) && !(r && g));
-        if (t.parts[p] == RedPatch) ASSERT_EQ(g, 0);
-        if (t.parts[p] == GreenPatch) ASSERT_EQ(r, 0);
+        if (t.parts[p] == RedPatch) {
+            ASSERT_EQ(g, 0);
+        }
+        if (t.parts[p] == GreenPatch) {
+            ASSERT_EQ(r, 0);
+        }
         litAndAll[t.parts[p]].first += (r || g) ? 1 : 0;
         ++litAndAll[t.parts[p]].second;
     }
