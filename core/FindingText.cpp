@@ -31,12 +31,27 @@ std::string CautionOf(LikelyType type) {
     }
 }
 
+bool FollowUpTellsApart(LikelyType type) {
+    return type == LikelyType::Protan || type == LikelyType::Deutan || type == LikelyType::Unclear;
+}
+
 }  // namespace
 
 FindingText FindingTextOf(const Assessment& assessment) {
     const std::string caution = CautionOf(assessment.type);
     return {"检测分析", FindingOf(assessment), caution,
             "这只是一次筛查，不是诊断；眼科医生可以为您确诊。", !caution.empty()};
+}
+
+FollowUpOfferText FollowUpOfferOf(const Assessment& assessment) {
+    FollowUpOfferText offer;
+    if (FollowUpTellsApart(assessment.type)) {
+        offer.invitation =
+            "想更清楚地知道是偏红还是偏绿、程度如何，可以接着做约两分钟的补充测试："
+            "找出圆环的缺口，比较两块颜色的明暗。";
+    }
+    if (assessment.type != LikelyType::Unreliable) offer.caption = "补充测试（约两分钟）";
+    return offer;
 }
 
 }  // namespace core

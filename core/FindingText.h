@@ -20,4 +20,16 @@ struct FindingText {
 
 FindingText FindingTextOf(const Assessment& assessment);
 
+// What the result page says of the follow-up (FollowUp.h) beside the plates' finding.
+struct FollowUpOfferText {
+    // Why to take it: only with a finding of a red-green type or one that cannot tell which,
+    // since those are what the follow-up tells apart; empty otherwise.
+    std::string invitation;
+    // The caption of what starts it: for anyone who asks, but not after answers that fit no
+    // colour vision, where a retake of the plates comes first; empty then.
+    std::string caption;
+};
+
+FollowUpOfferText FollowUpOfferOf(const Assessment& assessment);
+
 }  // namespace core

@@ -11,21 +11,25 @@ struct FindingCase {
     LikelyExtent extent;
     const char* finding;
     const char* cautionMentions = nullptr;  // no caution and no offer to retake without one
+    // Whether the result page invites to the follow-up, and whether it offers it at all.
+    bool invitesToFollowUp = false;
+    bool offersFollowUp = true;
 };
 
 const FindingCase FindingCases[] = {
     {LikelyType::None, LikelyExtent::NoneFound, "本次检测没有发现色觉异常。"},
     {LikelyType::Protan, LikelyExtent::Strong,
-     "本次检测可能的类型：红色觉异常（红色弱或红色盲）；程度：重度。"},
+     "本次检测可能的类型：红色觉异常（红色弱或红色盲）；程度：重度。", nullptr, true},
     {LikelyType::Deutan, LikelyExtent::Mild,
-     "本次检测可能的类型：绿色觉异常（绿色弱或绿色盲）；程度：轻度。"},
+     "本次检测可能的类型：绿色觉异常（绿色弱或绿色盲）；程度：轻度。", nullptr, true},
     {LikelyType::Unclear, LikelyExtent::Moderate,
-     "本次检测可能的类型：红绿色觉异常，但分不清偏红还是偏绿；程度：中度。"},
+     "本次检测可能的类型：红绿色觉异常，但分不清偏红还是偏绿；程度：中度。", nullptr, true},
     // A warm screen filter gives the answers of a yellow-blue deficiency.
     {LikelyType::YellowBlue, LikelyExtent::Strong, "本次检测可能的类型：蓝黄色觉异常；程度：重度。",
      "夜间模式"},
     {LikelyType::Unreliable, LikelyExtent::NoneFound,
-     "本次的作答与本测试所知的任何一种色觉都不相符，因此无法判断色觉的类型和程度。", "随意选"},
+     "本次的作答与本测试所知的任何一种色觉都不相符，因此无法判断色觉的类型和程度。", "随意选",
+     false, false},
 };
 
 TEST(FindingTextTest, NamesTheTypeAndExtentAndSaysItIsNoDiagnosis) {
@@ -42,6 +46,23 @@ TEST(FindingTextTest, NamesTheTypeAndExtentAndSaysItIsNoDiagnosis) {
         EXPECT_EQ(text.heading, "检测分析");
         EXPECT_NE(text.notice.find("不是诊断"), std::string::npos);
         EXPECT_NE(text.notice.find("眼科医生"), std::string::npos);
+    }
+}
+
+// The follow-up tells red-green types apart: it is urged where the plates found one or could
+// not tell which, offered to anyone who asks, and held back where the answers fit no colour
+// vision, since a retake of the plates comes first.
+TEST(FindingTextTest, OffersTheFollowUpWhereItCanTellMore) {
+    for (const FindingCase& c : FindingCases) {
+        const FollowUpOfferText offer = FollowUpOfferOf({0, "", c.type, c.extent});
+        EXPECT_EQ(!offer.invitation.empty(), c.invitesToFollowUp) << c.finding;
+        EXPECT_EQ(!offer.caption.empty(), c.offersFollowUp) << c.finding;
+        if (c.invitesToFollowUp) {
+            EXPECT_NE(offer.invitation.find("两分钟"), std::string::npos) << c.finding;
+        }
+        if (c.offersFollowUp) {
+            EXPECT_NE(offer.caption.find("补充测试"), std::string::npos) << c.finding;
+        }
     }
 }
 

@@ -41,6 +41,12 @@ endfunction()
 # The online test page.
 copy_hashed("${ModuleDir}/quenvoria.wasm" "${TestDir}" WasmFile)
 copy_hashed("${ModuleDir}/quenvoria.js" "${TestDir}" LoaderFile)
+# The follow-up's module, script and style sheet, which the page loads only when the follow-up
+# is taken.
+copy_hashed("${ModuleDir}/quenvoria-followup.wasm" "${TestDir}" FollowUpWasmFile)
+copy_hashed("${ModuleDir}/quenvoria-followup.js" "${TestDir}" FollowUpLoaderFile)
+copy_hashed("${SourceDir}/page/followup.css" "${TestDir}" FollowUpStyleFile)
+configure_hashed("${SourceDir}/page/followup.js.in" "${TestDir}" FollowUpFile)
 configure_hashed("${SourceDir}/page/app.js.in" "${TestDir}" AppFile)
 # The style sheet goes inline, byte for byte as the Content-Security-Policy's hash has it: the
 # page is painted from its first answer, without waiting for another request.
@@ -76,7 +82,8 @@ configure_file("${SourceDir}/page/manifest.webmanifest.in" "${TestDir}/manifest.
 
 # The service worker keeps everything the test needs, under a cache named by the contents, so
 # that a new build replaces the old cache.
-set(CachedFiles "./" "${AppFile}" "${LoaderFile}" "${WasmFile}"
+set(CachedFiles "./" "${AppFile}" "${LoaderFile}" "${WasmFile}" "${FollowUpFile}"
+    "${FollowUpStyleFile}" "${FollowUpLoaderFile}" "${FollowUpWasmFile}"
     "manifest.webmanifest" "icon-48.png" "icon-192.png" ${PlateFiles})
 string(SHA256 CacheHash "${Version};${CachedFiles}")
 string(SUBSTRING "${CacheHash}" 0 12 CacheHash)

@@ -1,5 +1,6 @@
 #include "ui/web/WebPage.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/PlateSizes.h"
 #include "form/FormDefinition.h"
 #include "ui/web/PageNotices.h"
+#include "ui/web/ScriptValues.h"
 
 namespace web {
 
@@ -34,15 +36,8 @@ void WebPage::RunClickHandler(std::string_view control) {
 }
 
 bool WebPage::Resume(const val& readings, int chosenOption) {
-    if (!readings.isArray()) return false;
-    std::vector<std::string> texts;
-    const int length = readings["length"].as<int>();
-    for (int i = 0; i < length; ++i) {
-        const val reading = readings[i];
-        if (!reading.isString()) return false;
-        texts.push_back(reading.as<std::string>());
-    }
-    return controller_.Resume(texts, chosenOption);
+    const std::optional<std::vector<std::string>> texts = TextsOf(readings);
+    return texts && controller_.Resume(*texts, chosenOption);
 }
 
 val WebPage::Readings() const {
@@ -56,13 +51,17 @@ val WebPage::Readings() const {
 val WebPage::Finding() const {
     const std::vector<std::string>& readings = controller_.Flow().ChosenReadings();
     if (static_cast<int>(readings.size()) != core::PlateCount) return val::null();
-    const core::FindingText text = core::FindingTextOf(core::AssessReadings(readings));
+    const core::Assessment assessment = core::AssessReadings(readings);
+    const core::FindingText text = core::FindingTextOf(assessment);
+    const core::FollowUpOfferText offer = core::FollowUpOfferOf(assessment);
     val finding = val::object();
     finding.set("heading", text.heading);
     finding.set("finding", text.finding);
     finding.set("caution", text.caution);
     finding.set("notice", text.notice);
     finding.set("offerRetake", text.offerRetake);
+    finding.set("followUpInvitation", offer.invitation);
+    finding.set("followUpCaption", offer.caption);
     return finding;
 }
 

@@ -33,8 +33,8 @@ class WebPage {
     // The readings judged so far, as an array of texts, for the page to store.
     emscripten::val Readings() const;
     // Once every plate is answered, what the readings say besides the verdict: an object with
-    // the heading, the likely type and extent, and the notice that this is no diagnosis; null
-    // before.
+    // the heading, the likely type and extent, the notice that this is no diagnosis and the
+    // offer of the follow-up; null before.
     emscripten::val Finding() const;
 
     int QuestionIndex() const { return controller_.Flow().QuestionIndex(); }

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,12 +16,18 @@
 #include "core/AssessmentForTests.h"
 #include "core/BuiltInBank.h"
 #include "core/FindingText.h"
+#include "core/FollowUp.h"
+#include "core/FollowUpText.h"
+#include "core/MachadoMatrices.h"
 #include "core/PlateSizes.h"
 #include "core/QuestionBank.h"
 #include "core/ViewingGuidance.h"
+#include "generated/BuildInfo.h"
+#include "tests/core/FollowUpObserver.h"
 #include "tests/core/SimulatedObserver.h"
 #include "tests/core/SimulatedRuns.h"
 #include "tests/support/MainWindowCases.h"
+#include "ui/web/FollowUpTexts.h"
 #include "ui/web/PageNotices.h"
 
 namespace {
@@ -69,6 +78,87 @@ std::vector<UnfittingRun> UnfittingRuns() {
             FirstRunOf(core::NormalOn(core::DisplayNamed("greyscale")))};
 }
 
+// The readings the observer most likely gives on the plates, plate 1 first.
+std::vector<std::string> LikeliestReadings(const core::Observer& observer) {
+    const core::VectorBankLines bank(core::BuiltInQuestionLines(), core::BuiltInAnswerLines());
+    std::vector<std::string> readings;
+    for (int n = 1; n <= core::PlateCount; ++n) {
+        readings.push_back(core::OptionsOf(bank, n - 1)[LikeliestOption(n, observer) - 1]);
+    }
+    return readings;
+}
+
+// The follow-up the page is played with as a simulated deutan: its seed and plate readings,
+// stored in the page's tab as the page stores them, and what he pressed on each trial (a
+// button's accessible name) with the finding the page must end with. The follow-up is the same
+// for the same seed, readings and answers at any picture size, so his answers, given at the
+// default size here, fit the page's picture as well.
+// He is a deutan of Machado severity 0.6 on the plates and in the follow-up, where he looks at
+// each trial's picture on an sRGB screen through that severity's matrix (FollowUpObserver.h).
+constexpr std::uint64_t FollowUpSeed = 0x5eed0f0110a0de06;
+constexpr int FollowUpDeutanTenths = 6;
+const core::Observer FollowUpDeutanOnPlates = {core::ObserverType::Deutan, FollowUpDeutanTenths};
+
+struct FollowUpRun {
+    std::string seed;  // as the page stores it: 16 hexadecimal digits
+    std::vector<std::string> plateReadings;
+    std::vector<std::string> presses;
+    std::vector<std::string> keys;  // the arrow key that gives the same answer, or none
+    core::FindingText finding;
+    std::vector<std::string> thresholds;
+};
+
+// The button that gives `answer` to `trial`, by its accessible name.
+std::string PressFor(const core::FollowUpTrial& trial, int answer) {
+    if (trial.kind == core::BrightnessTrial) {
+        for (const web::PatchText& patch : web::PatchesOf(trial)) {
+            if (patch.answer == answer) return std::string(patch.caption);
+        }
+    }
+    if (answer == core::CannotSee) return std::string(web::CannotSeeCaption);
+    for (const web::GapSideText& side : web::GapSides) {
+        if (side.answer == answer) return std::string(side.accessibleName);
+    }
+    throw std::logic_error("An answer no button of the page gives");
+}
+
+// The arrow key that gives `answer` to `trial`: the side of the gap, or the side where the
+// patch lies; none for 看不清.
+std::string KeyFor(const core::FollowUpTrial& trial, int answer) {
+    constexpr const char* ArrowKeys[] = {"ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"};
+    if (trial.kind == core::BrightnessTrial) {
+        for (const web::PatchText& patch : web::PatchesOf(trial)) {
+            if (patch.answer == answer) return ArrowKeys[patch.side];
+        }
+    }
+    return answer == core::CannotSee ? "" : ArrowKeys[answer];
+}
+
+FollowUpRun SimulatedDeutanFollowUp() {
+    char seed[17];
+    std::snprintf(seed, sizeof seed, "%016llx", static_cast<unsigned long long>(FollowUpSeed));
+    FollowUpRun run{seed, LikeliestReadings(FollowUpDeutanOnPlates), {}, {}, {}, {}};
+    core::FollowUp followUp(FollowUpSeed);
+    followUp.CombineWithPlates(run.plateReadings);
+    core::FollowUpViewer deutan;
+    deutan.eye.matrix = core::DeuteranomalyBySeverity[FollowUpDeutanTenths - 1];
+    const core::ScreenLight screen = core::SrgbScreen();
+    core::ViewerDraws draws(FollowUpSeed);
+    while (!followUp.Finished()) {
+        const core::FollowUpTrial trial = followUp.Next();
+        const int answer = core::AnswerOf(trial, screen, deutan, draws);
+        run.presses.push_back(PressFor(trial, answer));
+        run.keys.push_back(KeyFor(trial, answer));
+        followUp.Answer(answer);
+    }
+    const core::FollowUpFinding finding = followUp.Finding();
+    run.finding = core::FindingTextOf(finding);
+    for (const core::FollowUpThreshold& threshold : finding.thresholds) {
+        run.thresholds.push_back(web::ThresholdText(threshold));
+    }
+    return run;
+}
+
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -99,6 +189,24 @@ std::string List(const Range& items, Write write) {
 
 std::string Texts(const auto& texts) {
     return List(texts, [](const auto& text) { return Quoted(text); });
+}
+
+std::string FollowUpJson() {
+    const FollowUpRun deutan = SimulatedDeutanFollowUp();
+    core::FollowUpFinding unreliable;
+    unreliable.type = core::LikelyType::Unreliable;
+    return "{\"applicationId\":" + Quoted(BuildInfo::ApplicationId) +
+           ",\"mostTrials\":" + std::to_string(core::MostFollowUpTrials) +
+           ",\"cannotSee\":" + Quoted(std::string(web::CannotSeeCaption)) +
+           ",\"retake\":" + Quoted(std::string(web::FollowUpRetakeCaption)) +
+           ",\"back\":" + Quoted(std::string(web::FollowUpBackCaption)) +
+           ",\"unreliableFinding\":" + Quoted(core::FindingTextOf(unreliable).finding) +
+           ",\"deutan\":{\"seed\":" + Quoted(deutan.seed) +
+           ",\"plateReadings\":" + Texts(deutan.plateReadings) +
+           ",\"presses\":" + Texts(deutan.presses) + ",\"keys\":" + Texts(deutan.keys) +
+           ",\"finding\":" + Quoted(deutan.finding.finding) +
+           ",\"caution\":" + Quoted(deutan.finding.caution) +
+           ",\"thresholds\":" + Texts(deutan.thresholds) + "}}";
 }
 
 std::string CasesJson() {
@@ -164,7 +272,7 @@ std::string CasesJson() {
                             ",\"finding\":" + Quoted(run.finding.finding) +
                             ",\"caution\":" + Quoted(run.finding.caution) + "}";
                  })
-         << "}\n";
+         << ",\"followUp\":" << FollowUpJson() << "}\n";
     return json.str();
 }
 

@@ -41,6 +41,11 @@ for (const simulated of cases.simulatedObservers) {
     await expect(finding.locator('[data-text="findingNotice"]')).toContainText('不是诊断');
     await expect(finding.locator('[data-text="findingNotice"]')).toContainText('眼科医生');
     await expect(finding.locator('a[href="#explanation"]')).toHaveText(cases.pages[2].caption);
+    // The follow-up is offered to everyone, and urged where it tells red-green types apart.
+    const invitation = finding.locator('[data-text="followUpInvitation"]');
+    if (simulated.name === 'normal') await expect(invitation).toBeHidden();
+    else await expect(invitation).toContainText('两分钟');
+    await expect(finding.locator('.follow-up-offer button')).toContainText('补充测试');
 
     // Kept in the tab like the test itself.
     await page.reload();
@@ -78,6 +83,9 @@ for (const run of cases.unfittingRuns) {
     }
     await expect(finding.locator('[data-text="findingCaution"]')).toHaveText(run.caution);
     await expect(finding.locator('[data-text="findingCaution"]')).toContainText('夜间模式');
+    // A retake of the plates comes before any follow-up.
+    await expect(finding.locator('[data-text="followUpInvitation"]')).toBeHidden();
+    await expect(finding.locator('.follow-up-offer')).toBeHidden();
 
     const retake = finding.locator('.retake button');
     await expect(retake).toHaveText(

@@ -33,10 +33,10 @@ function layOutVersionB() {
   fs.symlinkSync(path.join(buildArgument('ResourcesDir'), 'icons'), path.join(resources, 'icons'));
   const module = path.join(work, 'module-b');
   fs.mkdirSync(module);
-  fs.copyFileSync(
-    path.join(buildArgument('ModuleDir'), 'quenvoria.wasm'),
-    path.join(module, 'quenvoria.wasm'),
-  );
+  // The follow-up's module as it is.
+  for (const name of ['quenvoria.wasm', 'quenvoria-followup.wasm', 'quenvoria-followup.js']) {
+    fs.copyFileSync(path.join(buildArgument('ModuleDir'), name), path.join(module, name));
+  }
   fs.writeFileSync(
     path.join(module, 'quenvoria.js'),
     `${fs.readFileSync(path.join(buildArgument('ModuleDir'), 'quenvoria.js'), 'utf8')}\n// version B\n`,

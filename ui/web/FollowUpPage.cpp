@@ -1,0 +1,187 @@
+#include "ui/web/FollowUpPage.h"
+
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "core/FollowUpText.h"
+#include "ui/web/FollowUpTexts.h"
+#include "ui/web/ScriptValues.h"
+
+namespace web {
+
+using emscripten::val;
+
+namespace {
+
+// The largest picture the core is asked to draw, in device pixels: a phone's canvas at three
+// device pixels to the CSS pixel would ask for more, which costs drawing time and memory and
+// shows no more of the ring. The smallest keeps the ring's dots more than a pixel or two.
+constexpr int LargestPicture = 720;
+constexpr int SmallestPicture = 160;
+// Larger than any answer, small enough for an int: what a stored answer cannot exceed.
+constexpr double MostAnswerValue = 1000;
+
+std::uint64_t SeedFromText(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed, 16);
+    if (text.size() != 16 || error != std::errc() || stop != end) {
+        throw std::invalid_argument("A follow-up's seed is 16 hexadecimal digits");
+    }
+    return seed;
+}
+
+std::vector<std::string> TextsFrom(const val& array) {
+    std::optional<std::vector<std::string>> texts = TextsOf(array);
+    if (!texts) throw std::invalid_argument("Not an array of texts");
+    return std::move(*texts);
+}
+
+std::vector<int> WholeNumbersFrom(const val& array) {
+    if (!array.isArray()) throw std::invalid_argument("Not an array of whole numbers");
+    const val isInteger = val::global("Number")["isInteger"];
+    std::vector<int> numbers;
+    const int length = array["length"].as<int>();
+    for (int i = 0; i < length; ++i) {
+        const val item = array[i];
+        if (!isInteger(item).as<bool>() || std::abs(item.as<double>()) > MostAnswerValue) {
+            throw std::invalid_argument("Not an answer");
+        }
+        numbers.push_back(item.as<int>());
+    }
+    return numbers;
+}
+
+val PatchesForPage(const core::FollowUpTrial& trial) {
+    val patches = val::array();
+    for (const PatchText& patch : PatchesOf(trial)) {
+        val item = val::object();
+        item.set("answer", patch.answer);
+        item.set("caption", std::string(patch.caption));
+        item.set("side", patch.side);
+        patches.call<void>("push", item);
+    }
+    return patches;
+}
+
+val ThresholdsForPage(const std::vector<core::FollowUpThreshold>& thresholds) {
+    val list = val::array();
+    for (const core::FollowUpThreshold& threshold : thresholds) {
+        val item = val::object();
+        item.set("name", std::string(DirectionText(threshold.direction)));
+        item.set("measured", threshold.measured);
+        item.set("normalLow", threshold.normalLow);
+        item.set("normalHigh", threshold.normalHigh);
+        item.set("atGamutLimit", threshold.atGamutLimit);
+        item.set("text", ThresholdText(threshold));
+        list.call<void>("push", item);
+    }
+    return list;
+}
+
+}  // namespace
+
+FollowUpPage::FollowUpPage(std::uint64_t seed, const std::vector<std::string>& plateReadings,
+                           const std::vector<int>& answers, int pictureSize)
+    : followUp_(core::FollowUp::Resumed(seed, plateReadings, answers,
+                                        std::clamp(pictureSize, SmallestPicture, LargestPicture))) {
+    DrawNext();
+}
+
+void FollowUpPage::DrawNext() {
+    trial_ = followUp_.Finished() ? core::FollowUpTrial{} : followUp_.Next();
+}
+
+val FollowUpPage::Trial() const {
+    if (followUp_.Finished()) return val::null();
+    const bool ring = trial_.kind == core::RingTrial;
+    val trial = val::object();
+    trial.set("kind", ring ? "ring" : "brightness");
+    trial.set("number", trial_.number);
+    trial.set("most", core::MostFollowUpTrials);
+    trial.set("progress", FollowUpProgressText(trial_.number));
+    trial.set("width", trial_.width);
+    trial.set("height", trial_.height);
+    trial.set("name", std::string(ring ? RingPictureName : BrightnessPictureName));
+    trial.set("instruction", std::string(ring ? RingInstruction : BrightnessInstruction));
+    trial.set("patches", ring ? val::array() : PatchesForPage(trial_));
+    // Last: an allocation after it could grow the module's memory, which detaches the view.
+    trial.set("pixels", val(emscripten::typed_memory_view(trial_.rgba.size(), trial_.rgba.data())));
+    return trial;
+}
+
+int FollowUpPage::PartAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= trial_.width || y >= trial_.height) return core::BetweenDots;
+    return trial_.parts[static_cast<std::size_t>(y) * trial_.width + x];
+}
+
+bool FollowUpPage::Answer(int answer) {
+    if (followUp_.Finished()) return false;
+    try {
+        followUp_.Answer(answer);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    DrawNext();
+    return true;
+}
+
+val FollowUpPage::Finding() const {
+    if (!followUp_.Finished()) return val::null();
+    const core::FollowUpFinding found = followUp_.Finding();
+    const core::FindingText text = core::FindingTextOf(found);
+    val finding = val::object();
+    finding.set("heading", text.heading);
+    finding.set("finding", text.finding);
+    finding.set("caution", text.caution);
+    finding.set("notice", text.notice);
+    finding.set("thresholds", ThresholdsForPage(found.thresholds));
+    return finding;
+}
+
+val FollowUpPage::Answers() const {
+    val answers = val::array();
+    for (const int answer : followUp_.Answers()) answers.call<void>("push", answer);
+    return answers;
+}
+
+val FollowUpForPage(const std::string& seed, const val& plateReadings, const val& answers,
+                    int pictureSize) {
+    try {
+        return val(FollowUpPage(SeedFromText(seed), TextsFrom(plateReadings),
+                                WholeNumbersFrom(answers), pictureSize));
+    } catch (const std::invalid_argument&) {
+        return val::null();
+    }
+}
+
+val FollowUpTextsForPage() {
+    val texts = val::object();
+    texts.set("heading", std::string(FollowUpHeading));
+    texts.set("cannotSee", std::string(CannotSeeCaption));
+    texts.set("cannotSeeAnswer", core::CannotSee);
+    val sides = val::array();
+    for (const GapSideText& side : GapSides) {
+        val item = val::object();
+        item.set("answer", side.answer);
+        item.set("caption", std::string(side.caption));
+        item.set("name", std::string(side.accessibleName));
+        sides.call<void>("push", item);
+    }
+    texts.set("sides", sides);
+    texts.set("chartTitle", std::string(ThresholdChartTitle));
+    texts.set("chartNormal", std::string(ThresholdChartNormal));
+    texts.set("chartMeasured", std::string(ThresholdChartMeasured));
+    texts.set("retake", std::string(FollowUpRetakeCaption));
+    texts.set("back", std::string(FollowUpBackCaption));
+    texts.set("discarded", std::string(FollowUpDiscardedText));
+    return texts;
+}
+
+}  // namespace web
