@@ -50,7 +50,7 @@ std::vector<int> WholeNumbersFrom(const val& array) {
     const int length = array["length"].as<int>();
     for (int i = 0; i < length; ++i) {
         const val item = array[i];
-        if (!isInteger(item).as<bool>() || std::abs(item.as<double>()) > MostAnswerValue) {
+        if (!isInteger(item).as<bool>() || std::fabs(item.as<double>()) > MostAnswerValue) {
             throw std::invalid_argument("Not an answer");
         }
         numbers.push_back(item.as<int>());

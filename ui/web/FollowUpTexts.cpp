@@ -40,7 +40,7 @@ std::array<Centre, 2> PatchCentres(const core::FollowUpTrial& trial) {
 
 std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial) {
     const auto [red, green] = PatchCentres(trial);
-    const bool sideBySide = std::abs(red.x - green.x) >= std::abs(red.y - green.y);
+    const bool sideBySide = std::fabs(red.x - green.x) >= std::fabs(red.y - green.y);
     const bool redFirst = sideBySide ? red.x < green.x : red.y < green.y;
     const int firstSide = sideBySide ? core::GapLeft : core::GapUp;
     const int secondSide = sideBySide ? core::GapRight : core::GapDown;
