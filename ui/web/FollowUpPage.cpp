@@ -135,12 +135,7 @@ bool FollowUpPage::Answer(int answer) {
 val FollowUpPage::Finding() const {
     if (!followUp_.Finished()) return val::null();
     const core::FollowUpFinding found = followUp_.Finding();
-    const core::FindingText text = core::FindingTextOf(found);
-    val finding = val::object();
-    finding.set("heading", text.heading);
-    finding.set("finding", text.finding);
-    finding.set("caution", text.caution);
-    finding.set("notice", text.notice);
+    val finding = FindingForPage(core::FindingTextOf(found));
     finding.set("thresholds", ThresholdsForPage(found.thresholds));
     return finding;
 }

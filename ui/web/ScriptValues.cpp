@@ -14,4 +14,13 @@ std::optional<std::vector<std::string>> TextsOf(const emscripten::val& array) {
     return texts;
 }
 
+emscripten::val FindingForPage(const core::FindingText& text) {
+    emscripten::val finding = emscripten::val::object();
+    finding.set("heading", text.heading);
+    finding.set("finding", text.finding);
+    finding.set("caution", text.caution);
+    finding.set("notice", text.notice);
+    return finding;
+}
+
 }  // namespace web

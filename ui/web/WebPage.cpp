@@ -54,11 +54,7 @@ val WebPage::Finding() const {
     const core::Assessment assessment = core::AssessReadings(readings);
     const core::FindingText text = core::FindingTextOf(assessment);
     const core::FollowUpOfferText offer = core::FollowUpOfferOf(assessment);
-    val finding = val::object();
-    finding.set("heading", text.heading);
-    finding.set("finding", text.finding);
-    finding.set("caution", text.caution);
-    finding.set("notice", text.notice);
+    val finding = FindingForPage(text);
     finding.set("offerRetake", text.offerRetake);
     finding.set("followUpInvitation", offer.invitation);
     finding.set("followUpCaption", offer.caption);
