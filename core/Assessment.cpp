@@ -128,15 +128,13 @@ const std::vector<SurpriseTail>& AssessedSurpriseTails() {
 constexpr int NoOption = -1;
 using ReadingIndices = std::array<int, PlateCount>;
 
-ReadingIndices IndicesOf(const std::vector<std::string>& readings) {
+ReadingIndices IndicesOf(const Readings& readings) {
     if (readings.size() != static_cast<std::size_t>(PlateCount)) {
         throw std::invalid_argument("one reading per plate is needed");
     }
     ReadingIndices indices;
     for (int i = 0; i < PlateCount; ++i) {
-        const Options& options = BuiltInPlateOptions()[i];
-        const auto match = std::find(options.begin(), options.end(), readings[i]);
-        indices[i] = match == options.end() ? NoOption : static_cast<int>(match - options.begin());
+        indices[i] = IsReading(readings[i]) ? readings[i] - FirstReading : NoOption;
     }
     return indices;
 }
@@ -204,7 +202,7 @@ struct Weighed {
     }
 };
 
-std::vector<Weighed> WeighObservers(const std::vector<std::string>& readings) {
+std::vector<Weighed> WeighObservers(const Readings& readings) {
     const ReadingIndices indices = IndicesOf(readings);
     std::vector<Weighed> weighed;
     for (std::size_t k = 0; k < AssessedObservers().size(); ++k) {
@@ -340,19 +338,22 @@ std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer)
                                BuiltInPlateOptions()[i], observer);
 }
 
-double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer) {
+double LogLikelihood(const Readings& readings, const Observer& observer) {
     double sum = 0;
     for (double l : PlateLogsOf(IndicesOf(readings), LogsOf(ChoicesOf(observer)))) sum += l;
     return sum;
 }
 
-Assessment AssessReadings(const std::vector<std::string>& readings) {
+Assessment AssessReadings(const Readings& readings) {
     const std::vector<Weighed> weighed = WeighObservers(readings);
     Assessment result;
     for (int i = 0; i < PlateCount; ++i) {
-        if (readings[i] == BuiltInPlateAnswers()[i]) ++result.correctCount;
+        if (IsReading(readings[i]) &&
+            BuiltInPlateOptions()[i][readings[i] - FirstReading] == BuiltInPlateAnswers()[i]) {
+            ++result.correctCount;
+        }
     }
-    result.verdict = VerdictText(PlateCount, result.correctCount);
+    result.verdict = VerdictOf(PlateCount, result.correctCount);
     if (!FitsSomeObserver(weighed)) {
         result.type = LikelyType::Unreliable;
         return result;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "core/Reading.h"
+#include "core/ResultReport.h"
 
 namespace core {
 
@@ -24,14 +24,14 @@ enum class LikelyExtent { NoneFound, Mild, Moderate, Strong };
 // The extent is NoneFound exactly when the type is None or Unreliable.
 struct Assessment {
     int correctCount = 0;
-    std::string verdict;  // the result report's verdict for that score (VerdictText)
+    Verdict verdict = Verdict::ColourDeficient;  // the result report's verdict for that score
     LikelyType type = LikelyType::None;
     LikelyExtent extent = LikelyExtent::NoneFound;
 };
 
-// `readings` holds the reading chosen on each plate, plate 1 first: one of its three option
-// captions. A reading that is none of them tells nothing about the type. Throws
-// std::invalid_argument unless there is one reading per plate.
-Assessment AssessReadings(const std::vector<std::string>& readings);
+// `readings` holds the reading chosen on each plate, plate 1 first. A reading that is none of the
+// plate's options tells nothing about the type. Throws std::invalid_argument unless there is one
+// reading per plate.
+Assessment AssessReadings(const Readings& readings);
 
 }  // namespace core

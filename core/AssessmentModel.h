@@ -19,6 +19,6 @@ LikelyExtent ExtentOfSeverity(int severityTenths);
 const std::vector<Observer>& AssessedObservers();
 
 // Log-likelihood of the readings for one observer.
-double LogLikelihood(const std::vector<std::string>& readings, const Observer& observer);
+double LogLikelihood(const Readings& readings, const Observer& observer);
 
 }  // namespace core

@@ -46,7 +46,7 @@ FollowUp::FollowUp(std::uint64_t seed, int pictureSize)
     if (pictureSize < 32) throw std::invalid_argument("a follow-up picture needs 32 pixels");
 }
 
-void FollowUp::CombineWithPlates(const std::vector<std::string>& plateReadings) {
+void FollowUp::CombineWithPlates(const Readings& plateReadings) {
     if (!plateReadings.empty() && plateReadings.size() != static_cast<std::size_t>(PlateCount)) {
         throw std::invalid_argument("one reading per plate is needed");
     }
@@ -167,7 +167,7 @@ const std::vector<int>& FollowUp::Answers() const {
     return answers_;
 }
 
-FollowUp FollowUp::Resumed(std::uint64_t seed, const std::vector<std::string>& plateReadings,
+FollowUp FollowUp::Resumed(std::uint64_t seed, const Readings& plateReadings,
                            const std::vector<int>& answers, int pictureSize) {
     FollowUp followUp(seed, pictureSize);
     followUp.CombineWithPlates(plateReadings);

@@ -91,7 +91,7 @@ class FollowUp {
     // together with the follow-up's measurements in the finding. Without them the finding rests
     // on the follow-up alone, and so it does when the readings fit no colour vision. Throws
     // std::invalid_argument unless there is one reading per plate (or none).
-    void CombineWithPlates(const std::vector<std::string>& plateReadings);
+    void CombineWithPlates(const Readings& plateReadings);
 
     bool Finished() const;
     // The next trial. Throws std::logic_error once finished or while a trial awaits its answer.
@@ -109,7 +109,7 @@ class FollowUp {
     // A follow-up put back where it stood: the same seed, plate readings and size, and the
     // answers it had been given. Throws std::invalid_argument when an answer does not fit its
     // trial or there are more answers than trials.
-    static FollowUp Resumed(std::uint64_t seed, const std::vector<std::string>& plateReadings,
+    static FollowUp Resumed(std::uint64_t seed, const Readings& plateReadings,
                             const std::vector<int>& answers,
                             int pictureSize = DefaultFollowUpPictureSize);
 

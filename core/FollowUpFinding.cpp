@@ -211,7 +211,7 @@ bool FindingSettled(const FollowUpFindingInputs& inputs, double margin) {
     return ExtentOf(all, type.type).margin >= margin;
 }
 
-std::vector<double> PlateLogLikelihoods(const std::vector<std::string>& readings) {
+std::vector<double> PlateLogLikelihoods(const Readings& readings) {
     if (readings.empty() || AssessReadings(readings).type == LikelyType::Unreliable) return {};
     std::vector<double> logs;
     for (const Observer& o : AssessedObservers()) logs.push_back(LogLikelihood(readings, o));

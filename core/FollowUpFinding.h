@@ -38,6 +38,6 @@ bool FindingSettled(const FollowUpFindingInputs& inputs, double margin);
 
 // The log-likelihoods the plates' readings give each of AssessedObservers(), or none when there
 // are no readings or they fit no colour vision (AssessReadings finds them unreliable).
-std::vector<double> PlateLogLikelihoods(const std::vector<std::string>& readings);
+std::vector<double> PlateLogLikelihoods(const Readings& readings);
 
 }  // namespace core

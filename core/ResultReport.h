@@ -9,7 +9,14 @@ class TestWindow;
 // Right answers needed for the "normal" verdict. An absolute count, not a share of the bank.
 inline constexpr int NormalVisionThreshold = 34;
 
+// What the score says: every answer right, enough right for normal colour vision, or fewer.
+enum class Verdict { ColourDeficient, Normal, Perfect };
+
+Verdict VerdictOf(int questionCount, int correctCount);
+
 std::string SummaryText(int questionCount, int correctCount);
+// The program's words for the verdict.
+std::string VerdictText(Verdict verdict);
 std::string VerdictText(int questionCount, int correctCount);
 
 // Shows the summary and then the verdict, each as a modal message. Changes no state.

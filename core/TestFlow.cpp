@@ -32,16 +32,17 @@ void TestFlow::StartTest() {
 
 void TestFlow::ChooseOption(int k) {
     window_.EnableNext(true);
+    chosenOption_ = k;
     chosenAnswer_ = window_.OptionCaption(k);
 }
 
 void TestFlow::AdvanceQuestion() {
     window_.EnableNext(false);
     window_.UnselectOptions();
-    if (chosenAnswer_ == AnswerOf(bank_, questionIndex_)) {
+    if (IsRightReading(bank_, questionIndex_, chosenOption_)) {
         ++correctCount_;
     }
-    chosenReadings_.push_back(chosenAnswer_);
+    chosenReadings_.push_back(chosenOption_);
     ++questionIndex_;
     if (questionIndex_ > QuestionCount(bank_) - 1) {
         FinishTest();
@@ -66,27 +67,19 @@ void TestFlow::ShowResult() const {
     core::ShowResult(QuestionCount(bank_), correctCount_, window_);
 }
 
-bool TestFlow::FitsBank(const std::vector<std::string>& readings) const {
-    const int count = QuestionCount(bank_);
-    if (static_cast<long long>(readings.size()) > count) return false;
-    for (int i = 0; i < static_cast<int>(readings.size()); ++i) {
-        const Options options = OptionsOf(bank_, i);
-        if (std::find(options.begin(), options.end(), readings[static_cast<size_t>(i)]) ==
-            options.end()) {
-            return false;
-        }
-    }
-    return true;
+bool TestFlow::FitsBank(const Readings& readings) const {
+    return static_cast<long long>(readings.size()) <= QuestionCount(bank_) &&
+           std::all_of(readings.begin(), readings.end(), IsReading);
 }
 
-void TestFlow::ResumeTest(const std::vector<std::string>& readings) {
+void TestFlow::ResumeTest(const Readings& readings) {
     if (!FitsBank(readings)) {
         throw std::invalid_argument("No such test to resume");
     }
     const int questionIndex = static_cast<int>(readings.size());
     int correctCount = 0;
     for (int i = 0; i < questionIndex; ++i) {
-        if (readings[static_cast<size_t>(i)] == AnswerOf(bank_, i)) ++correctCount;
+        if (IsRightReading(bank_, i, readings[static_cast<size_t>(i)])) ++correctCount;
     }
     const bool finished = questionIndex == QuestionCount(bank_);
     const int shown = finished ? questionIndex - 1 : questionIndex;

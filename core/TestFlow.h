@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/BankLines.h"
+#include "core/Reading.h"
 #include "core/TestWindow.h"
 
 namespace core {
@@ -22,22 +23,23 @@ class TestFlow {
     void ShowResult() const;
 
     // Whether `readings` (the reading judged on each question so far, question 1 first) could
-    // have been given in this bank: no more readings than questions, each one of its question's
-    // options.
-    bool FitsBank(const std::vector<std::string>& readings) const;
+    // have been given in this bank: no more readings than questions, each the place of one of
+    // its question's options.
+    bool FitsBank(const Readings& readings) const;
     // Puts a test back where it stood after `readings`, judging them afresh for the count, as
     // it was shown then but with no option selected; a finished test shows its last question
     // with Result and Restart enabled. No message is shown again. Throws std::invalid_argument
     // for readings that do not fit the bank.
-    void ResumeTest(const std::vector<std::string>& readings);
+    void ResumeTest(const Readings& readings);
 
     int QuestionIndex() const { return questionIndex_; }
     int CorrectCount() const { return correctCount_; }
     // The reading judged on each question so far, question 1 first.
-    const std::vector<std::string>& ChosenReadings() const { return chosenReadings_; }
+    const Readings& ChosenReadings() const { return chosenReadings_; }
 
   private:
-    // The tests read the choice the next advance judges (core/TestFlowForTests.h).
+    // The tests read the caption of the choice the next advance judges
+    // (core/TestFlowForTests.h).
     friend const std::string& ChosenAnswerOf(const TestFlow& flow);
 
     void FinishTest();
@@ -47,8 +49,12 @@ class TestFlow {
     TestWindow& window_;
     int questionIndex_ = 0;
     int correctCount_ = 0;
+    // The option most recently chosen, which the next advance judges, and the caption it
+    // showed. Neither an advance nor a restart clears them: the next advance needs a new choice
+    // first.
+    Reading chosenOption_ = 0;
     std::string chosenAnswer_;
-    std::vector<std::string> chosenReadings_;
+    Readings chosenReadings_;
 };
 
 std::string ProgressText(int questionIndex);

@@ -96,7 +96,7 @@ void FormController::Run(std::string_view handler) {
                [this](const std::string& text) { ShowError(text); });
 }
 
-bool FormController::Resume(const std::vector<std::string>& readings, int chosenOption) {
+bool FormController::Resume(const core::Readings& readings, int chosenOption) {
     const bool finished = static_cast<int>(readings.size()) == core::QuestionCount(bank_);
     if (!flow_.FitsBank(readings) || chosenOption < 0 || chosenOption > 3 ||
         (finished && chosenOption != 0)) {

@@ -49,7 +49,7 @@ class FormController : private core::TestWindow {
     // question so far, question 1 first, and option `chosenOption` (1 to 3) selected on the
     // next one, 0 for none. Readings that do not fit the bank, or a choice on a finished test,
     // change nothing and return false.
-    bool Resume(const std::vector<std::string>& readings, int chosenOption);
+    bool Resume(const core::Readings& readings, int chosenOption);
 
     // The window's guard, for the front end's own work that may run a handler (a window
     // procedure that delivers a raised click): such work goes through the same guard as the

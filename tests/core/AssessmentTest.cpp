@@ -28,12 +28,12 @@ const VectorBankLines& Bank() {
 }
 
 // The reading the observer most likely chooses on each plate.
-std::vector<std::string> LikeliestReadings(const Observer& observer) {
-    std::vector<std::string> readings;
+Readings LikeliestReadings(const Observer& observer) {
+    Readings readings;
     for (int n = 1; n <= PlateCount; ++n) {
         const auto chances = ExpectedChoices(n, observer);
         const auto best = std::max_element(chances.begin(), chances.end()) - chances.begin();
-        readings.push_back(OptionsOf(Bank(), n - 1)[static_cast<std::size_t>(best)]);
+        readings.push_back(static_cast<Reading>(best) + FirstReading);
     }
     return readings;
 }
@@ -55,28 +55,30 @@ LikelyType TypeOf(ObserverType type) {
 }
 
 TEST(Assessment, GivesTheScoreAndVerdictAsTheResultReportDoes) {
-    std::vector<std::string> readings;
-    for (int i = 0; i < PlateCount; ++i) readings.push_back(AnswerOf(Bank(), i));
+    Readings readings;
+    for (int i = 0; i < PlateCount; ++i) {
+        readings.push_back(ReadingOfCaption(OptionsOf(Bank(), i), AnswerOf(Bank(), i)));
+    }
     Assessment all = AssessReadings(readings);
     EXPECT_EQ(all.correctCount, 36);
-    EXPECT_EQ(all.verdict, expected::Flawless);
+    EXPECT_EQ(VerdictText(all.verdict), expected::Flawless);
     EXPECT_EQ(all.type, LikelyType::None);
     EXPECT_EQ(all.extent, LikelyExtent::NoneFound);
 
-    readings[0] = OptionsOf(Bank(), 0)[0];
-    readings[1] = OptionsOf(Bank(), 1)[0];
-    readings[2] = OptionsOf(Bank(), 2)[0];
+    readings[0] = 1;
+    readings[1] = 1;
+    readings[2] = 1;
     const Assessment three = AssessReadings(readings);
     EXPECT_EQ(three.correctCount, 33);
-    EXPECT_EQ(three.verdict, expected::ColourBlind);
+    EXPECT_EQ(VerdictText(three.verdict), expected::ColourBlind);
 }
 
 TEST(Assessment, RefusesAnyOtherNumberOfReadingsAndIgnoresUnofferedOnes) {
-    EXPECT_THROW(AssessReadings(std::vector<std::string>(35, "8")), std::invalid_argument);
-    EXPECT_THROW(AssessReadings(std::vector<std::string>(37, "8")), std::invalid_argument);
-    std::vector<std::string> readings = LikeliestReadings({ObserverType::Deutan, 10});
+    EXPECT_THROW(AssessReadings(Readings(35, 1)), std::invalid_argument);
+    EXPECT_THROW(AssessReadings(Readings(37, 1)), std::invalid_argument);
+    Readings readings = LikeliestReadings({ObserverType::Deutan, 10});
     const double before = LogLikelihood(readings, {ObserverType::Normal, 0});
-    readings[4] = "not offered";
+    readings[4] = LastReading + 1;
     EXPECT_LT(LogLikelihood(readings, {ObserverType::Normal, 0}), 0.0);
     EXPECT_GE(LogLikelihood(readings, {ObserverType::Normal, 0}), before);
 }

@@ -34,7 +34,7 @@ const FindingCase FindingCases[] = {
 
 TEST(FindingTextTest, NamesTheTypeAndExtentAndSaysItIsNoDiagnosis) {
     for (const FindingCase& c : FindingCases) {
-        const FindingText text = FindingTextOf({0, "", c.type, c.extent});
+        const FindingText text = FindingTextOf({0, Verdict::ColourDeficient, c.type, c.extent});
         EXPECT_EQ(text.finding, c.finding);
         if (c.cautionMentions) {
             EXPECT_NE(text.caution.find(c.cautionMentions), std::string::npos) << c.finding;
@@ -54,7 +54,8 @@ TEST(FindingTextTest, NamesTheTypeAndExtentAndSaysItIsNoDiagnosis) {
 // vision, since a retake of the plates comes first.
 TEST(FindingTextTest, OffersTheFollowUpWhereItCanTellMore) {
     for (const FindingCase& c : FindingCases) {
-        const FollowUpOfferText offer = FollowUpOfferOf({0, "", c.type, c.extent});
+        const FollowUpOfferText offer =
+            FollowUpOfferOf({0, Verdict::ColourDeficient, c.type, c.extent});
         EXPECT_EQ(!offer.invitation.empty(), c.invitesToFollowUp) << c.finding;
         EXPECT_EQ(!offer.caption.empty(), c.offersFollowUp) << c.finding;
         if (c.invitesToFollowUp) {

@@ -183,7 +183,7 @@ TEST(FollowUp, RefusesOutOfTurnCallsAndAnswersTheTrialDoesNotTake) {
         followUp.Answer(t.gap);
     }
     EXPECT_THROW(FollowUp(1, 8), std::invalid_argument);
-    EXPECT_THROW(followUp.CombineWithPlates({"12"}), std::invalid_argument);
+    EXPECT_THROW(followUp.CombineWithPlates({1, 2}), std::invalid_argument);
 }
 
 TEST(FollowUp, EndsWithinNinetyTrialsAndRefusesMoreThen) {

@@ -98,20 +98,20 @@ PlateChances ChancesOfEveryPlate(const Simulated& simulated) {
     return chances;
 }
 
-std::vector<std::string> SimulatedReadings(const PlateChances& chances, std::mt19937& engine) {
+Readings SimulatedReadings(const PlateChances& chances, std::mt19937& engine) {
     const std::vector<Options>& options = BuiltInPlateOptions();
-    std::vector<std::string> readings;
+    Readings readings;
     for (std::size_t i = 0; i < options.size(); ++i) {
         // The engine's output is fixed by the standard; the library's distributions are not.
         double draw = static_cast<double>(engine()) / 4294967296.0;
         std::size_t k = 0;
         while (k < 2 && draw >= chances.at(i)[k]) draw -= chances.at(i)[k++];
-        readings.push_back(options[i][k]);
+        readings.push_back(static_cast<Reading>(k) + FirstReading);
     }
     return readings;
 }
 
-std::vector<std::string> SimulatedReadings(const Simulated& simulated, std::mt19937& engine) {
+Readings SimulatedReadings(const Simulated& simulated, std::mt19937& engine) {
     return SimulatedReadings(ChancesOfEveryPlate(simulated), engine);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Reading.h"
 #include "core/ReadingModel.h"
 #include "tests/core/DisplayVisibilityTables.h"
 
@@ -43,7 +44,7 @@ using PlateChances = std::vector<std::array<double, 3>>;
 PlateChances ChancesOfEveryPlate(const Simulated& simulated);
 
 // One run of the test by the observer, answering as the reading model says he does.
-std::vector<std::string> SimulatedReadings(const PlateChances& chances, std::mt19937& engine);
-std::vector<std::string> SimulatedReadings(const Simulated& simulated, std::mt19937& engine);
+Readings SimulatedReadings(const PlateChances& chances, std::mt19937& engine);
+Readings SimulatedReadings(const Simulated& simulated, std::mt19937& engine);
 
 }  // namespace core

@@ -167,14 +167,14 @@ TEST_F(FlowFixture, KeepsEachJudgedReadingInOrderUntilTheNextStart) {
     AnswerAll(30);
     ASSERT_EQ(flow.ChosenReadings().size(), 36u);
     for (int i = 0; i < 36; ++i) {
-        EXPECT_EQ(flow.ChosenReadings()[i], OptionsOf(bank, i)[OptionFor(i, i < 30) - 1]) << i;
+        EXPECT_EQ(flow.ChosenReadings()[i], OptionFor(i, i < 30)) << i;
     }
     flow.RestartTest();
     EXPECT_TRUE(flow.ChosenReadings().empty());
     flow.ChooseOption(2);
     flow.ChooseOption(3);
     flow.AdvanceQuestion();
-    EXPECT_EQ(flow.ChosenReadings(), (Log{"17"})) << "only the last choice before Next counts";
+    EXPECT_EQ(flow.ChosenReadings(), (Readings{3})) << "only the last choice before Next counts";
 }
 
 // Captions are compared as text: exactly, case-sensitively, no numeric reading.
@@ -251,7 +251,7 @@ TEST_F(BrokenAnswerFlow, AdvanceThrowsAfterDisablingNextAndNothingIsUndone) {
     EXPECT_FALSE(window.nextEnabled);
     EXPECT_EQ(flow.QuestionIndex(), 1);
     EXPECT_EQ(flow.CorrectCount(), 1);
-    EXPECT_EQ(flow.ChosenReadings(), (Log{"a"})) << "a reading that was not judged is not kept";
+    EXPECT_EQ(flow.ChosenReadings(), (Readings{1})) << "a reading that was not judged is not kept";
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ namespace core {
 
 namespace {
 
-using Readings = std::vector<std::string>;
-
 class ResumeFixture : public testing::Test {
   protected:
     ResumeFixture() : bank(BuiltInQuestionLines(), BuiltInAnswerLines()), flow(bank, window) {
@@ -28,9 +26,8 @@ class ResumeFixture : public testing::Test {
     Readings ReadingsOf(int answered, int right) const {
         Readings readings;
         for (int i = 0; i < answered; ++i) {
-            const std::string answer = AnswerOf(bank, i);
-            const Options options = OptionsOf(bank, i);
-            readings.push_back(i < right ? answer : options[0] != answer ? options[0] : options[1]);
+            const Reading answer = ReadingOfCaption(OptionsOf(bank, i), AnswerOf(bank, i));
+            readings.push_back(i < right ? answer : answer == 1 ? 2 : 1);
         }
         return readings;
     }
@@ -78,14 +75,12 @@ TEST_F(ResumeFixture, FinishedTestShowsTheLastQuestionWithResultAndRestart) {
 
 TEST_F(ResumeFixture, ReadingsThatDoNotFitAreRefusedAndChangeNothing) {
     Readings tooMany = ReadingsOf(36, 36);
-    tooMany.push_back("6");
-    Readings notOffered = ReadingsOf(5, 5);
-    notOffered[2] = "27";  // an option of question 1, not of question 3
-    Readings caseDiffers = ReadingsOf(36, 36);
-    for (std::string& reading : caseDiffers) {
-        if (reading == "PEACE") reading = "peace";
-    }
-    for (const Readings& readings : {tooMany, notOffered, caseDiffers}) {
+    tooMany.push_back(3);
+    Readings noSuchOption = ReadingsOf(5, 5);
+    noSuchOption[2] = LastReading + 1;
+    Readings noneChosen = ReadingsOf(5, 5);
+    noneChosen[4] = 0;
+    for (const Readings& readings : {tooMany, noSuchOption, noneChosen}) {
         EXPECT_FALSE(flow.FitsBank(readings));
         EXPECT_THROW(flow.ResumeTest(readings), std::invalid_argument);
     }

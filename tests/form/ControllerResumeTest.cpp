@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/QuestionBank.h"
+#include "core/Reading.h"
 #include "core/TestFlowForTests.h"
 #include "form/FormController.h"
 #include "form/FormDefinition.h"
@@ -31,10 +32,13 @@ class ControllerResumeTest : public testing::Test {
     }
 
     // The readings of the first `answered` questions, all right.
-    std::vector<std::string> RightReadings(int answered) const {
-        std::vector<std::string> readings;
+    core::Readings RightReadings(int answered) const {
+        core::Readings readings;
         const form::ListBoxBankLines bank(view);
-        for (int i = 0; i < answered; ++i) readings.push_back(core::AnswerOf(bank, i));
+        for (int i = 0; i < answered; ++i) {
+            readings.push_back(
+                core::ReadingOfCaption(core::OptionsOf(bank, i), core::AnswerOf(bank, i)));
+        }
         return readings;
     }
 
@@ -44,8 +48,8 @@ class ControllerResumeTest : public testing::Test {
 };
 
 TEST_F(ControllerResumeTest, SelectsTheStoredChoiceAsTheUserWould) {
-    std::vector<std::string> readings = RightReadings(3);
-    readings[0] = "22";  // question 1's answer is 17
+    core::Readings readings = RightReadings(3);
+    readings[0] = 1;  // "22": question 1's answer is 17
     ASSERT_TRUE(controller.Resume(readings, 2));
     EXPECT_EQ(view.plate, 4);
     EXPECT_EQ(view.panels[0], "当前为第4题");
@@ -59,8 +63,8 @@ TEST_F(ControllerResumeTest, SelectsTheStoredChoiceAsTheUserWould) {
 }
 
 TEST_F(ControllerResumeTest, AFinishedTestOffersResultAndRestart) {
-    std::vector<std::string> readings = RightReadings(36);
-    readings[35] = "8";  // question 36's answer is 6
+    core::Readings readings = RightReadings(36);
+    readings[35] = 1;  // "8": question 36's answer is 6
     ASSERT_TRUE(controller.Resume(readings, 0));
     EXPECT_TRUE(view.Enabled("Button_result"));
     EXPECT_FALSE(view.Enabled("RadioButton1"));
@@ -70,9 +74,9 @@ TEST_F(ControllerResumeTest, AFinishedTestOffersResultAndRestart) {
 }
 
 TEST_F(ControllerResumeTest, AStateThatDoesNotFitIsRefusedAndTheFreshTestStays) {
-    std::vector<std::string> notOffered = RightReadings(5);
-    notOffered[4] = "888";
-    const std::pair<std::vector<std::string>, int> states[] = {
+    core::Readings notOffered = RightReadings(5);
+    notOffered[4] = core::LastReading + 1;
+    const std::pair<core::Readings, int> states[] = {
         {notOffered, 0},          // a reading its question does not offer
         {RightReadings(5), 4},    // no such option
         {RightReadings(5), -1},   // no such option

@@ -37,10 +37,10 @@ std::uint64_t SeedFromText(const std::string& text) {
     return seed;
 }
 
-std::vector<std::string> TextsFrom(const val& array) {
-    std::optional<std::vector<std::string>> texts = TextsOf(array);
-    if (!texts) throw std::invalid_argument("Not an array of texts");
-    return std::move(*texts);
+core::Readings ReadingsFrom(const val& array) {
+    std::optional<core::Readings> readings = ReadingsOf(array);
+    if (!readings) throw std::invalid_argument("Not the readings of the plates");
+    return std::move(*readings);
 }
 
 std::vector<int> WholeNumbersFrom(const val& array) {
@@ -87,7 +87,7 @@ val ThresholdsForPage(const std::vector<core::FollowUpThreshold>& thresholds) {
 
 }  // namespace
 
-FollowUpPage::FollowUpPage(std::uint64_t seed, const std::vector<std::string>& plateReadings,
+FollowUpPage::FollowUpPage(std::uint64_t seed, const core::Readings& plateReadings,
                            const std::vector<int>& answers, int pictureSize)
     : followUp_(core::FollowUp::Resumed(seed, plateReadings, answers,
                                         std::clamp(pictureSize, SmallestPicture, LargestPicture))) {
@@ -149,7 +149,7 @@ val FollowUpPage::Answers() const {
 val FollowUpForPage(const std::string& seed, const val& plateReadings, const val& answers,
                     int pictureSize) {
     try {
-        return val(FollowUpPage(SeedFromText(seed), TextsFrom(plateReadings),
+        return val(FollowUpPage(SeedFromText(seed), ReadingsFrom(plateReadings),
                                 WholeNumbersFrom(answers), pictureSize));
     } catch (const std::invalid_argument&) {
         return val::null();

@@ -17,7 +17,7 @@ namespace web {
 class FollowUpPage {
   public:
     // Throws std::invalid_argument when the answers do not fit (another build's, say).
-    FollowUpPage(std::uint64_t seed, const std::vector<std::string>& plateReadings,
+    FollowUpPage(std::uint64_t seed, const core::Readings& plateReadings,
                  const std::vector<int>& answers, int pictureSize);
 
     bool Finished() const { return followUp_.Finished(); }

@@ -36,20 +36,20 @@ void WebPage::RunClickHandler(std::string_view control) {
 }
 
 bool WebPage::Resume(const val& readings, int chosenOption) {
-    const std::optional<std::vector<std::string>> texts = TextsOf(readings);
-    return texts && controller_.Resume(*texts, chosenOption);
+    const std::optional<core::Readings> stored = ReadingsOf(readings);
+    return stored && controller_.Resume(*stored, chosenOption);
 }
 
 val WebPage::Readings() const {
     val readings = val::array();
-    for (const std::string& reading : controller_.Flow().ChosenReadings()) {
+    for (const core::Reading reading : controller_.Flow().ChosenReadings()) {
         readings.call<void>("push", reading);
     }
     return readings;
 }
 
 val WebPage::Finding() const {
-    const std::vector<std::string>& readings = controller_.Flow().ChosenReadings();
+    const core::Readings& readings = controller_.Flow().ChosenReadings();
     if (static_cast<int>(readings.size()) != core::PlateCount) return val::null();
     const core::Assessment assessment = core::AssessReadings(readings);
     const core::FindingText text = core::FindingTextOf(assessment);

@@ -26,11 +26,11 @@ class WebPage {
     void Start(bool canKeepTest);
     // The user clicked `control` (an option: selected it); runs the handler it names.
     void Click(const std::string& control);
-    // Puts back a test the page stored before a reload: the readings judged so far (an array of
-    // texts, question 1 first) and the option selected (0 for none). False, and nothing
-    // changed, when it does not fit the bank.
+    // Puts back a test the page stored before a reload: the readings judged so far (an array,
+    // question 1 first, as ReadingsOf reads it) and the option selected (0 for none). False,
+    // and nothing changed, when it does not fit the bank.
     bool Resume(const emscripten::val& readings, int chosenOption);
-    // The readings judged so far, as an array of texts, for the page to store.
+    // The readings judged so far, as an array of numbers (1 to 3), for the page to store.
     emscripten::val Readings() const;
     // Once every plate is answered, what the readings say besides the verdict: an object with
     // the heading, the likely type and extent, the notice that this is no diagnosis and the

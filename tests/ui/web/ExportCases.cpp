@@ -61,16 +61,9 @@ struct UnfittingRun {
 
 UnfittingRun FirstRunOf(const core::Simulated& simulated) {
     std::mt19937 engine = core::EngineOf(simulated);
-    const std::vector<std::string> readings = core::SimulatedReadings(simulated, engine);
-    UnfittingRun run{
-        core::ObserverName(simulated), {}, core::FindingTextOf(core::AssessReadings(readings))};
-    const core::VectorBankLines bank(core::BuiltInQuestionLines(), core::BuiltInAnswerLines());
-    for (int n = 1; n <= core::PlateCount; ++n) {
-        const core::Options options = core::OptionsOf(bank, n - 1);
-        const auto k = std::find(options.begin(), options.end(), readings[n - 1]) - options.begin();
-        run.options.push_back(static_cast<int>(k) + 1);
-    }
-    return run;
+    const core::Readings readings = core::SimulatedReadings(simulated, engine);
+    return {core::ObserverName(simulated), readings,
+            core::FindingTextOf(core::AssessReadings(readings))};
 }
 
 std::vector<UnfittingRun> UnfittingRuns() {
@@ -79,12 +72,9 @@ std::vector<UnfittingRun> UnfittingRuns() {
 }
 
 // The readings the observer most likely gives on the plates, plate 1 first.
-std::vector<std::string> LikeliestReadings(const core::Observer& observer) {
-    const core::VectorBankLines bank(core::BuiltInQuestionLines(), core::BuiltInAnswerLines());
-    std::vector<std::string> readings;
-    for (int n = 1; n <= core::PlateCount; ++n) {
-        readings.push_back(core::OptionsOf(bank, n - 1)[LikeliestOption(n, observer) - 1]);
-    }
+core::Readings LikeliestReadings(const core::Observer& observer) {
+    core::Readings readings;
+    for (int n = 1; n <= core::PlateCount; ++n) readings.push_back(LikeliestOption(n, observer));
     return readings;
 }
 
@@ -101,7 +91,7 @@ const core::Observer FollowUpDeutanOnPlates = {core::ObserverType::Deutan, Follo
 
 struct FollowUpRun {
     std::string seed;  // as the page stores it: 16 hexadecimal digits
-    std::vector<std::string> plateReadings;
+    core::Readings plateReadings;
     std::vector<std::string> presses;
     std::vector<std::string> keys;  // the arrow key that gives the same answer, or none
     core::FindingText finding;
@@ -191,6 +181,10 @@ std::string Texts(const auto& texts) {
     return List(texts, [](const auto& text) { return Quoted(text); });
 }
 
+std::string Numbers(const auto& numbers) {
+    return List(numbers, [](int number) { return std::to_string(number); });
+}
+
 std::string FollowUpJson() {
     const FollowUpRun deutan = SimulatedDeutanFollowUp();
     core::FollowUpFinding unreliable;
@@ -202,7 +196,7 @@ std::string FollowUpJson() {
            ",\"back\":" + Quoted(std::string(web::FollowUpBackCaption)) +
            ",\"unreliableFinding\":" + Quoted(core::FindingTextOf(unreliable).finding) +
            ",\"deutan\":{\"seed\":" + Quoted(deutan.seed) +
-           ",\"plateReadings\":" + Texts(deutan.plateReadings) +
+           ",\"plateReadings\":" + Numbers(deutan.plateReadings) +
            ",\"presses\":" + Texts(deutan.presses) + ",\"keys\":" + Texts(deutan.keys) +
            ",\"finding\":" + Quoted(deutan.finding.finding) +
            ",\"caution\":" + Quoted(deutan.finding.caution) +
@@ -267,8 +261,8 @@ std::string CasesJson() {
          << ",\"unfittingRuns\":"
          << List(UnfittingRuns(),
                  [](const UnfittingRun& run) {
-                     return "{\"name\":" + Quoted(run.name) + ",\"options\":" +
-                            List(run.options, [](int k) { return std::to_string(k); }) +
+                     return "{\"name\":" + Quoted(run.name) +
+                            ",\"options\":" + Numbers(run.options) +
                             ",\"finding\":" + Quoted(run.finding.finding) +
                             ",\"caution\":" + Quoted(run.finding.caution) + "}";
                  })

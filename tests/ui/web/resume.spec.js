@@ -40,10 +40,34 @@ test('a reload in the middle resumes question, count and choice', async ({ page 
   ]);
 });
 
-// A reading question 2 does not offer, readings that are no texts, no such option, not JSON, and
-// a choice kept in another shape.
+// A test the program's earlier versions stored, its readings as the chosen options' captions,
+// goes on where it stood; the page then keeps the readings as places.
+test('a test stored as captions resumes where it stood', async ({ page }) => {
+  await openTest(page);
+  await page.evaluate(
+    (value) => {
+      for (let i = 0; i < sessionStorage.length; ++i)
+        sessionStorage.setItem(sessionStorage.key(i), value);
+    },
+    JSON.stringify({ readings: [optionsOf(0)[0], optionsOf(1)[1]], choice: 3 }),
+  );
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  await expect(page.locator('[data-panel="0"]')).toHaveText('当前为第3题');
+  await expect(option(page, 3)).toBeChecked();
+  await button(page, 'Button_NextQ').click();
+  const stored = await page.evaluate(() =>
+    Object.keys(sessionStorage).map((key) => JSON.parse(sessionStorage.getItem(key))),
+  );
+  expect(stored).toContainEqual({ readings: [1, 2, 3], choice: 0 });
+});
+
+// A caption question 2 does not offer, readings that are neither places nor captions, no such
+// place, no such option, not JSON, and a choice kept in another shape.
 for (const stored of [
   '{"readings":["17","999"],"choice":0}',
+  '{"readings":[true],"choice":0}',
+  '{"readings":[3,4],"choice":0}',
   '{"readings":[17,888],"choice":0}',
   '{"readings":["17"],"choice":4}',
   'not json',
