@@ -13,23 +13,22 @@ template <typename Enum>
 struct Words {
     Enum value;
     const char* name;
-    const char* text;
 };
 
 constexpr std::array<Words<LikelyType>, 6> TypeWords{{
-    {LikelyType::None, "none", ""},
-    {LikelyType::Protan, "protan", "红色觉异常（红色弱或红色盲）"},
-    {LikelyType::Deutan, "deutan", "绿色觉异常（绿色弱或绿色盲）"},
-    {LikelyType::YellowBlue, "yellow-blue", "蓝黄色觉异常"},
-    {LikelyType::Unclear, "unclear", "红绿色觉异常，但分不清偏红还是偏绿"},
-    {LikelyType::Unreliable, "unreliable", ""},
+    {LikelyType::None, "none"},
+    {LikelyType::Protan, "protan"},
+    {LikelyType::Deutan, "deutan"},
+    {LikelyType::YellowBlue, "yellow-blue"},
+    {LikelyType::Unclear, "unclear"},
+    {LikelyType::Unreliable, "unreliable"},
 }};
 
 constexpr std::array<Words<LikelyExtent>, 4> ExtentWords{{
-    {LikelyExtent::NoneFound, "none found", ""},
-    {LikelyExtent::Mild, "mild", "轻度"},
-    {LikelyExtent::Moderate, "moderate", "中度"},
-    {LikelyExtent::Strong, "strong", "重度"},
+    {LikelyExtent::NoneFound, "none found"},
+    {LikelyExtent::Mild, "mild"},
+    {LikelyExtent::Moderate, "moderate"},
+    {LikelyExtent::Strong, "strong"},
 }};
 
 // Row i of a table holds the enum's value i, so that a value finds its row by index.
@@ -50,11 +49,11 @@ std::vector<Enum> ValuesOf(const std::array<Words<Enum>, N>& table) {
     return values;
 }
 
-// A value outside the enum, which only a cast can make, is named "?" and has no text.
+// A value outside the enum, which only a cast can make, is named "?".
 template <typename Enum, std::size_t N>
 Words<Enum> WordsOf(const std::array<Words<Enum>, N>& table, Enum value) {
     const auto i = static_cast<std::size_t>(value);
-    return i < N ? table[i] : Words<Enum>{value, "?", ""};
+    return i < N ? table[i] : Words<Enum>{value, "?"};
 }
 
 }  // namespace
@@ -65,14 +64,6 @@ std::string TypeName(LikelyType type) {
 
 std::string ExtentName(LikelyExtent extent) {
     return WordsOf(ExtentWords, extent).name;
-}
-
-std::string TypeText(LikelyType type) {
-    return WordsOf(TypeWords, type).text;
-}
-
-std::string ExtentText(LikelyExtent extent) {
-    return WordsOf(ExtentWords, extent).text;
 }
 
 std::vector<LikelyType> EveryLikelyType() {

@@ -3,22 +3,30 @@
 #include <string>
 
 #include "core/Assessment.h"
+#include "core/FindingWords.h"
 
 namespace core {
 
-// What the online test tells the user after the verdict, in plain Chinese: the likely type and
+// What the online test tells the user after the verdict, in plain words: the likely type and
 // extent the assessment found, and that a screening is no diagnosis. When the answers fit no
 // colour vision, or a screen filter alone could have given them, it says so and offers to take
 // the test again.
 struct FindingText {
-    std::string heading;  // "检测分析"
+    std::string heading;
     std::string finding;  // the likely type and extent, that none was found, or that none fits
     std::string caution;  // what else explains the answers and how to retake, or empty
     std::string notice;   // a screening, not a diagnosis; an eye doctor can tell for sure
     bool offerRetake = false;
 };
 
-FindingText FindingTextOf(const Assessment& assessment);
+FindingText FindingTextOf(const Assessment& assessment,
+                          const FindingWords& words = ProgramFindingWords());
+
+// The type and the extent as a finding names them, e.g. "红色觉异常（红色弱或红色盲）" and
+// "轻度"; empty for the type None and Unreliable, which the finding words otherwise, and for the
+// extent NoneFound.
+std::string TypeText(LikelyType type, const FindingWords& words = ProgramFindingWords());
+std::string ExtentText(LikelyExtent extent, const FindingWords& words = ProgramFindingWords());
 
 // What the result page says of the follow-up (FollowUp.h) beside the plates' finding.
 struct FollowUpOfferText {
@@ -30,6 +38,7 @@ struct FollowUpOfferText {
     std::string caption;
 };
 
-FollowUpOfferText FollowUpOfferOf(const Assessment& assessment);
+FollowUpOfferText FollowUpOfferOf(const Assessment& assessment,
+                                  const FindingWords& words = ProgramFindingWords());
 
 }  // namespace core

@@ -1,12 +1,13 @@
 #include "core/ResultReport.h"
 
+#include "core/FilledText.h"
 #include "core/TestWindow.h"
 
 namespace core {
 
-std::string SummaryText(int questionCount, int correctCount) {
-    return "总共" + std::to_string(questionCount) + "个题" + "总共答对" +
-           std::to_string(correctCount) + "个题";
+std::string SummaryText(int questionCount, int correctCount, const TestTexts& texts) {
+    return FilledText(texts.summary, {{"questions", std::to_string(questionCount)},
+                                      {"correct", std::to_string(correctCount)}});
 }
 
 Verdict VerdictOf(int questionCount, int correctCount) {
@@ -16,25 +17,17 @@ Verdict VerdictOf(int questionCount, int correctCount) {
     return Verdict::ColourDeficient;
 }
 
-std::string VerdictText(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Perfect:
-            return "您简直是孙悟空在世，火眼金睛呀.";
-        case Verdict::Normal:
-            return "您视力变色能力属于正常.";
-        case Verdict::ColourDeficient:
-            break;
-    }
-    return "您是色盲或色弱患者.";
+std::string VerdictText(Verdict verdict, const TestTexts& texts) {
+    return texts.verdicts.at(static_cast<std::size_t>(verdict));
 }
 
-std::string VerdictText(int questionCount, int correctCount) {
-    return VerdictText(VerdictOf(questionCount, correctCount));
+std::string VerdictText(int questionCount, int correctCount, const TestTexts& texts) {
+    return VerdictText(VerdictOf(questionCount, correctCount), texts);
 }
 
-void ShowResult(int questionCount, int correctCount, TestWindow& window) {
-    window.ShowMessage(SummaryText(questionCount, correctCount));
-    window.ShowMessage(VerdictText(questionCount, correctCount));
+void ShowResult(int questionCount, int correctCount, TestWindow& window, const TestTexts& texts) {
+    window.ShowMessage(SummaryText(questionCount, correctCount, texts));
+    window.ShowMessage(VerdictText(questionCount, correctCount, texts));
 }
 
 }  // namespace core

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/TestTexts.h"
+
 namespace core {
 
 class TestWindow;
@@ -14,12 +16,15 @@ enum class Verdict { ColourDeficient, Normal, Perfect };
 
 Verdict VerdictOf(int questionCount, int correctCount);
 
-std::string SummaryText(int questionCount, int correctCount);
-// The program's words for the verdict.
-std::string VerdictText(Verdict verdict);
-std::string VerdictText(int questionCount, int correctCount);
+std::string SummaryText(int questionCount, int correctCount,
+                        const TestTexts& texts = ProgramTestTexts());
+std::string VerdictText(Verdict verdict, const TestTexts& texts = ProgramTestTexts());
+std::string VerdictText(int questionCount, int correctCount,
+                        const TestTexts& texts = ProgramTestTexts());
 
-// Shows the summary and then the verdict, each as a modal message. Changes no state.
-void ShowResult(int questionCount, int correctCount, TestWindow& window);
+// Shows the summary and then the verdict, each as a modal message in `texts`' words. Changes
+// no state.
+void ShowResult(int questionCount, int correctCount, TestWindow& window,
+                const TestTexts& texts = ProgramTestTexts());
 
 }  // namespace core

@@ -4,30 +4,32 @@
 
 #include <stdexcept>
 
+#include "core/FilledText.h"
 #include "core/QuestionBank.h"
 #include "core/ResultReport.h"
 #include "core/TestFlowForTests.h"
 
 namespace core {
 
-std::string ProgressText(int questionIndex) {
-    return "当前为第" + std::to_string(questionIndex + 1) + "题";
+std::string ProgressText(int questionIndex, const TestTexts& texts) {
+    return FilledText(texts.progress, {{"n", std::to_string(questionIndex + 1)}});
 }
 
-std::string CountText(int questionCount) {
-    return "当前共有" + std::to_string(questionCount) + "条答题";
+std::string CountText(int questionCount, const TestTexts& texts) {
+    return FilledText(texts.count, {{"n", std::to_string(questionCount)}});
 }
 
-TestFlow::TestFlow(const BankLines& bank, TestWindow& window) : bank_(bank), window_(window) {}
+TestFlow::TestFlow(const BankLines& bank, TestWindow& window, const TestTexts& texts)
+    : bank_(bank), window_(window), texts_(texts) {}
 
 void TestFlow::StartTest() {
     questionIndex_ = 0;
     correctCount_ = 0;
     chosenReadings_.clear();
     window_.ShowPlate(1);
-    window_.SetOptionCaptions(OptionsOf(bank_, 0));
-    window_.SetCountText(CountText(QuestionCount(bank_)));
-    window_.SetProgressText(ProgressText(0));
+    ShowOptionsOf(0);
+    window_.SetCountText(CountText(QuestionCount(bank_), texts_));
+    window_.SetProgressText(ProgressText(0, texts_));
 }
 
 void TestFlow::ChooseOption(int k) {
@@ -56,15 +58,15 @@ void TestFlow::RestartTest() {
     questionIndex_ = 0;
     correctCount_ = 0;
     chosenReadings_.clear();
-    window_.SetOptionCaptions(OptionsOf(bank_, 0));
+    ShowOptionsOf(0);
     window_.ShowPlate(1);
-    window_.SetCountText(CountText(QuestionCount(bank_)));
-    window_.SetProgressText(ProgressText(0));
+    window_.SetCountText(CountText(QuestionCount(bank_), texts_));
+    window_.SetProgressText(ProgressText(0, texts_));
     window_.EnableOptions(true);
 }
 
 void TestFlow::ShowResult() const {
-    core::ShowResult(QuestionCount(bank_), correctCount_, window_);
+    core::ShowResult(QuestionCount(bank_), correctCount_, window_, texts_);
 }
 
 bool TestFlow::FitsBank(const Readings& readings) const {
@@ -88,26 +90,30 @@ void TestFlow::ResumeTest(const Readings& readings) {
     chosenReadings_ = readings;
     window_.EnableNext(false);
     window_.UnselectOptions();
-    window_.SetCountText(CountText(QuestionCount(bank_)));
-    window_.SetProgressText(ProgressText(shown));
+    window_.SetCountText(CountText(QuestionCount(bank_), texts_));
+    window_.SetProgressText(ProgressText(shown, texts_));
     window_.ShowPlate(shown + 1);
-    window_.SetOptionCaptions(OptionsOf(bank_, shown));
+    ShowOptionsOf(shown);
     window_.EnableOptions(!finished);
     window_.EnableResultAndRestart(finished);
 }
 
 void TestFlow::FinishTest() {
     // The plate, the captions and the progress text go on showing the last question.
-    window_.ShowMessage("答题完毕.");
+    window_.ShowMessage(texts_.finished);
     window_.EnableResultAndRestart(true);
     window_.EnableOptions(false);
     window_.RunResultReport();
 }
 
 void TestFlow::ShowCurrentQuestion() {
-    window_.SetProgressText(ProgressText(questionIndex_));
+    window_.SetProgressText(ProgressText(questionIndex_, texts_));
     window_.ShowPlate(questionIndex_ + 1);
-    window_.SetOptionCaptions(OptionsOf(bank_, questionIndex_));
+    ShowOptionsOf(questionIndex_);
+}
+
+void TestFlow::ShowOptionsOf(int index) {
+    window_.SetOptionCaptions(OptionLabelsOf(texts_, index, OptionsOf(bank_, index)));
 }
 
 const std::string& ChosenAnswerOf(const TestFlow& flow) {

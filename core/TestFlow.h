@@ -5,6 +5,7 @@
 
 #include "core/BankLines.h"
 #include "core/Reading.h"
+#include "core/TestTexts.h"
 #include "core/TestWindow.h"
 
 namespace core {
@@ -14,7 +15,9 @@ namespace core {
 // through unchanged; whatever was done before them stays done.
 class TestFlow {
   public:
-    TestFlow(const BankLines& bank, TestWindow& window);
+    // Shows the test in the words of `texts`, which must outlive the flow.
+    TestFlow(const BankLines& bank, TestWindow& window,
+             const TestTexts& texts = ProgramTestTexts());
 
     void StartTest();
     void ChooseOption(int k);
@@ -45,8 +48,11 @@ class TestFlow {
     void FinishTest();
     void ShowCurrentQuestion();
 
+    void ShowOptionsOf(int index);
+
     const BankLines& bank_;
     TestWindow& window_;
+    const TestTexts& texts_;
     int questionIndex_ = 0;
     int correctCount_ = 0;
     // The option most recently chosen, which the next advance judges, and the caption it
@@ -57,7 +63,7 @@ class TestFlow {
     Readings chosenReadings_;
 };
 
-std::string ProgressText(int questionIndex);
-std::string CountText(int questionCount);
+std::string ProgressText(int questionIndex, const TestTexts& texts = ProgramTestTexts());
+std::string CountText(int questionCount, const TestTexts& texts = ProgramTestTexts());
 
 }  // namespace core

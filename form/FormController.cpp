@@ -87,8 +87,8 @@ std::string ListBoxBankLines::LineOf(std::string_view listBox, int index) const 
     return view_.ItemText(listBox, index);
 }
 
-FormController::FormController(FormView& view, Desktop& desktop)
-    : view_(view), desktop_(desktop), bank_(view), flow_(bank_, *this) {}
+FormController::FormController(FormView& view, Desktop& desktop, const core::TestTexts& texts)
+    : view_(view), desktop_(desktop), bank_(view), flow_(bank_, *this, texts) {}
 
 void FormController::Run(std::string_view handler) {
     const Handler run = HandlerNamed(handler);

@@ -36,7 +36,10 @@ class ListBoxBankLines : public core::BankLines {
 class FormController : private core::TestWindow {
   public:
     // `view` and `desktop` outlive the controller.
-    FormController(FormView& view, Desktop& desktop);
+    // The test is shown in the words of `texts`, which must outlive the controller: the
+    // program's own unless a front end shows another language.
+    FormController(FormView& view, Desktop& desktop,
+                   const core::TestTexts& texts = core::ProgramTestTexts());
     FormController(const FormController&) = delete;
     FormController& operator=(const FormController&) = delete;
 

@@ -1,5 +1,6 @@
 #include "form/FormDefinition.h"
 
+#include "core/FilledText.h"
 #include "core/PlateSizes.h"
 
 #include <algorithm>
@@ -99,8 +100,10 @@ std::string WindowCaption(std::string_view title, std::string_view version) {
     return std::string(title) + std::string(version);
 }
 
-std::string PlateAccessibleDescription(int plateNumber) {
-    return "第" + std::to_string(plateNumber) + "张" + ControlNamed("Image1").AccessibleDescription;
+std::string PlateAccessibleDescription(int plateNumber, std::string_view pattern) {
+    return core::FilledText(pattern,
+                            {{"n", std::to_string(plateNumber)},
+                             {"description", ControlNamed("Image1").AccessibleDescription}});
 }
 
 const std::string& ColourBlindnessExplanation() {

@@ -117,8 +117,12 @@ std::vector<const Control*> TabOrder();
 // The window's caption: the display name directly followed by the version text.
 std::string WindowCaption(std::string_view title, std::string_view version);
 
-// What a screen reader says of the plate box while it shows plate n: "第n张检测图".
-std::string PlateAccessibleDescription(int plateNumber);
+// What a screen reader says of the plate box while it shows plate n: "第n张检测图", the plate
+// box's description after the plate's number.
+inline constexpr const char* PlateDescriptionPattern = "第{n}张{description}";
+// The same in the words of `pattern`, whose "{n}" is the plate's number.
+std::string PlateAccessibleDescription(int plateNumber,
+                                       std::string_view pattern = PlateDescriptionPattern);
 
 // The page explaining colour blindness: two paragraphs, each indented by four spaces,
 // separated by an empty line written as two carriage returns.

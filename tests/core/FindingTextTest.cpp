@@ -49,6 +49,37 @@ TEST(FindingTextTest, NamesTheTypeAndExtentAndSaysItIsNoDiagnosis) {
     }
 }
 
+// Another language's words make the same finding: its sentence with the type and extent in
+// their places, its caution, its notice and its offer.
+TEST(FindingTextTest, SaysTheFindingInTheWordsItIsGiven) {
+    FindingWords words = ProgramFindingWords();
+    words.heading = "Finding";
+    words.typed = "Likely {type}, {extent}.";
+    words.yellowBlueCaution = "Turn off warm filters.";
+    words.notice = "No diagnosis.";
+    words.followUpInvitation = "Take the follow-up.";
+    words.followUpCaption = "Follow-up";
+    words.types[static_cast<std::size_t>(LikelyType::Protan)] = "protan";
+    words.types[static_cast<std::size_t>(LikelyType::YellowBlue)] = "yellow-blue";
+    words.extents[static_cast<std::size_t>(LikelyExtent::Mild)] = "mild";
+    words.extents[static_cast<std::size_t>(LikelyExtent::Strong)] = "strong";
+
+    const Assessment protan{30, Verdict::ColourDeficient, LikelyType::Protan, LikelyExtent::Mild};
+    const FindingText text = FindingTextOf(protan, words);
+    EXPECT_EQ(text.heading, "Finding");
+    EXPECT_EQ(text.finding, "Likely protan, mild.");
+    EXPECT_EQ(text.caution, "");
+    EXPECT_EQ(text.notice, "No diagnosis.");
+    EXPECT_EQ(FollowUpOfferOf(protan, words).invitation, "Take the follow-up.");
+    EXPECT_EQ(FollowUpOfferOf(protan, words).caption, "Follow-up");
+
+    const Assessment yellowBlue{30, Verdict::ColourDeficient, LikelyType::YellowBlue,
+                                LikelyExtent::Strong};
+    EXPECT_EQ(FindingTextOf(yellowBlue, words).finding, "Likely yellow-blue, strong.");
+    EXPECT_EQ(FindingTextOf(yellowBlue, words).caution, "Turn off warm filters.");
+    EXPECT_TRUE(FindingTextOf(yellowBlue, words).offerRetake);
+}
+
 // The follow-up tells red-green types apart: it is urged where the plates found one or could
 // not tell which, offered to anyone who asks, and held back where the answers fit no colour
 // vision, since a retake of the plates comes first.

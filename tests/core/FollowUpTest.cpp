@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/AssessmentWords.h"
+#include "core/FindingText.h"
 #include "core/FollowUpColour.h"
 #include "core/FollowUpPicture.h"
 #include "core/FollowUpText.h"

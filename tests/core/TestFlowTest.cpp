@@ -91,6 +91,32 @@ TEST_F(FlowFixture, OnlyTheLastSelectionBeforeNextIsJudged) {
     EXPECT_EQ(flow.CorrectCount(), 1);
 }
 
+// Another language's words: the status texts, the messages and the options it names, while
+// the readings and their judging stay those of the bank's places.
+TEST(FlowInOtherWords, ShowsTheTestInTheWordsItIsGivenAndJudgesThePlaces) {
+    TestTexts words{"Question {n}",
+                    "{n} questions",
+                    "Done.",
+                    "{correct} of {questions}",
+                    {"Deficient.", "Normal.", "Perfect."},
+                    {{"", "twenty-seven", ""}}};
+    VectorBankLines bank{BuiltInQuestionLines(), BuiltInAnswerLines()};
+    RecordingWindow window;
+    TestFlow flow(bank, window, words);
+    window.onResultReport = [&flow] { flow.ShowResult(); };
+    flow.StartTest();
+    EXPECT_EQ(window.captions, (Options{"22", "twenty-seven", "17"}));
+    EXPECT_EQ(window.progressText, "Question 1");
+    EXPECT_EQ(window.countText, "36 questions");
+    for (int i = 0; i < QuestionCount(bank); ++i) {
+        flow.ChooseOption(ReadingOfCaption(OptionsOf(bank, i), AnswerOf(bank, i)));
+        flow.AdvanceQuestion();
+        if (i == 0) EXPECT_EQ(window.captions, (Options{"888", "628", "608"}));
+    }
+    EXPECT_EQ(window.messages, (Log{"Done.", "36 of 36", "Perfect."}));
+    EXPECT_EQ(flow.CorrectCount(), 36);
+}
+
 struct RunCase {
     int right;
     const char* verdict;

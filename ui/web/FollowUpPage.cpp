@@ -12,6 +12,7 @@
 #include "core/FollowUpText.h"
 #include "ui/web/FollowUpTexts.h"
 #include "ui/web/ScriptValues.h"
+#include "ui/web/TextKeys.h"
 
 namespace web {
 
@@ -58,28 +59,29 @@ std::vector<int> WholeNumbersFrom(const val& array) {
     return numbers;
 }
 
-val PatchesForPage(const core::FollowUpTrial& trial) {
+val PatchesForPage(const core::FollowUpTrial& trial, const TextTable& texts) {
     val patches = val::array();
-    for (const PatchText& patch : PatchesOf(trial)) {
+    for (const PatchText& patch : PatchesOf(trial, texts)) {
         val item = val::object();
         item.set("answer", patch.answer);
-        item.set("caption", std::string(patch.caption));
+        item.set("caption", patch.caption);
         item.set("side", patch.side);
         patches.call<void>("push", item);
     }
     return patches;
 }
 
-val ThresholdsForPage(const std::vector<core::FollowUpThreshold>& thresholds) {
+val ThresholdsForPage(const std::vector<core::FollowUpThreshold>& thresholds,
+                      const TextTable& texts) {
     val list = val::array();
     for (const core::FollowUpThreshold& threshold : thresholds) {
         val item = val::object();
-        item.set("name", std::string(DirectionText(threshold.direction)));
+        item.set("name", DirectionText(threshold.direction, texts));
         item.set("measured", threshold.measured);
         item.set("normalLow", threshold.normalLow);
         item.set("normalHigh", threshold.normalHigh);
         item.set("atGamutLimit", threshold.atGamutLimit);
-        item.set("text", ThresholdText(threshold));
+        item.set("text", ThresholdText(threshold, texts));
         list.call<void>("push", item);
     }
     return list;
@@ -88,9 +90,11 @@ val ThresholdsForPage(const std::vector<core::FollowUpThreshold>& thresholds) {
 }  // namespace
 
 FollowUpPage::FollowUpPage(std::uint64_t seed, const core::Readings& plateReadings,
-                           const std::vector<int>& answers, int pictureSize)
+                           const std::vector<int>& answers, int pictureSize, TextTable texts)
     : followUp_(core::FollowUp::Resumed(seed, plateReadings, answers,
-                                        std::clamp(pictureSize, SmallestPicture, LargestPicture))) {
+                                        std::clamp(pictureSize, SmallestPicture, LargestPicture))),
+      texts_(std::move(texts)),
+      words_(FindingWordsOf(texts_)) {
     DrawNext();
 }
 
@@ -105,12 +109,12 @@ val FollowUpPage::Trial() const {
     trial.set("kind", ring ? "ring" : "brightness");
     trial.set("number", trial_.number);
     trial.set("most", core::MostFollowUpTrials);
-    trial.set("progress", FollowUpProgressText(trial_.number));
+    trial.set("progress", FollowUpProgressText(trial_.number, texts_));
     trial.set("width", trial_.width);
     trial.set("height", trial_.height);
-    trial.set("name", std::string(ring ? RingPictureName : BrightnessPictureName));
-    trial.set("instruction", std::string(ring ? RingInstruction : BrightnessInstruction));
-    trial.set("patches", ring ? val::array() : PatchesForPage(trial_));
+    trial.set("name", TextOf(texts_, ring ? RingPictureKey : BrightnessPictureKey));
+    trial.set("instruction", TextOf(texts_, ring ? RingInstructionKey : BrightnessInstructionKey));
+    trial.set("patches", ring ? val::array() : PatchesForPage(trial_, texts_));
     // Last: an allocation after it could grow the module's memory, which detaches the view.
     trial.set("pixels", val(emscripten::typed_memory_view(trial_.rgba.size(), trial_.rgba.data())));
     return trial;
@@ -135,8 +139,8 @@ bool FollowUpPage::Answer(int answer) {
 val FollowUpPage::Finding() const {
     if (!followUp_.Finished()) return val::null();
     const core::FollowUpFinding found = followUp_.Finding();
-    val finding = FindingForPage(core::FindingTextOf(found));
-    finding.set("thresholds", ThresholdsForPage(found.thresholds));
+    val finding = FindingForPage(core::FindingTextOf(found, words_));
+    finding.set("thresholds", ThresholdsForPage(found.thresholds, texts_));
     return finding;
 }
 
@@ -147,36 +151,38 @@ val FollowUpPage::Answers() const {
 }
 
 val FollowUpForPage(const std::string& seed, const val& plateReadings, const val& answers,
-                    int pictureSize) {
+                    int pictureSize, const val& texts) {
     try {
         return val(FollowUpPage(SeedFromText(seed), ReadingsFrom(plateReadings),
-                                WholeNumbersFrom(answers), pictureSize));
+                                WholeNumbersFrom(answers), pictureSize, TextTableFrom(texts)));
     } catch (const std::invalid_argument&) {
         return val::null();
     }
 }
 
-val FollowUpTextsForPage() {
-    val texts = val::object();
-    texts.set("heading", std::string(FollowUpHeading));
-    texts.set("cannotSee", std::string(CannotSeeCaption));
-    texts.set("cannotSeeAnswer", core::CannotSee);
+val FollowUpTextsForPage(const val& texts) {
+    const TextTable table = TextTableFrom(texts);
+    const auto text = [&table](std::string_view key) { return TextOf(table, key); };
+    val screen = val::object();
+    screen.set("heading", text(FollowUpHeadingKey));
+    screen.set("cannotSee", text(CannotSeeKey));
+    screen.set("cannotSeeAnswer", core::CannotSee);
     val sides = val::array();
-    for (const GapSideText& side : GapSides) {
+    for (const GapSide& side : GapSides) {
         val item = val::object();
         item.set("answer", side.answer);
-        item.set("caption", std::string(side.caption));
-        item.set("name", std::string(side.accessibleName));
+        item.set("caption", GapSideCaption(side, table));
+        item.set("name", GapSideName(side, table));
         sides.call<void>("push", item);
     }
-    texts.set("sides", sides);
-    texts.set("chartTitle", std::string(ThresholdChartTitle));
-    texts.set("chartNormal", std::string(ThresholdChartNormal));
-    texts.set("chartMeasured", std::string(ThresholdChartMeasured));
-    texts.set("retake", std::string(FollowUpRetakeCaption));
-    texts.set("back", std::string(FollowUpBackCaption));
-    texts.set("discarded", std::string(FollowUpDiscardedText));
-    return texts;
+    screen.set("sides", sides);
+    screen.set("chartTitle", text(ChartTitleKey));
+    screen.set("chartNormal", text(ChartNormalKey));
+    screen.set("chartMeasured", text(ChartMeasuredKey));
+    screen.set("retake", text(FollowUpRetakeKey));
+    screen.set("back", text(FollowUpBackKey));
+    screen.set("discarded", text(FollowUpDiscardedKey));
+    return screen;
 }
 
 }  // namespace web

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FindingWords.h"
 #include "core/FollowUp.h"
+#include "ui/web/TextTable.h"
 
 namespace web {
 
@@ -17,8 +19,9 @@ namespace web {
 class FollowUpPage {
   public:
     // Throws std::invalid_argument when the answers do not fit (another build's, say).
+    // Its words are those of `texts`, the page's language's table.
     FollowUpPage(std::uint64_t seed, const core::Readings& plateReadings,
-                 const std::vector<int>& answers, int pictureSize);
+                 const std::vector<int>& answers, int pictureSize, TextTable texts);
 
     bool Finished() const { return followUp_.Finished(); }
     // The trial on show: {kind: "ring" | "brightness", number, most, progress (its text),
@@ -43,15 +46,20 @@ class FollowUpPage {
 
     core::FollowUp followUp_;
     core::FollowUpTrial trial_;
+    TextTable texts_;
+    core::FindingWords words_;
 };
 
 // The follow-up the page's script asks for: `seed` as 16 hexadecimal digits, the plate readings
 // and answers as arrays, the picture's size in device pixels (kept to what the core is asked
-// to draw). A FollowUpPage, or null when what the page stored does not fit.
+// to draw), and the page's text table. A FollowUpPage, or null when what the page stored does
+// not fit.
 emscripten::val FollowUpForPage(const std::string& seed, const emscripten::val& plateReadings,
-                                const emscripten::val& answers, int pictureSize);
+                                const emscripten::val& answers, int pictureSize,
+                                const emscripten::val& texts);
 
-// The page's fixed texts of the follow-up screen (FollowUpTexts.h), as an object.
-emscripten::val FollowUpTextsForPage();
+// The fixed texts of the follow-up screen (FollowUpTexts.h) in the page's text table, as an
+// object.
+emscripten::val FollowUpTextsForPage(const emscripten::val& texts);
 
 }  // namespace web

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/FilledText.h"
+
 namespace web {
 
 namespace {
@@ -38,44 +40,61 @@ std::array<Centre, 2> PatchCentres(const core::FollowUpTrial& trial) {
 
 }  // namespace
 
-std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial) {
+std::string GapSideCaption(const GapSide& side, const TextTable& texts) {
+    return TextOf(texts, "followUp.side." + std::string(side.side));
+}
+
+std::string GapSideName(const GapSide& side, const TextTable& texts) {
+    return TextOf(texts, "followUp.side." + std::string(side.side) + ".name");
+}
+
+std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTable& texts) {
     const auto [red, green] = PatchCentres(trial);
     const bool sideBySide = std::fabs(red.x - green.x) >= std::fabs(red.y - green.y);
     const bool redFirst = sideBySide ? red.x < green.x : red.y < green.y;
     const int firstSide = sideBySide ? core::GapLeft : core::GapUp;
     const int secondSide = sideBySide ? core::GapRight : core::GapDown;
-    const std::string_view first = sideBySide ? LeftPatchCaption : UpperPatchCaption;
-    const std::string_view second = sideBySide ? RightPatchCaption : LowerPatchCaption;
+    const std::string first =
+        TextOf(texts, sideBySide ? "followUp.patch.left" : "followUp.patch.upper");
+    const std::string second =
+        TextOf(texts, sideBySide ? "followUp.patch.right" : "followUp.patch.lower");
     if (redFirst) {
         return {{core::RedPatch, first, firstSide}, {core::GreenPatch, second, secondSide}};
     }
     return {{core::GreenPatch, first, firstSide}, {core::RedPatch, second, secondSide}};
 }
 
-std::string FollowUpProgressText(int trialNumber) {
-    return "第 " + std::to_string(trialNumber) + " 题（最多 " +
-           std::to_string(core::MostFollowUpTrials) + " 题，可能提前结束）";
+std::string FollowUpProgressText(int trialNumber, const TextTable& texts) {
+    return core::FilledText(
+        TextOf(texts, "followUp.progress"),
+        {{"n", std::to_string(trialNumber)}, {"most", std::to_string(core::MostFollowUpTrials)}});
 }
 
-std::string_view DirectionText(core::FollowUpDirection direction) {
+std::string DirectionText(core::FollowUpDirection direction, const TextTable& texts) {
     switch (direction) {
         case core::FollowUpDirection::Protan:
-            return "红色方向";
+            return TextOf(texts, "followUp.direction.protan");
         case core::FollowUpDirection::Deutan:
-            return "绿色方向";
+            return TextOf(texts, "followUp.direction.deutan");
         case core::FollowUpDirection::Tritan:
-            return "蓝黄方向";
+            return TextOf(texts, "followUp.direction.tritan");
     }
     return "";
 }
 
-std::string ThresholdText(const core::FollowUpThreshold& threshold) {
+std::string ThresholdText(const core::FollowUpThreshold& threshold, const TextTable& texts) {
     const auto whole = [](double value) { return std::to_string(std::lround(value)); };
-    const std::string normal =
-        "正常范围 " + whole(threshold.normalLow) + "–" + whole(threshold.normalHigh);
-    const std::string measured = threshold.atGamutLimit ? "屏幕能显示的最大差别也看不出"
-                                                        : "需要 " + whole(threshold.measured);
-    return std::string(DirectionText(threshold.direction)) + "：" + measured + "，" + normal;
+    const std::string normal = core::FilledText(
+        TextOf(texts, "followUp.threshold.normal"),
+        {{"low", whole(threshold.normalLow)}, {"high", whole(threshold.normalHigh)}});
+    const std::string measured =
+        threshold.atGamutLimit ? TextOf(texts, "followUp.threshold.atLimit")
+                               : core::FilledText(TextOf(texts, "followUp.threshold.measured"),
+                                                  {{"value", whole(threshold.measured)}});
+    return core::FilledText(TextOf(texts, "followUp.threshold"),
+                            {{"direction", DirectionText(threshold.direction, texts)},
+                             {"measured", measured},
+                             {"normal", normal}});
 }
 
 }  // namespace web

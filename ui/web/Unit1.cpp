@@ -14,8 +14,10 @@ namespace web {
 
 using emscripten::val;
 
-WebFormView::WebFormView(val host, ClickDelivery deliverClick)
-    : host_(std::move(host)), deliverClick_(std::move(deliverClick)) {}
+WebFormView::WebFormView(val host, ClickDelivery deliverClick, std::string plateDescriptionPattern)
+    : host_(std::move(host)),
+      deliverClick_(std::move(deliverClick)),
+      plateDescriptionPattern_(std::move(plateDescriptionPattern)) {}
 
 std::string WebFormView::Text(std::string_view control) const {
     // The page keeps no version edit of its own: the version is the program's.
@@ -59,7 +61,8 @@ void WebFormView::LoadPlate(int plateNumber) {
     }
     const core::PlateSize size = core::PlateSizeOf(plateNumber);
     host_.call<void>("loadPlate", PlateAddress(plateNumber), size.width, size.height,
-                     form::PlateAccessibleDescription(plateNumber), plateNumber);
+                     form::PlateAccessibleDescription(plateNumber, plateDescriptionPattern_),
+                     plateNumber);
 }
 
 void WebFormView::Close() {

@@ -18,7 +18,10 @@ class WebFormView : public form::FormView {
   public:
     using ClickDelivery = std::function<void(std::string_view control)>;
 
-    WebFormView(emscripten::val host, ClickDelivery deliverClick);
+    // A screen reader hears the plate on show as `plateDescriptionPattern` says, its "{n}" the
+    // plate's number (form::PlateAccessibleDescription).
+    WebFormView(emscripten::val host, ClickDelivery deliverClick,
+                std::string plateDescriptionPattern);
 
     std::string Text(std::string_view control) const override;
     void SetText(std::string_view control, const std::string& text) override;
@@ -36,6 +39,7 @@ class WebFormView : public form::FormView {
   private:
     emscripten::val host_;
     ClickDelivery deliverClick_;
+    std::string plateDescriptionPattern_;
 };
 
 }  // namespace web

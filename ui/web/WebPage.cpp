@@ -11,18 +11,24 @@
 #include "form/FormDefinition.h"
 #include "ui/web/PageNotices.h"
 #include "ui/web/ScriptValues.h"
+#include "ui/web/TextKeys.h"
 
 namespace web {
 
 using emscripten::val;
 
-WebPage::WebPage(val host)
-    : view_(host, [this](std::string_view control) { RunClickHandler(control); }),
+WebPage::WebPage(val host, const val& texts)
+    : texts_(TextTableFrom(texts)),
+      testTexts_(TestTextsOf(texts_)),
+      findingWords_(FindingWordsOf(texts_)),
+      view_(
+          host, [this](std::string_view control) { RunClickHandler(control); },
+          TextOf(texts_, PlateDescriptionKey)),
       desktop_(std::move(host)),
-      controller_(view_, desktop_) {}
+      controller_(view_, desktop_, testTexts_) {}
 
 void WebPage::Start(bool canKeepTest) {
-    if (!canKeepTest) desktop_.ShowStartupError(std::string(StorageUnavailableText));
+    if (!canKeepTest) desktop_.ShowStartupError(TextOf(texts_, StorageUnavailableKey));
     controller_.Run(form::WindowOnCreate);
 }
 
@@ -52,8 +58,8 @@ val WebPage::Finding() const {
     const core::Readings& readings = controller_.Flow().ChosenReadings();
     if (static_cast<int>(readings.size()) != core::PlateCount) return val::null();
     const core::Assessment assessment = core::AssessReadings(readings);
-    const core::FindingText text = core::FindingTextOf(assessment);
-    const core::FollowUpOfferText offer = core::FollowUpOfferOf(assessment);
+    const core::FindingText text = core::FindingTextOf(assessment, findingWords_);
+    const core::FollowUpOfferText offer = core::FollowUpOfferOf(assessment, findingWords_);
     val finding = FindingForPage(text);
     finding.set("offerRetake", text.offerRetake);
     finding.set("followUpInvitation", offer.invitation);

@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/FindingWords.h"
+#include "core/TestTexts.h"
 #include "form/FormController.h"
 #include "ui/web/SystemDesktop.h"
+#include "ui/web/TextTable.h"
 #include "ui/web/Unit1.h"
 
 namespace web {
@@ -17,7 +20,8 @@ namespace web {
 // call until then.
 class WebPage {
   public:
-    explicit WebPage(emscripten::val host);
+    // The page shows the test in the words of `texts`, its language's table.
+    WebPage(emscripten::val host, const emscripten::val& texts);
 
     // Starts the page as the program's entry starts a window: first the start-up check, whose
     // failure is reported through the desktop and lets the test go on (`canKeepTest`: whether
@@ -43,6 +47,9 @@ class WebPage {
   private:
     void RunClickHandler(std::string_view control);
 
+    TextTable texts_;
+    core::TestTexts testTexts_;
+    core::FindingWords findingWords_;
     WebFormView view_;
     SystemDesktop desktop_;
     form::FormController controller_;

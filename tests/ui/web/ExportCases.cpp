@@ -1,5 +1,7 @@
 // Writes the window tests' tables and the bank as JSON, so that the page's tests go through the
-// same cases as the desktop windows' tests: export_cases <output-file>.
+// same cases as the desktop windows' tests, and what the page must show of them in each
+// language: export_cases <output-file> <tables-folder> <tag>..., the first tag the default
+// language's, whose follow-up the tests play.
 
 #include <algorithm>
 #include <array>
@@ -21,6 +23,8 @@
 #include "core/MachadoMatrices.h"
 #include "core/PlateSizes.h"
 #include "core/QuestionBank.h"
+#include "core/ResultReport.h"
+#include "core/TestFlow.h"
 #include "core/ViewingGuidance.h"
 #include "generated/BuildInfo.h"
 #include "tests/core/FollowUpObserver.h"
@@ -29,6 +33,8 @@
 #include "tests/support/MainWindowCases.h"
 #include "ui/web/FollowUpTexts.h"
 #include "ui/web/PageNotices.h"
+#include "ui/web/TextKeys.h"
+#include "ui/web/TextTable.h"
 
 namespace {
 
@@ -99,32 +105,32 @@ struct FollowUpRun {
 };
 
 // The button that gives `answer` to `trial`, by its accessible name.
-std::string PressFor(const core::FollowUpTrial& trial, int answer) {
+std::string PressFor(const core::FollowUpTrial& trial, int answer, const web::TextTable& texts) {
     if (trial.kind == core::BrightnessTrial) {
-        for (const web::PatchText& patch : web::PatchesOf(trial)) {
-            if (patch.answer == answer) return std::string(patch.caption);
+        for (const web::PatchText& patch : web::PatchesOf(trial, texts)) {
+            if (patch.answer == answer) return patch.caption;
         }
     }
-    if (answer == core::CannotSee) return std::string(web::CannotSeeCaption);
-    for (const web::GapSideText& side : web::GapSides) {
-        if (side.answer == answer) return std::string(side.accessibleName);
+    if (answer == core::CannotSee) return web::TextOf(texts, web::CannotSeeKey);
+    for (const web::GapSide& side : web::GapSides) {
+        if (side.answer == answer) return web::GapSideName(side, texts);
     }
     throw std::logic_error("An answer no button of the page gives");
 }
 
 // The arrow key that gives `answer` to `trial`: the side of the gap, or the side where the
 // patch lies; none for 看不清.
-std::string KeyFor(const core::FollowUpTrial& trial, int answer) {
+std::string KeyFor(const core::FollowUpTrial& trial, int answer, const web::TextTable& texts) {
     constexpr const char* ArrowKeys[] = {"ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"};
     if (trial.kind == core::BrightnessTrial) {
-        for (const web::PatchText& patch : web::PatchesOf(trial)) {
+        for (const web::PatchText& patch : web::PatchesOf(trial, texts)) {
             if (patch.answer == answer) return ArrowKeys[patch.side];
         }
     }
     return answer == core::CannotSee ? "" : ArrowKeys[answer];
 }
 
-FollowUpRun SimulatedDeutanFollowUp() {
+FollowUpRun SimulatedDeutanFollowUp(const web::TextTable& texts) {
     char seed[17];
     std::snprintf(seed, sizeof seed, "%016llx", static_cast<unsigned long long>(FollowUpSeed));
     FollowUpRun run{seed, LikeliestReadings(FollowUpDeutanOnPlates), {}, {}, {}, {}};
@@ -137,14 +143,14 @@ FollowUpRun SimulatedDeutanFollowUp() {
     while (!followUp.Finished()) {
         const core::FollowUpTrial trial = followUp.Next();
         const int answer = core::AnswerOf(trial, screen, deutan, draws);
-        run.presses.push_back(PressFor(trial, answer));
-        run.keys.push_back(KeyFor(trial, answer));
+        run.presses.push_back(PressFor(trial, answer, texts));
+        run.keys.push_back(KeyFor(trial, answer, texts));
         followUp.Answer(answer);
     }
     const core::FollowUpFinding finding = followUp.Finding();
-    run.finding = core::FindingTextOf(finding);
+    run.finding = core::FindingTextOf(finding, web::FindingWordsOf(texts));
     for (const core::FollowUpThreshold& threshold : finding.thresholds) {
-        run.thresholds.push_back(web::ThresholdText(threshold));
+        run.thresholds.push_back(web::ThresholdText(threshold, texts));
     }
     return run;
 }
@@ -185,16 +191,17 @@ std::string Numbers(const auto& numbers) {
     return List(numbers, [](int number) { return std::to_string(number); });
 }
 
-std::string FollowUpJson() {
-    const FollowUpRun deutan = SimulatedDeutanFollowUp();
+std::string FollowUpJson(const web::TextTable& texts) {
+    const FollowUpRun deutan = SimulatedDeutanFollowUp(texts);
     core::FollowUpFinding unreliable;
     unreliable.type = core::LikelyType::Unreliable;
     return "{\"applicationId\":" + Quoted(BuildInfo::ApplicationId) +
            ",\"mostTrials\":" + std::to_string(core::MostFollowUpTrials) +
-           ",\"cannotSee\":" + Quoted(std::string(web::CannotSeeCaption)) +
-           ",\"retake\":" + Quoted(std::string(web::FollowUpRetakeCaption)) +
-           ",\"back\":" + Quoted(std::string(web::FollowUpBackCaption)) +
-           ",\"unreliableFinding\":" + Quoted(core::FindingTextOf(unreliable).finding) +
+           ",\"cannotSee\":" + Quoted(web::TextOf(texts, web::CannotSeeKey)) +
+           ",\"retake\":" + Quoted(web::TextOf(texts, web::FollowUpRetakeKey)) +
+           ",\"back\":" + Quoted(web::TextOf(texts, web::FollowUpBackKey)) +
+           ",\"unreliableFinding\":" +
+           Quoted(core::FindingTextOf(unreliable, web::FindingWordsOf(texts)).finding) +
            ",\"deutan\":{\"seed\":" + Quoted(deutan.seed) +
            ",\"plateReadings\":" + Numbers(deutan.plateReadings) +
            ",\"presses\":" + Texts(deutan.presses) + ",\"keys\":" + Texts(deutan.keys) +
@@ -203,7 +210,81 @@ std::string FollowUpJson() {
            ",\"thresholds\":" + Texts(deutan.thresholds) + "}}";
 }
 
-std::string CasesJson() {
+// A finding as the result page shows it.
+std::string FindingJson(const core::Assessment& assessment, const core::FindingWords& words) {
+    const core::FindingText text = core::FindingTextOf(assessment, words);
+    const core::FollowUpOfferText offer = core::FollowUpOfferOf(assessment, words);
+    return "{\"finding\":" + Quoted(text.finding) + ",\"caution\":" + Quoted(text.caution) +
+           ",\"notice\":" + Quoted(text.notice) + ",\"invitation\":" + Quoted(offer.invitation) +
+           ",\"followUpCaption\":" + Quoted(offer.caption) + "}";
+}
+
+// The findings of the simulated observers, by their names.
+std::string FindingsJson(const core::FindingWords& words) {
+    std::string json;
+    for (const SimulatedObserver& simulated : SimulatedObservers) {
+        json += (json.empty() ? "{" : ",") + Quoted(simulated.Name) + ":" +
+                FindingJson(core::AssessReadings(LikeliestReadings(simulated.Seen)), words);
+    }
+    return json + "}";
+}
+
+struct Language {
+    std::string tag;
+    web::TextTable texts;
+};
+
+// What the page shows in one language: its status texts and messages, every question's
+// options, the verdicts of the window tests' play-throughs, the findings of the simulated
+// observers and of the unfitting runs, and the words the result page must not use for them.
+std::string LanguageJson(const Language& language) {
+    const core::TestTexts test = web::TestTextsOf(language.texts);
+    const core::FindingWords words = web::FindingWordsOf(language.texts);
+    const core::VectorBankLines bank(core::BuiltInQuestionLines(), core::BuiltInAnswerLines());
+    std::vector<core::Options> options;
+    for (int i = 0; i < core::PlateCount; ++i) {
+        options.push_back(core::OptionLabelsOf(test, i, core::OptionsOf(bank, i)));
+    }
+    std::vector<std::string> named;
+    for (const std::string& word : words.types) named.push_back(word);
+    for (const std::string& word : words.extents) named.push_back(word);
+    std::erase(named, std::string());
+    const auto caption = [&language](const char* control) {
+        return Quoted(web::TextOf(language.texts, web::CaptionKey(control)));
+    };
+    std::ostringstream json;
+    json << "{\"tag\":" << Quoted(language.tag) << ",\"page\":" << Quoted(language.tag + ".html")
+         << ",\"firstProgressText\":" << Quoted(core::ProgressText(0, test))
+         << ",\"secondProgressText\":" << Quoted(core::ProgressText(1, test))
+         << ",\"lastProgressText\":" << Quoted(core::ProgressText(core::PlateCount - 1, test))
+         << ",\"countText\":" << Quoted(core::CountText(core::PlateCount, test))
+         << ",\"finishedMessage\":" << Quoted(test.finished)
+         << ",\"options\":" << List(options, [](const auto& o) { return Texts(o); })
+         << ",\"playThroughs\":"
+         << List(window_cases::PlayThroughs,
+                 [&test](const window_cases::PlayThrough& play) {
+                     const int right = core::PlateCount - play.WrongAnswers;
+                     return "{\"wrongAnswers\":" + std::to_string(play.WrongAnswers) +
+                            ",\"summary\":" +
+                            Quoted(core::SummaryText(core::PlateCount, right, test)) +
+                            ",\"verdict\":" +
+                            Quoted(core::VerdictText(core::PlateCount, right, test)) + "}";
+                 })
+         << ",\"findings\":" << FindingsJson(words) << ",\"unfittingRuns\":"
+         << List(UnfittingRuns(),
+                 [&words](const UnfittingRun& run) {
+                     return FindingJson(core::AssessReadings(run.options), words);
+                 })
+         << ",\"namedTypesAndExtents\":" << Texts(named) << ",\"followUp\":{\"heading\":"
+         << Quoted(web::TextOf(language.texts, web::FollowUpHeadingKey))
+         << ",\"cannotSee\":" << Quoted(web::TextOf(language.texts, web::CannotSeeKey))
+         << ",\"firstProgress\":" << Quoted(web::FollowUpProgressText(1, language.texts)) << "}"
+         << ",\"retakeCaption\":" << caption("Button_RQ")
+         << ",\"explanationCaption\":" << caption("TabSheet3") << "}";
+    return json.str();
+}
+
+std::string CasesJson(const std::vector<Language>& languages) {
     using namespace window_cases;
     std::ostringstream json;
     json << "{\"openingCaption\":" << Quoted(OpeningCaption)
@@ -234,9 +315,10 @@ std::string CasesJson() {
                             ",\"verdict\":" + Quoted(play.Verdict) + "}";
                  })
          << ",\"updateQuery\":" << Quoted(UpdateQuery)
-         << ",\"onlineTestPath\":" << Quoted(OnlineTestPath)
-         << ",\"moduleFailedText\":" << Quoted(std::string(web::ModuleFailedText))
-         << ",\"storageUnavailableText\":" << Quoted(std::string(web::StorageUnavailableText))
+         << ",\"onlineTestPath\":" << Quoted(OnlineTestPath) << ",\"moduleFailedText\":"
+         << Quoted(web::TextOf(languages.front().texts, web::ModuleFailedKey))
+         << ",\"storageUnavailableText\":"
+         << Quoted(web::TextOf(languages.front().texts, web::StorageUnavailableKey))
          << ",\"questionLines\":" << Texts(core::BuiltInQuestionLines())
          << ",\"answerLines\":" << Texts(core::BuiltInAnswerLines()) << ",\"plateSizes\":";
     std::vector<int> numbers;
@@ -266,17 +348,29 @@ std::string CasesJson() {
                             ",\"finding\":" + Quoted(run.finding.finding) +
                             ",\"caution\":" + Quoted(run.finding.caution) + "}";
                  })
-         << ",\"followUp\":" << FollowUpJson() << "}\n";
+         << ",\"followUp\":" << FollowUpJson(languages.front().texts)
+         << ",\"languages\":" << List(languages, LanguageJson) << "}\n";
     return json.str();
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::cerr << "usage: export_cases <output-file>\n";
+    if (argc < 4) {
+        std::cerr << "usage: export_cases <output-file> <tables-folder> <tag>...\n";
         return 2;
     }
-    std::ofstream(argv[1]) << CasesJson();
+    std::vector<Language> languages;
+    for (int i = 3; i < argc; ++i) {
+        languages.push_back({argv[i], web::ParseTextTable(FileText(std::string(argv[2]) + "/" +
+                                                                   argv[i] + ".json"))});
+    }
+    std::ofstream(argv[1]) << CasesJson(languages);
     return 0;
 }

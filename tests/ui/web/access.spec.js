@@ -2,12 +2,17 @@
 // touch targets, and the QR code only where the screen is wide.
 const AxeBuilder = require('@axe-core/playwright').default;
 const { test, expect, openTest, option, button, answer } = require('./support/fixtures');
-const { cases, rightOption, questionCount } = require('./support/cases');
+const { cases, rightOption, questionCount, playedLanguages } = require('./support/cases');
 
 test('plays to the verdict with the keyboard alone', async ({ page }, testInfo) => {
   test.skip(testInfo.project.name !== 'desktop', "a keyboard is the desktop's");
   await openTest(page);
-  // From the top of the page, Tab reaches the screen guidance's details, then the options.
+  // From the top of the page, Tab goes through the languages, each named in its own, then
+  // reaches the screen guidance's details, then the options.
+  for (const language of cases.languages) {
+    await page.keyboard.press('Tab');
+    await expect(page.locator(`nav.languages a[hreflang="${language.tag}"]`)).toBeFocused();
+  }
   await page.keyboard.press('Tab');
   await expect(page.locator('.guidance summary')).toBeFocused();
   await page.keyboard.press('Tab');
@@ -42,13 +47,17 @@ test('plays to the verdict with the keyboard alone', async ({ page }, testInfo) 
   await expect(button(page, 'Button_result')).toBeFocused();
 });
 
-test('axe-core finds nothing, on opening and with a message open', async ({ page }, testInfo) => {
-  await openTest(page);
-  expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
-  for (let i = 0; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
-  await expect(page.locator('dialog.message[open]')).toBeVisible();
-  expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
-});
+for (const language of playedLanguages) {
+  test(`${language.tag}: axe-core finds nothing, on opening and with a message open`, async ({
+    page,
+  }, testInfo) => {
+    await openTest(page, language.pageFile);
+    expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
+    for (let i = 0; i < questionCount; ++i) await answer(page, rightOption(i), testInfo);
+    await expect(page.locator('dialog.message[open]')).toBeVisible();
+    expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
+  });
+}
 
 for (const width of [320, 360, 640]) {
   test(`no horizontal scrolling and 44 px targets at ${width} px (640: 1280 at 200 %)`, async ({

@@ -10,7 +10,13 @@ const {
   dismissMessage,
   answer,
 } = require('./support/fixtures');
-const { cases, optionsOf, rightOption, wrongOption, questionCount } = require('./support/cases');
+const {
+  cases,
+  rightOption,
+  wrongOption,
+  questionCount,
+  playedLanguages,
+} = require('./support/cases');
 
 async function optionCaptions(page) {
   return page.locator('[data-caption^="RadioButton"]').allTextContents();
@@ -36,53 +42,58 @@ test('opens on question 1 as the window does', async ({ page }) => {
   }
 });
 
-// Every case by touch on the phone; the desktop goes through the first, the perfect score.
-for (const [index, play] of cases.playThroughs.entries()) {
-  test(`${play.wrongAnswers} wrong answers end with "${play.verdict}"`, async ({
-    page,
-  }, testInfo) => {
-    test.skip(
-      index > 0 && testInfo.project.name === 'desktop',
-      'the phone goes through every case',
-    );
-    await openTest(page);
-    for (let i = 0; i < questionCount; ++i) {
-      expect(await optionCaptions(page)).toEqual(optionsOf(i));
-      if (i === 1)
-        await expect(page.locator('[data-panel="0"]')).toHaveText(cases.secondProgressText);
-      await answer(page, i < play.wrongAnswers ? wrongOption(i) : rightOption(i), testInfo);
-      if (i < questionCount - 1) await expect(button(page, 'Button_NextQ')).toBeDisabled();
-    }
-    const messages = [];
-    for (let m = 0; m < 3; ++m) messages.push(await dismissMessage(page, testInfo));
-    expect(messages.map((m) => m.text)).toEqual([
-      cases.finishedMessage,
-      play.summary,
-      play.verdict,
-    ]);
-    expect(messages.every((m) => m.title === cases.pages[0].caption)).toBe(true);
+// Every case by touch on the phone in every language; the desktop goes through the first, the
+// perfect score, in the default language.
+for (const language of playedLanguages) {
+  for (const [index, play] of language.playThroughs.entries()) {
+    test(`${language.tag}: ${play.wrongAnswers} wrong answers end with "${play.verdict}"`, async ({
+      page,
+    }, testInfo) => {
+      test.skip(
+        testInfo.project.name === 'desktop' && (index > 0 || !language.isDefault),
+        'the phone goes through every case in every language',
+      );
+      await openTest(page, language.pageFile);
+      await expect(page.locator('html')).toHaveAttribute('lang', language.tag);
+      for (let i = 0; i < questionCount; ++i) {
+        expect(await optionCaptions(page)).toEqual(language.options[i]);
+        if (i === 1)
+          await expect(page.locator('[data-panel="0"]')).toHaveText(language.secondProgressText);
+        await answer(page, i < play.wrongAnswers ? wrongOption(i) : rightOption(i), testInfo);
+        if (i < questionCount - 1) await expect(button(page, 'Button_NextQ')).toBeDisabled();
+      }
+      const messages = [];
+      for (let m = 0; m < 3; ++m) messages.push(await dismissMessage(page, testInfo));
+      expect(messages.map((m) => m.text)).toEqual([
+        language.finishedMessage,
+        play.summary,
+        play.verdict,
+      ]);
+      expect(messages.every((m) => m.title === cases.pages[0].caption)).toBe(true);
 
-    // Finished: the last question stays on show, the options are off, Result and Restart on.
-    await expect(page.locator('[data-panel="0"]')).toHaveText(cases.lastProgressText);
-    expect(await optionCaptions(page)).toEqual(cases.lastOptions);
-    for (let k = 1; k <= 3; ++k) {
-      await expect(option(page, k)).toBeDisabled();
-      await expect(option(page, k)).not.toBeChecked();
-    }
-    await press(button(page, 'Button_result'), testInfo);
-    const again = [await dismissMessage(page, testInfo), await dismissMessage(page, testInfo)];
-    expect(again.map((m) => m.text)).toEqual([play.summary, play.verdict]);
+      // Finished: the last question stays on show, the options are off, Result and Restart on.
+      await expect(page.locator('[data-panel="0"]')).toHaveText(language.lastProgressText);
+      await expect(page.locator('[data-panel="1"]')).toHaveText(language.countText);
+      expect(await optionCaptions(page)).toEqual(language.options[questionCount - 1]);
+      for (let k = 1; k <= 3; ++k) {
+        await expect(option(page, k)).toBeDisabled();
+        await expect(option(page, k)).not.toBeChecked();
+      }
+      await press(button(page, 'Button_result'), testInfo);
+      const again = [await dismissMessage(page, testInfo), await dismissMessage(page, testInfo)];
+      expect(again.map((m) => m.text)).toEqual([play.summary, play.verdict]);
 
-    await press(button(page, 'Button_RQ'), testInfo);
-    await expect(page.locator('[data-panel="0"]')).toHaveText(cases.firstProgressText);
-    expect(await optionCaptions(page)).toEqual(cases.firstOptions);
-    await expect(option(page, 1)).toBeEnabled();
-    for (const name of ['Button_NextQ', 'Button_result', 'Button_RQ']) {
-      await expect(button(page, name)).toBeDisabled();
-    }
-    await expect(page.locator('[data-control="Image1"]')).toHaveAttribute(
-      'data-plate',
-      /JpgImage_1\.jpg$/,
-    );
-  });
+      await press(button(page, 'Button_RQ'), testInfo);
+      await expect(page.locator('[data-panel="0"]')).toHaveText(language.firstProgressText);
+      expect(await optionCaptions(page)).toEqual(language.options[0]);
+      await expect(option(page, 1)).toBeEnabled();
+      for (const name of ['Button_NextQ', 'Button_result', 'Button_RQ']) {
+        await expect(button(page, name)).toBeDisabled();
+      }
+      await expect(page.locator('[data-control="Image1"]')).toHaveAttribute(
+        'data-plate',
+        /JpgImage_1\.jpg$/,
+      );
+    });
+  }
 }

@@ -12,6 +12,9 @@ module.exports = defineConfig({
   reporter: [['list']],
   use: {
     baseURL: process.env.QUENVORIA_BASE_URL,
+    // A Chinese browser, to which the default address shows the default language; the tests of
+    // the other languages open their own addresses or set the browser's languages themselves.
+    locale: 'zh-CN',
     launchOptions: {
       executablePath: '/usr/bin/chromium',
       args: [

@@ -37,8 +37,16 @@ test('an unknown address gets the 404 page', async ({ page, watch }) => {
   watch.allowed.push(/status of 404/);
   const response = await page.goto(new URL('ChaXun/nothing/here', siteAddress()).href);
   expect(response.status()).toBe(404);
-  await expect(page.locator('h1')).toHaveText('页面不存在');
+  // Its few words in every language at once, the default's first.
+  const sections = page.locator('main > section');
+  expect(await sections.evaluateAll((all) => all.map((section) => section.lang))).toEqual(
+    cases.languages.map((language) => language.tag),
+  );
+  await expect(sections.first().locator('h1')).toHaveText('页面不存在');
   await expect(page.locator(`a[href$="${cases.onlineTestPath}"]`)).toBeVisible();
+  for (const language of cases.languages.slice(1)) {
+    await expect(page.locator(`a[href$="${cases.onlineTestPath}${language.page}"]`)).toBeVisible();
+  }
 });
 
 test('headers: the CSP and the security headers; caching by kind of file', async ({ request }) => {

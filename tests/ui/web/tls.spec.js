@@ -93,13 +93,19 @@ test.describe(`the site at ${hostName}`, () => {
       watch.allowed.push(/status of 404/);
       const response = await page.goto(`${origin}/ChaXun/nothing/here`);
       expect(response.status()).toBe(404);
-      await expect(page.locator('h1')).toHaveText('页面不存在');
+      await expect(page.locator('h1').first()).toHaveText('页面不存在');
       await expect(page.locator('main')).toHaveCSS('max-width', /px$/);
       expect(
         await page
           .locator('a')
           .evaluateAll((links) => links.map((link) => link.getAttribute('href'))),
-      ).toEqual(['/', `/${cases.onlineTestPath}`]);
+      ).toEqual(
+        cases.languages.flatMap((language, index) =>
+          index === 0
+            ? ['/', `/${cases.onlineTestPath}`]
+            : [`/${language.page}`, `/${cases.onlineTestPath}${language.page}`],
+        ),
+      );
     } finally {
       await server.stop();
     }

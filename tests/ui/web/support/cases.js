@@ -16,7 +16,16 @@ function wrongOption(index) {
   return (rightOption(index) % 3) + 1;
 }
 
+// Each language the page tests are played in, with the page that shows it: the default
+// language at the test's own address, the others at their own.
+const playedLanguages = cases.languages.map((language, index) => ({
+  ...language,
+  pageFile: index === 0 ? '' : language.page,
+  isDefault: index === 0,
+}));
+
 module.exports = {
+  playedLanguages,
   cases,
   optionsOf,
   rightOption,

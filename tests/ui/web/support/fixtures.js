@@ -37,8 +37,9 @@ const test = base.test.extend({
   ],
 });
 
-async function openTest(page) {
-  await page.goto(testAddress());
+// Opens the online test at its own address, or at `pageFile` beside it: a language's page.
+async function openTest(page, pageFile = '') {
+  await page.goto(new URL(pageFile, testAddress()).href);
   await page.waitForSelector('html[data-ready]');
   await base.expect(page.locator('[data-control="Image1"]')).toBeVisible();
 }

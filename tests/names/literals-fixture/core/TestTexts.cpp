@@ -1,0 +1,1 @@
+const char* Finished = "答题完毕.";
