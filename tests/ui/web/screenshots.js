@@ -17,7 +17,13 @@ const { cases } = require('./support/cases');
 
 async function photograph(browser, project, file) {
   const { viewport, deviceScaleFactor, isMobile, hasTouch } = project.use;
-  const context = await browser.newContext({ viewport, deviceScaleFactor, isMobile, hasTouch });
+  const context = await browser.newContext({
+    viewport,
+    deviceScaleFactor,
+    isMobile,
+    hasTouch,
+    locale: config.use.locale,
+  });
   const page = await context.newPage();
   await page.goto(new URL(cases.onlineTestPath, process.env.QUENVORIA_BASE_URL).href);
   await page.waitForSelector('html[data-ready]');
