@@ -24,7 +24,7 @@ sleep 1
 # Where the web build put the online test below the site's root.
 address="http://127.0.0.1:$port/$(<"$root/build/web/online-test-path.txt")$page"
 lighthouse=("$root/bench/web/node_modules/.bin/lighthouse" "$address" --quiet
-    --chrome-flags="--headless=new --no-sandbox --disable-gpu --lang=zh-CN")
+    --chrome-flags="--headless=new --no-sandbox --disable-gpu --lang=zh-CN --accept-lang=zh-CN")
 # The scores, with Lighthouse's simulated throttling (its mobile preset as it is).
 "${lighthouse[@]}" --only-categories=performance,accessibility,best-practices \
     --output=json --output=html --output-path="$reports/online-test"

@@ -3,8 +3,8 @@
 # that a server may let browsers keep them for good; the pages, the service worker and the
 # manifest keep fixed names and are never kept without asking.
 #
-# Run by the `site` target with -D SourceDir, ResourcesDir, ModuleDir, SiteDir, Title,
-# ShortName, AppId, Version, SiteBaseAddress, OnlineTestPath, PlatePrefix, PlateFolder,
+# Run by the `site` target with -D SourceDir, ResourcesDir, ModuleDir, SiteDir, Title, AppId,
+# Version, SiteBaseAddress, OnlineTestPath, PlatePrefix, PlateFolder,
 # QrCodePicture (the QR code of this very page), PageTexts (the page's controls and texts, the
 # first plate and what the site's pages share with the program, written by page_texts),
 # DownloadDirs, SiteHeadersModule (packaging/web/SiteHeaders.cmake), LanguagesFile (the list of
@@ -133,7 +133,10 @@ foreach(PageLanguage IN LISTS QuenvoriaLanguages)
     # The table goes into the page as data for its script; "<" is escaped so that no text can
     # end the element.
     string(REPLACE "<" "\\u003c" PageTextsJson "${PageTable}")
-    table_text("${PageTable}" "app.shortName" ShortName)
+    # The manifest's name, as a JSON string's contents.
+    string(JSON ShortName GET "${PageTable}" "app.shortName")
+    string(REPLACE "\\" "\\\\" ShortName "${ShortName}")
+    string(REPLACE "\"" "\\\"" ShortName "${ShortName}")
     if(PageLanguage STREQUAL DefaultLanguage)
         set(ManifestFile "manifest.webmanifest")
     else()
