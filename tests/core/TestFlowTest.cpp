@@ -111,7 +111,9 @@ TEST(FlowInOtherWords, ShowsTheTestInTheWordsItIsGivenAndJudgesThePlaces) {
     for (int i = 0; i < QuestionCount(bank); ++i) {
         flow.ChooseOption(ReadingOfCaption(OptionsOf(bank, i), AnswerOf(bank, i)));
         flow.AdvanceQuestion();
-        if (i == 0) EXPECT_EQ(window.captions, (Options{"888", "628", "608"}));
+        if (i == 0) {
+            EXPECT_EQ(window.captions, (Options{"888", "628", "608"}));
+        }
     }
     EXPECT_EQ(window.messages, (Log{"Done.", "36 of 36", "Perfect."}));
     EXPECT_EQ(flow.CorrectCount(), 36);
