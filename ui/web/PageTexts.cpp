@@ -195,12 +195,6 @@ namespace web {
 
 namespace {
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The variables of one language's page.
 void WriteLanguage(std::ostream& out, const TextTable& texts) {
     const auto text = [&texts](std::string_view key) { return TextOf(texts, key); };
@@ -257,8 +251,7 @@ int main(int argc, char** argv) {
            "HTML-escaped.\n";
     try {
         for (int i = 3; i < argc; ++i) {
-            const TextTable table =
-                ParseTextTable(FileText(std::string(argv[2]) + "/" + argv[i] + ".json"));
+            const TextTable table = ReadTextTable(std::string(argv[2]) + "/" + argv[i] + ".json");
             out << "if(PageLanguage STREQUAL \"" << argv[i] << "\")\n";
             WriteLanguage(out, table);
             out << "endif()\n";

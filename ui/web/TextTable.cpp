@@ -1,5 +1,7 @@
 #include "ui/web/TextTable.h"
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace web {
@@ -176,6 +178,13 @@ TextTable ParseTextTable(std::string_view json) {
     }
     if (!reader.AtEnd()) throw std::invalid_argument("A text table is followed by more");
     return table;
+}
+
+TextTable ReadTextTable(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return ParseTextTable(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 std::string TextTableJson(const TextTable& table) {

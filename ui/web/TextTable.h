@@ -13,6 +13,9 @@ using TextTable = std::map<std::string, std::string, std::less<>>;
 
 // The table a JSON object of strings holds; throws std::invalid_argument for anything else.
 TextTable ParseTextTable(std::string_view json);
+// The table a file holds; throws std::runtime_error when it cannot be read, and as
+// ParseTextTable does.
+TextTable ReadTextTable(const std::string& path);
 // The table as a JSON object, one key a line, in the keys' order.
 std::string TextTableJson(const TextTable& table);
 

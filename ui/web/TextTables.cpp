@@ -5,23 +5,11 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "ui/web/TextKeys.h"
 #include "ui/web/TextTable.h"
-
-namespace {
-
-std::string FileText(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("cannot read ") + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -30,7 +18,7 @@ int main(int argc, char** argv) {
     }
     try {
         web::TextTable table = web::ProgramTextTable();
-        web::TextTable written = web::ParseTextTable(FileText(argv[2]));
+        web::TextTable written = web::ReadTextTable(argv[2]);
         written.emplace("app.shortName", argv[3]);
         for (auto& [key, text] : written) {
             if (!table.emplace(key, text).second) {

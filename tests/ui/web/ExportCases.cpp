@@ -353,12 +353,6 @@ std::string CasesJson(const std::vector<Language>& languages) {
     return json.str();
 }
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -368,8 +362,8 @@ int main(int argc, char* argv[]) {
     }
     std::vector<Language> languages;
     for (int i = 3; i < argc; ++i) {
-        languages.push_back({argv[i], web::ParseTextTable(FileText(std::string(argv[2]) + "/" +
-                                                                   argv[i] + ".json"))});
+        languages.push_back(
+            {argv[i], web::ReadTextTable(std::string(argv[2]) + "/" + argv[i] + ".json")});
     }
     std::ofstream(argv[1]) << CasesJson(languages);
     return 0;
