@@ -40,7 +40,7 @@ std::string PlateAddressForPage(int plateNumber) {
 
 EMSCRIPTEN_BINDINGS(quenvoria_page) {
     emscripten::class_<WebPage>("WebPage")
-        .constructor<val, val>()
+        .constructor<val, std::string>()
         .function("start", &WebPage::Start)
         .function("click", &WebPage::Click)
         .function("resume", &WebPage::Resume)

@@ -151,17 +151,18 @@ val FollowUpPage::Answers() const {
 }
 
 val FollowUpForPage(const std::string& seed, const val& plateReadings, const val& answers,
-                    int pictureSize, const val& texts) {
+                    int pictureSize, const std::string& textTableJson) {
     try {
         return val(FollowUpPage(SeedFromText(seed), ReadingsFrom(plateReadings),
-                                WholeNumbersFrom(answers), pictureSize, TextTableFrom(texts)));
+                                WholeNumbersFrom(answers), pictureSize,
+                                ParseTextTable(textTableJson)));
     } catch (const std::invalid_argument&) {
         return val::null();
     }
 }
 
-val FollowUpTextsForPage(const val& texts) {
-    const TextTable table = TextTableFrom(texts);
+val FollowUpTextsForPage(const std::string& textTableJson) {
+    const TextTable table = ParseTextTable(textTableJson);
     const auto text = [&table](std::string_view key) { return TextOf(table, key); };
     val screen = val::object();
     screen.set("heading", text(FollowUpHeadingKey));

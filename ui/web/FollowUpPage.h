@@ -52,14 +52,14 @@ class FollowUpPage {
 
 // The follow-up the page's script asks for: `seed` as 16 hexadecimal digits, the plate readings
 // and answers as arrays, the picture's size in device pixels (kept to what the core is asked
-// to draw), and the page's text table. A FollowUpPage, or null when what the page stored does
-// not fit.
+// to draw), and the page's text table as its JSON text. A FollowUpPage, or null when what the
+// page stored does not fit.
 emscripten::val FollowUpForPage(const std::string& seed, const emscripten::val& plateReadings,
                                 const emscripten::val& answers, int pictureSize,
-                                const emscripten::val& texts);
+                                const std::string& textTableJson);
 
-// The fixed texts of the follow-up screen (FollowUpTexts.h) in the page's text table, as an
-// object.
-emscripten::val FollowUpTextsForPage(const emscripten::val& texts);
+// The fixed texts of the follow-up screen (FollowUpTexts.h) in the page's text table, given as
+// its JSON text, as an object.
+emscripten::val FollowUpTextsForPage(const std::string& textTableJson);
 
 }  // namespace web

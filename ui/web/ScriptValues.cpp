@@ -38,23 +38,6 @@ std::optional<core::Readings> ReadingsOf(const emscripten::val& array) {
     return readings;
 }
 
-TextTable TextTableFrom(const emscripten::val& object) {
-    if (object.isNull() || object.typeOf().as<std::string>() != "object" || object.isArray()) {
-        throw std::invalid_argument("The page's texts are no object");
-    }
-    const emscripten::val keys =
-        emscripten::val::global("Object").call<emscripten::val>("keys", object);
-    TextTable table;
-    const int length = keys["length"].as<int>();
-    for (int i = 0; i < length; ++i) {
-        const std::string key = keys[i].as<std::string>();
-        const emscripten::val text = object[key];
-        if (!text.isString()) throw std::invalid_argument("A page text is no text: " + key);
-        table.emplace(key, text.as<std::string>());
-    }
-    return table;
-}
-
 emscripten::val FindingForPage(const core::FindingText& text) {
     emscripten::val finding = emscripten::val::object();
     finding.set("heading", text.heading);

@@ -8,7 +8,6 @@
 
 #include "core/FindingText.h"
 #include "core/Reading.h"
-#include "ui/web/TextTable.h"
 
 namespace web {
 
@@ -18,10 +17,6 @@ namespace web {
 // readings than there are plates or anything else, or a caption that is none of its plate's
 // options.
 std::optional<core::Readings> ReadingsOf(const emscripten::val& array);
-
-// The page's text table as its script hands it over: an object of strings by key. Throws
-// std::invalid_argument for anything else.
-TextTable TextTableFrom(const emscripten::val& object);
 
 // A finding's texts as the page shows them: an object with its heading, finding, caution and
 // notice, to which the caller adds what its own finding has besides.

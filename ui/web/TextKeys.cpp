@@ -1,8 +1,12 @@
 #include "ui/web/TextKeys.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <iterator>
+#include <optional>
+#include <system_error>
+#include <tuple>
 
 #include "core/BuiltInBank.h"
 #include "core/FilledText.h"
@@ -49,6 +53,40 @@ constexpr Binding<core::FindingWords> FindingKeys[] = {
 constexpr const char* TypeKeys[] = {
     "", "type.protan", "type.deutan", "type.yellowBlue", "type.unclear", ""};
 constexpr const char* ExtentKeys[] = {"", "extent.mild", "extent.moderate", "extent.strong"};
+
+constexpr std::string_view OptionLabelKeyStart = "plate";
+constexpr std::string_view OptionLabelKeyMiddle = ".option";
+
+struct OptionPlace {
+    int plateNumber;
+    int option;
+};
+
+// Reads a number from the front of `text`, which it leaves behind the number.
+std::optional<int> TakeNumber(std::string_view& text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc()) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return number;
+}
+
+// The plate and option that the key of an option's label names (OptionLabelKey); nothing for
+// any other key, or for a place the test does not have.
+std::optional<OptionPlace> OptionLabelPlace(std::string_view key) {
+    if (!key.starts_with(OptionLabelKeyStart)) return std::nullopt;
+    key.remove_prefix(OptionLabelKeyStart.size());
+    const std::optional<int> plateNumber = TakeNumber(key);
+    if (!plateNumber || !key.starts_with(OptionLabelKeyMiddle)) return std::nullopt;
+    key.remove_prefix(OptionLabelKeyMiddle.size());
+    const std::optional<int> option = TakeNumber(key);
+    if (!option || !key.empty()) return std::nullopt;
+    if (*plateNumber < 1 || *plateNumber > core::PlateCount || *option < 1 ||
+        *option > static_cast<int>(std::tuple_size_v<core::Options>)) {
+        return std::nullopt;
+    }
+    return OptionPlace{*plateNumber, *option};
+}
 
 constexpr const char* GuidanceRequestKey = "guidance.request";
 constexpr const char* GuidanceDetailsLabelKey = "guidance.detailsLabel";
@@ -124,7 +162,8 @@ std::string AccessibleNameKey(std::string_view control) {
 }
 
 std::string OptionLabelKey(int plateNumber, int option) {
-    return "plate" + std::to_string(plateNumber) + ".option" + std::to_string(option);
+    return std::string(OptionLabelKeyStart) + std::to_string(plateNumber) +
+           std::string(OptionLabelKeyMiddle) + std::to_string(option);
 }
 
 TextTable ProgramTextTable() {
@@ -151,14 +190,16 @@ core::TestTexts TestTextsOf(const TextTable& table) {
     core::TestTexts texts;
     Take(table, TestTextKeys, texts);
     TakeEach(table, VerdictKeys, texts.verdicts);
-    const std::vector<core::Options>& options = core::BuiltInPlateOptions();
-    texts.optionLabels.resize(options.size());
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        for (std::size_t k = 0; k < options[i].size(); ++k) {
-            if (ShownAsItIs(options[i][k])) continue;
-            texts.optionLabels[i][k] =
-                TextOf(table, OptionLabelKey(static_cast<int>(i) + 1, static_cast<int>(k) + 1));
-        }
+    // The labels are taken as the table lists them rather than looked up option by option:
+    // reading the bank's options and making each option's key cost the page's start several
+    // milliseconds. That the table names every option that needs a label, the build checks.
+    for (auto entry = table.lower_bound(OptionLabelKeyStart);
+         entry != table.end() && entry->first.starts_with(OptionLabelKeyStart); ++entry) {
+        const std::optional<OptionPlace> place = OptionLabelPlace(entry->first);
+        if (!place) continue;
+        const auto plate = static_cast<std::size_t>(place->plateNumber);
+        if (texts.optionLabels.size() < plate) texts.optionLabels.resize(plate);
+        texts.optionLabels[plate - 1][static_cast<std::size_t>(place->option - 1)] = entry->second;
     }
     return texts;
 }

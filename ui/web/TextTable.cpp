@@ -1,5 +1,6 @@
 #include "ui/web/TextTable.h"
 
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -40,15 +41,18 @@ class JsonReader {
         Expect('"');
         std::string text;
         while (true) {
+            // A run of plain characters is appended whole: in the online test's module, whose
+            // exceptions the script handles, each call here that may throw goes out to the
+            // script and back, and one a character made reading the page's table take tens of
+            // milliseconds of its start.
+            const std::size_t plain = PlainRun();
+            text.append(rest_.substr(0, plain));
+            rest_.remove_prefix(plain);
             if (rest_.empty()) Fail();
             const char c = rest_[0];
             rest_.remove_prefix(1);
             if (c == '"') return text;
-            if (static_cast<unsigned char>(c) < 0x20) Fail();
-            if (c != '\\') {
-                text += c;
-                continue;
-            }
+            if (c != '\\') Fail();
             if (rest_.empty()) Fail();
             const char escaped = rest_[0];
             rest_.remove_prefix(1);
@@ -77,6 +81,18 @@ class JsonReader {
     }
 
   private:
+    // How many characters from the front are neither the closing quote, an escape, nor a
+    // control character, which JSON does not allow in a string.
+    std::size_t PlainRun() const {
+        std::size_t length = 0;
+        while (length < rest_.size()) {
+            const char c = rest_[length];
+            if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) break;
+            ++length;
+        }
+        return length;
+    }
+
     [[noreturn]] static void Fail() {
         throw std::invalid_argument("A text table is no JSON object of strings");
     }

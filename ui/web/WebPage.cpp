@@ -17,8 +17,8 @@ namespace web {
 
 using emscripten::val;
 
-WebPage::WebPage(val host, const val& texts)
-    : texts_(TextTableFrom(texts)),
+WebPage::WebPage(val host, const std::string& textTableJson)
+    : texts_(ParseTextTable(textTableJson)),
       testTexts_(TestTextsOf(texts_)),
       findingWords_(FindingWordsOf(texts_)),
       view_(

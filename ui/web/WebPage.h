@@ -20,8 +20,11 @@ namespace web {
 // call until then.
 class WebPage {
   public:
-    // The page shows the test in the words of `texts`, its language's table.
-    WebPage(emscripten::val host, const emscripten::val& texts);
+    // The page shows the test in the words of its language's table, which the page carries as
+    // the JSON text `textTableJson` (ParseTextTable). Handed over as one text rather than as an
+    // object read key by key: each crossing from the script costs, and this is on the way to
+    // the first answer.
+    WebPage(emscripten::val host, const std::string& textTableJson);
 
     // Starts the page as the program's entry starts a window: first the start-up check, whose
     // failure is reported through the desktop and lets the test go on (`canKeepTest`: whether

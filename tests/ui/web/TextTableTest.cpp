@@ -78,6 +78,29 @@ TEST(TextKeys, TheProgramsTableGivesBackTheProgramsWords) {
     EXPECT_EQ(table.count("plate1.option1"), 0u) << "digits have no key";
 }
 
+// Another language's labels reach the options they name; keys that only look like an option's
+// are none.
+TEST(TextKeys, OptionLabelsReachTheOptionsTheyName) {
+    TextTable table = ProgramTextTable();
+    table["plate7.option2"] = "swallow";
+    table["plate36.option3"] = "last";
+    for (const char* stray : {"plate7.option4", "plate37.option1", "plate0.option1",
+                              "plate7.option2x", "plate7option1", "plate.option1"}) {
+        table[stray] = "stray";
+    }
+    const core::TestTexts test = TestTextsOf(table);
+    const std::vector<core::Options>& bank = core::BuiltInPlateOptions();
+    const core::Options plate7 = core::OptionLabelsOf(test, 6, bank[6]);
+    EXPECT_EQ(plate7[1], "swallow");
+    EXPECT_EQ(plate7[0], bank[6][0]);
+    EXPECT_EQ(core::OptionLabelsOf(test, 35, bank[35])[2], "last");
+    for (std::size_t i = 0; i < bank.size(); ++i) {
+        for (const std::string& label : core::OptionLabelsOf(test, static_cast<int>(i), bank[i])) {
+            EXPECT_NE(label, "stray") << i;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace web
