@@ -43,8 +43,8 @@ class JsonReader {
         while (true) {
             // A run of plain characters is appended whole: in the online test's module, whose
             // exceptions the script handles, each call here that may throw goes out to the
-            // script and back, and one a character made reading the page's table take tens of
-            // milliseconds of its start.
+            // script and back, and one a character made reading the page's table cost its start
+            // about ten milliseconds.
             const std::size_t plain = PlainRun();
             text.append(rest_.substr(0, plain));
             rest_.remove_prefix(plain);
