@@ -1,7 +1,6 @@
 #include "ui/web/ScriptValues.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "core/BuiltInBank.h"
 #include "core/PlateSizes.h"
