@@ -23,6 +23,9 @@ list(GET QuenvoriaLanguages 0 DefaultLanguage)
 quenvoria_page_content_security_policy(ContentSecurityPolicy)
 
 set(TestDir "${SiteDir}/${OnlineTestPath}")
+# The site's root path: where the 404 page names its files from, and the path of the cookie
+# that remembers a chosen language on every page.
+string(REGEX REPLACE "^https?://[^/]*" "" SitePath "${SiteBaseAddress}")
 file(REMOVE_RECURSE "${SiteDir}")
 file(MAKE_DIRECTORY "${TestDir}/${PlateFolder}" "${SiteDir}/downloads")
 
@@ -240,7 +243,6 @@ function(home_texts table)
 endfunction()
 
 # The 404 page answers at any depth, so it names its files from the site's root path.
-string(REGEX REPLACE "^https?://[^/]*" "" SitePath "${SiteBaseAddress}")
 copy_hashed("${SourceDir}/site/site.css" "${SiteDir}" SiteStyleFile)
 configure_hashed("${SourceDir}/page/languages.js.in" "${SiteDir}" SiteLanguagesScriptFile)
 configure_hashed("${SourceDir}/site/home.js.in" "${SiteDir}" HomeFile)
