@@ -1,5 +1,6 @@
-// ESLint over every script of the web site and of its tests (style/check.js runs it from the
-// top of the source tree). The templates are linted with their placeholders filled in.
+// ESLint over every script of the web site, of its tests and of its benchmark
+// (style/check.js runs it from the top of the source tree). The templates are linted with
+// their placeholders filled in.
 const js = require('@eslint/js');
 const globals = require('globals');
 const { fillIn } = require('./style/placeholders');
@@ -54,5 +55,11 @@ module.exports = [
     },
     // A test that takes no fixture but the test's information names none: ({}, testInfo).
     rules: { ...rules, 'no-empty-pattern': ['error', { allowObjectPatternsAsParameters: true }] },
+  },
+  {
+    // The benchmark's scripts read Lighthouse's reports under node.
+    files: ['bench/web/**/*.js'],
+    languageOptions: { sourceType: 'commonjs', globals: globals.node },
+    rules,
   },
 ];

@@ -1,5 +1,6 @@
-// Lints and checks the formatting of every script of the web site (ui/web) and of its tests
-// (tests/ui/web), templates included: node style/check.js [--write], run from any folder.
+// Lints and checks the formatting of every script of the web site (ui/web), of its tests
+// (tests/ui/web) and of its benchmark (bench/web), templates included:
+// node style/check.js [--write], run from any folder.
 // --write formats the files in place instead of reporting them.
 const fs = require('node:fs');
 const path = require('node:path');
@@ -9,7 +10,7 @@ const { fillIn, restore } = require('./placeholders');
 
 const testsDir = path.resolve(__dirname, '..');
 const sourceDir = path.resolve(testsDir, '../../..');
-const Folders = ['ui/web', 'tests/ui/web'];
+const Folders = ['ui/web', 'tests/ui/web', 'bench/web'];
 const Skipped = new Set(['node_modules', 'test-results']);
 
 function scriptsUnder(folder) {
