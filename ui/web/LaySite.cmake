@@ -40,27 +40,61 @@ function(copy_hashed source folder out)
     set(${out} "${name}" PARENT_SCOPE)
 endfunction()
 
-# Fills a template's @Names@ into a work file, then copies it in named by its content.
-function(configure_hashed template folder out)
-    get_filename_component(name "${template}" NAME)
-    string(REGEX REPLACE "\\.in$" "" name "${name}")
-    set(work "${SiteDir}.work/${name}")
-    configure_file("${template}" "${work}" @ONLY)
-    copy_hashed("${work}" "${folder}" hashed)
-    set(${out} "${hashed}" PARENT_SCOPE)
+# A JavaScript string literal of `text`.
+function(script_string text out)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "'" "\\'" text "${text}")
+    set(${out} "'${text}'" PARENT_SCOPE)
+endfunction()
+
+# Writes build-values.js, the module the page's scripts import this build's values from, into
+# `folder`: one `export const <Name> = '<value>';` for each name given, from the variable of
+# that name.
+function(write_build_values folder)
+    set(text "// Written by the build: the values of this build that the page's scripts take.\n")
+    foreach(name IN LISTS ARGN)
+        script_string("${${name}}" value)
+        string(APPEND text "export const ${name} = ${value};\n")
+    endforeach()
+    file(WRITE "${folder}/build-values.js" "${text}")
+endfunction()
+
+# The scripts that import each other go, under their own names, into a folder named by the
+# contents of all of them (build-values.js with them): the names they import each other by stay
+# as the sources have them, and the folder is new whenever any of them changes. Sets `out` to
+# the folder's name; `work` holds the scripts and is moved to `parent`.
+function(move_scripts_in work parent out)
+    file(GLOB scripts RELATIVE "${work}" "${work}/*")
+    list(SORT scripts)
+    set(digests "")
+    foreach(script IN LISTS scripts)
+        file(SHA256 "${work}/${script}" digest)
+        string(APPEND digests "${script} ${digest}\n")
+    endforeach()
+    string(SHA256 hash "${digests}")
+    string(SUBSTRING "${hash}" 0 12 hash)
+    file(RENAME "${work}" "${parent}/${hash}")
+    set(${out} "${hash}" PARENT_SCOPE)
 endfunction()
 
 # The online test page.
 copy_hashed("${ModuleDir}/quenvoria.wasm" "${TestDir}" WasmFile)
-copy_hashed("${ModuleDir}/quenvoria.js" "${TestDir}" LoaderFile)
 # The follow-up's module, script and style sheet, which the page loads only when the follow-up
 # is taken.
 copy_hashed("${ModuleDir}/quenvoria-followup.wasm" "${TestDir}" FollowUpWasmFile)
-copy_hashed("${ModuleDir}/quenvoria-followup.js" "${TestDir}" FollowUpLoaderFile)
 copy_hashed("${SourceDir}/page/followup.css" "${TestDir}" FollowUpStyleFile)
-configure_hashed("${SourceDir}/page/followup.js.in" "${TestDir}" FollowUpFile)
-configure_hashed("${SourceDir}/page/languages.js.in" "${TestDir}" LanguagesScriptFile)
-configure_hashed("${SourceDir}/page/app.js.in" "${TestDir}" AppFile)
+# The page's scripts and both loaders, which they import by name, in a folder of their own.
+set(scripts_work "${SiteDir}.work/test-scripts")
+file(MAKE_DIRECTORY "${scripts_work}")
+foreach(script "${SourceDir}/page/app.js" "${SourceDir}/page/followup.js"
+        "${SourceDir}/page/languages.js" "${ModuleDir}/quenvoria.js"
+        "${ModuleDir}/quenvoria-followup.js")
+    file(COPY "${script}" DESTINATION "${scripts_work}")
+endforeach()
+write_build_values("${scripts_work}" AppId SitePath WasmFile FollowUpWasmFile FollowUpStyleFile)
+move_scripts_in("${scripts_work}" "${TestDir}" ScriptFolder)
+set(TestScripts app.js build-values.js followup.js languages.js quenvoria.js quenvoria-followup.js)
+list(TRANSFORM TestScripts PREPEND "${ScriptFolder}/")
 # The style sheet goes inline, byte for byte as the Content-Security-Policy's hash has it: the
 # page is painted from its first answer, without waiting for another request.
 file(READ "${QuenvoriaPageStyleSource}" PageStyle)
@@ -160,16 +194,17 @@ include("${PageTexts}")
 
 # The service worker keeps everything the test needs in every language, under a cache named by
 # the contents, so that a new build replaces the old cache.
-set(CachedFiles "./" "${AppFile}" "${LanguagesScriptFile}" "${LoaderFile}" "${WasmFile}"
-    "${FollowUpFile}" "${FollowUpStyleFile}" "${FollowUpLoaderFile}" "${FollowUpWasmFile}"
+set(CachedFiles "./" ${TestScripts} "${WasmFile}" "${FollowUpStyleFile}" "${FollowUpWasmFile}"
     ${LanguageFiles} "icon-48.png" "icon-192.png" ${PlateFiles})
 string(SHA256 CacheHash "${Version};${CachedFiles}")
 string(SUBSTRING "${CacheHash}" 0 12 CacheHash)
 set(CacheName "${AppId}-${Version}-${CacheHash}")
 list(TRANSFORM CachedFiles PREPEND "\"")
 list(TRANSFORM CachedFiles APPEND "\"")
-list(JOIN CachedFiles ",\n    " CachedFileList)
-configure_file("${SourceDir}/page/sw.js.in" "${TestDir}/sw.js" @ONLY)
+list(JOIN CachedFiles ",\n  " CachedFileList)
+file(WRITE "${TestDir}/sw-values.js" "// Written by the build: this build's cache and what it keeps.\n"
+    "const CacheName = '${CacheName}';\nconst CachedFiles = [\n  ${CachedFileList},\n];\n")
+configure_file("${SourceDir}/page/sw.js" "${TestDir}/sw.js" COPYONLY)
 
 # The home page, which the program's update link opens with ?v=<AppId><Version>, offers the
 # packages of this version found in DownloadDirs, each with its size and SHA-256.
@@ -244,8 +279,11 @@ endfunction()
 
 # The 404 page answers at any depth, so it names its files from the site's root path.
 copy_hashed("${SourceDir}/site/site.css" "${SiteDir}" SiteStyleFile)
-configure_hashed("${SourceDir}/page/languages.js.in" "${SiteDir}" SiteLanguagesScriptFile)
-configure_hashed("${SourceDir}/site/home.js.in" "${SiteDir}" HomeFile)
+set(scripts_work "${SiteDir}.work/site-scripts")
+file(MAKE_DIRECTORY "${scripts_work}")
+file(COPY "${SourceDir}/site/home.js" "${SourceDir}/page/languages.js" DESTINATION "${scripts_work}")
+write_build_values("${scripts_work}" AppId SitePath Version)
+move_scripts_in("${scripts_work}" "${SiteDir}" SiteScriptFolder)
 set(NotFoundSections "")
 foreach(PageLanguage IN LISTS QuenvoriaLanguages)
     include("${PageTexts}")
