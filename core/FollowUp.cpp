@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "core/FollowUpColour.h"
-#include "core/FollowUpFinding.h"
+#include "core/FollowUpDecision.h"
 #include "core/FollowUpPicture.h"
 #include "core/PlateSizes.h"
 
@@ -40,9 +40,9 @@ std::uint64_t BlockOrder(std::uint64_t seed, int block) {
 FollowUp::FollowUp(std::uint64_t seed, int pictureSize)
     : seed_(seed),
       pictureSize_(pictureSize),
-      protan_(GamutLimit(StepDirection(FollowUpDirection::Protan))),
-      deutan_(GamutLimit(StepDirection(FollowUpDirection::Deutan))),
-      tritan_(GamutLimit(StepDirection(FollowUpDirection::Tritan))) {
+      protan_(GamutLimit(StepDirection(ConfusionLine::Protan))),
+      deutan_(GamutLimit(StepDirection(ConfusionLine::Deutan))),
+      tritan_(GamutLimit(StepDirection(ConfusionLine::Tritan))) {
     if (pictureSize < 32) throw std::invalid_argument("a follow-up picture needs 32 pixels");
 }
 
@@ -127,7 +127,7 @@ bool FollowUp::Settled() const {
     // types, more trials would change little.
     const double margin = SettledFromLogMargin * (MostFollowUpTrials - answered) /
                           static_cast<double>(MostFollowUpTrials - FewestTrials);
-    return FindingSettled(InputsOfFinding(), margin);
+    return FindingSettled(Evidence(), margin);
 }
 
 bool FollowUp::Finished() const {
@@ -144,9 +144,9 @@ FollowUpTrial FollowUp::Next() {
         trial = BrightnessPicture(seed_, number, pictureSize_, plan.redLit, plan.greenLit);
     } else {
         const bool isCatch = plan.task == Task::Catch;
-        const FollowUpDirection direction = plan.task == Task::Protan   ? FollowUpDirection::Protan
-                                            : plan.task == Task::Deutan ? FollowUpDirection::Deutan
-                                                                        : FollowUpDirection::Tritan;
+        const ConfusionLine direction = plan.task == Task::Protan   ? ConfusionLine::Protan
+                                        : plan.task == Task::Deutan ? ConfusionLine::Deutan
+                                                                    : ConfusionLine::Tritan;
         trial = RingPicture(seed_, number, pictureSize_,
                             isCatch ? CatchDirection() : StepDirection(direction), plan.step);
         trial.direction = direction;
@@ -178,20 +178,20 @@ FollowUp FollowUp::Resumed(std::uint64_t seed, const Readings& plateReadings,
     return followUp;
 }
 
-FollowUpFindingInputs FollowUp::InputsOfFinding() const {
-    FollowUpFindingInputs inputs;
-    inputs.protan = &protan_;
-    inputs.deutan = &deutan_;
-    inputs.tritan = &tritan_;
-    inputs.brightness = &brightness_;
-    inputs.plateLogs = &plateLogs_;
-    inputs.missedCatches = catchMisses_;
-    inputs.trials = static_cast<int>(answers_.size());
-    return inputs;
+FollowUpEvidence FollowUp::Evidence() const {
+    FollowUpEvidence evidence;
+    evidence.protan = &protan_;
+    evidence.deutan = &deutan_;
+    evidence.tritan = &tritan_;
+    evidence.brightness = &brightness_;
+    evidence.plateLogs = &plateLogs_;
+    evidence.missedCatches = catchMisses_;
+    evidence.trials = static_cast<int>(answers_.size());
+    return evidence;
 }
 
 FollowUpFinding FollowUp::Finding() const {
-    return FindingOf(InputsOfFinding());
+    return DecideFinding(Evidence());
 }
 
 }  // namespace core

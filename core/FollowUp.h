@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/Assessment.h"
+#include "core/ConfusionLine.h"
 #include "core/FollowUpEstimators.h"
+#include "core/FollowUpFinding.h"
 
 namespace core {
 
@@ -39,47 +41,23 @@ inline constexpr std::uint8_t FieldDot = 2;  // ring trials
 inline constexpr int MostFollowUpTrials = 90;
 inline constexpr int DefaultFollowUpPictureSize = 360;
 
-// The directions along which the ring differs from its field.
-enum class FollowUpDirection { Protan, Deutan, Tritan };
-
 // One trial, drawn for the page: a picture of width × height sRGB pixels, row by row, and what
 // each pixel belongs to.
 struct FollowUpTrial {
     int kind = RingTrial;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;                           // 4 bytes a pixel, alpha 255
-    std::vector<std::uint8_t> parts;                          // one a pixel
-    int gap = 0;                                              // ring trials: the right answer
-    int number = 0;                                           // 1 for the first trial
-    FollowUpDirection direction = FollowUpDirection::Protan;  // ring trials
+    std::vector<std::uint8_t> rgba;                   // 4 bytes a pixel, alpha 255
+    std::vector<std::uint8_t> parts;                  // one a pixel
+    int gap = 0;                                      // ring trials: the right answer
+    int number = 0;                                   // 1 for the first trial
+    ConfusionLine direction = ConfusionLine::Protan;  // ring trials: the ring's step
     // A catch trial: a large step off every confusion line, which every colour vision sees (the
     // first trial, which shows what to look for, is one). `direction` means nothing then.
     bool catchTrial = false;
 };
 
-// What was measured along one direction: the step the user needs, in u'v' units × 10⁻⁴, and
-// the range normal eyes need on the same screen (scaled by the user's own tritan threshold, so
-// that a dim screen or a long distance moves both alike).
-struct FollowUpThreshold {
-    FollowUpDirection direction = FollowUpDirection::Protan;
-    double measured = 0;
-    double normalLow = 0;
-    double normalHigh = 0;
-    bool atGamutLimit = false;  // not seen even at the largest step the screen can show
-};
-
-struct FollowUpFinding {
-    LikelyType type = LikelyType::None;
-    LikelyExtent extent = LikelyExtent::NoneFound;
-    // Estimated severity (0 normal, 1.0 dichromat, as in Assessment.h's bands), or negative when
-    // it is not reliable enough to show.
-    double severity = -1;
-    std::vector<FollowUpThreshold> thresholds;  // protan, deutan, tritan
-    int trials = 0;                             // trials answered
-};
-
-struct FollowUpFindingInputs;  // FollowUpFinding.h
+struct FollowUpEvidence;  // FollowUpDecision.h
 
 class FollowUp {
   public:
@@ -134,7 +112,7 @@ class FollowUp {
     const ThresholdEstimator& EstimatorOf(Task task) const;
     void Record(const Plan& plan, int answer);
     bool Settled() const;
-    FollowUpFindingInputs InputsOfFinding() const;
+    FollowUpEvidence Evidence() const;
 
     std::uint64_t seed_;
     int pictureSize_;

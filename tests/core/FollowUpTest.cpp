@@ -7,11 +7,11 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/AssessmentWords.h"
 #include "core/FindingText.h"
 #include "core/FollowUpColour.h"
 #include "core/FollowUpPicture.h"
 #include "core/FollowUpText.h"
+#include "tests/core/AssessmentWords.h"
 #include "tests/core/FollowUpObserver.h"
 
 namespace core {
@@ -70,7 +70,7 @@ TEST(FollowUpPicture, RingGapIsWhereTheTrialSaysAndEveryPixelHasItsPart) {
     std::map<int, int> gaps;
     for (int n = 1; n <= 12; ++n) {
         const FollowUpTrial t =
-            RingPicture(7, n, SmallPicture, StepDirection(FollowUpDirection::Deutan), 0.02);
+            RingPicture(7, n, SmallPicture, StepDirection(ConfusionLine::Deutan), 0.02);
         ASSERT_EQ(t.rgba.size(), static_cast<std::size_t>(4 * t.width * t.height));
         ASSERT_EQ(t.parts.size(), static_cast<std::size_t>(t.width * t.height));
         EXPECT_EQ(t.gap, GapOf(7, n));
@@ -86,8 +86,7 @@ TEST(FollowUpPicture, RingGapIsWhereTheTrialSaysAndEveryPixelHasItsPart) {
 
 // Only colour may show the ring: its dots' luminances spread as the field's do.
 TEST(FollowUpPicture, RingAndFieldDotsHaveTheSameLuminances) {
-    for (FollowUpDirection d :
-         {FollowUpDirection::Protan, FollowUpDirection::Deutan, FollowUpDirection::Tritan}) {
+    for (ConfusionLine d : {ConfusionLine::Protan, ConfusionLine::Deutan, ConfusionLine::Tritan}) {
         std::vector<double> ring, field;
         for (int n = 1; n <= 6; ++n) {
             const FollowUpTrial t = RingPicture(3, n, DefaultFollowUpPictureSize, StepDirection(d),
@@ -112,7 +111,7 @@ TEST(FollowUpPicture, MeanStepIsTheRequestedOneFinerThanOneCodeValue) {
         constexpr int Pictures = 8;
         for (int n = 1; n <= Pictures; ++n) {
             const FollowUpTrial t = RingPicture(11, n, DefaultFollowUpPictureSize,
-                                                StepDirection(FollowUpDirection::Protan), step);
+                                                StepDirection(ConfusionLine::Protan), step);
             measured += UvDistance(LightOf(t, RingDot).mean, LightOf(t, FieldDot).mean);
         }
         // One code value of one channel at this grey moves the colour by about 0.001.
@@ -143,7 +142,7 @@ TEST(FollowUpPicture, BrightnessPatchesLightTheirShareOfFullPrimaries) {
 }
 
 TEST(FollowUpPicture, SameSeedAndNumberGiveTheSamePicture) {
-    const auto d = StepDirection(FollowUpDirection::Tritan);
+    const auto d = StepDirection(ConfusionLine::Tritan);
     EXPECT_EQ(RingPicture(9, 4, SmallPicture, d, 0.01).rgba,
               RingPicture(9, 4, SmallPicture, d, 0.01).rgba);
     EXPECT_NE(RingPicture(9, 4, SmallPicture, d, 0.01).rgba,

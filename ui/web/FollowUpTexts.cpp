@@ -70,13 +70,13 @@ std::string FollowUpProgressText(int trialNumber, const TextTable& texts) {
         {{"n", std::to_string(trialNumber)}, {"most", std::to_string(core::MostFollowUpTrials)}});
 }
 
-std::string DirectionText(core::FollowUpDirection direction, const TextTable& texts) {
+std::string DirectionText(core::ConfusionLine direction, const TextTable& texts) {
     switch (direction) {
-        case core::FollowUpDirection::Protan:
+        case core::ConfusionLine::Protan:
             return TextOf(texts, "followUp.direction.protan");
-        case core::FollowUpDirection::Deutan:
+        case core::ConfusionLine::Deutan:
             return TextOf(texts, "followUp.direction.deutan");
-        case core::FollowUpDirection::Tritan:
+        case core::ConfusionLine::Tritan:
             return TextOf(texts, "followUp.direction.tritan");
     }
     return "";

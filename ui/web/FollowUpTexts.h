@@ -56,7 +56,7 @@ std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTab
 std::string FollowUpProgressText(int trialNumber, const TextTable& texts);
 
 // The result's chart of the thresholds and its text alternative.
-std::string DirectionText(core::FollowUpDirection direction, const TextTable& texts);
+std::string DirectionText(core::ConfusionLine direction, const TextTable& texts);
 // One direction's measurement in words, e.g. "绿色方向：需要 212，正常范围 41–79".
 std::string ThresholdText(const core::FollowUpThreshold& threshold, const TextTable& texts);
 

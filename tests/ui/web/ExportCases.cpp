@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/Assessment.h"
-#include "core/AssessmentForTests.h"
+#include "core/AssessmentModelForTests.h"
 #include "core/BuiltInBank.h"
 #include "core/FindingText.h"
 #include "core/FollowUp.h"
