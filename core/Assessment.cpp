@@ -29,9 +29,10 @@ constexpr WeighingRule PlateWeighing{
     .redGreenOverYellowBlue = 1.1,
     // No plate is harder at 0.1 than for normal vision.
     .slightestFoundNone = true,
-    // The band of the likeliest single severity: at a band's edge (0.6) the readings point to
-    // the right band more often so than by the band's mean, which leans towards the wider
-    // strong band (docs/plates.md's targets at 0.6 are not met that way).
+    // The band of the likeliest single severity: at a band's edge (0.6) it is the right band
+    // more often than the band whose mean is likeliest, which leans towards the wider strong
+    // band (that way protans and deutans of 0.6 are given "moderate" in 76 % and 66 % of runs,
+    // short of the targets in tests/core/AssessmentTest.cpp).
     .extentBySingleSeverity = true,
 };
 // When leaving out a single plate makes another type ten times likelier than the named one,
@@ -177,10 +178,9 @@ PlateLogs PlateLogsOf(const ReadingIndices& indices, const PlateChoices& logChoi
 
 // How well each assessed observer explains the readings, in the order of AssessedObservers().
 struct Weighed {
-    std::vector<PlateLogs> plates;  // weighed with slips allowed (WeighedChoices)
-    ObserverLogs total;             // the sums of `plates`
-    std::vector<PlateLogs>
-        modelled;  // as the reading model has them (AssessedChoices), for the fit
+    std::vector<PlateLogs> plates;    // weighed with slips allowed (WeighedChoices)
+    ObserverLogs total;               // the sums of `plates`
+    std::vector<PlateLogs> modelled;  // as the reading model has them, for the fit
 
     // The totals with plate `skipped` left out.
     ObserverLogs Without(int skipped) const {

@@ -10,9 +10,10 @@
 // How the plates' assessment and the follow-up's finding weigh the observers the assessment
 // models (AssessedObservers, core/AssessmentModel.h) against one another: from the
 // log-likelihood of what was seen for each, whether a deficiency is found, its type and its
-// extent. Each decision weighs a group of observers all alike (a type over all its severities,
-// a type within one extent band), so that a type is not named for one severity that happens to
-// fit; the two callers differ only in their rules (WeighingRule).
+// extent. A deficiency and its type are weighed over groups of observers all alike (a type
+// within one extent band, a type over all its severities), so that a type is not named for one
+// severity that happens to fit; the extent as the decision's rule says. The two callers differ
+// only in their rules (WeighingRule).
 
 namespace core {
 
