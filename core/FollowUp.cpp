@@ -163,26 +163,25 @@ void FollowUp::Answer(int code) {
     awaiting_ = false;
 }
 
-void FollowUp::ExpectAnswerTo(Measure measure) const {
+void FollowUp::ExpectAnswerTo(TrialKind kind) const {
     if (!awaiting_) throw std::logic_error("no trial awaits an answer");
-    const bool ring = awaited_.task.measure != Measure::Brightness;
-    if (ring != (measure != Measure::Brightness)) {
-        throw std::invalid_argument("not an answer to this trial's kind");
-    }
+    const TrialKind awaited =
+        awaited_.task.measure == Measure::Brightness ? TrialKind::Brightness : TrialKind::Ring;
+    if (awaited != kind) throw std::invalid_argument("not an answer to this trial's kind");
 }
 
 void FollowUp::Answer(GapSide side) {
-    ExpectAnswerTo(Measure::Threshold);
+    ExpectAnswerTo(TrialKind::Ring);
     Answer(AnswerCode(side));
 }
 
 void FollowUp::AnswerCannotSee() {
-    ExpectAnswerTo(Measure::Threshold);
+    ExpectAnswerTo(TrialKind::Ring);
     Answer(CannotSeeAnswer);
 }
 
 void FollowUp::Answer(BrightnessPatch patch) {
-    ExpectAnswerTo(Measure::Brightness);
+    ExpectAnswerTo(TrialKind::Brightness);
     Answer(AnswerCode(patch));
 }
 

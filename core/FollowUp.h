@@ -89,8 +89,9 @@ class FollowUp {
     Plan PlanOf(int trialNumber) const;
     ThresholdEstimator& EstimatorOf(ConfusionLine line);
     const ThresholdEstimator& EstimatorOf(ConfusionLine line) const;
-    // Throws std::invalid_argument unless the trial awaiting its answer measures `measure`.
-    void ExpectAnswerTo(Measure measure) const;
+    // Throws std::logic_error when no trial awaits an answer, std::invalid_argument when the
+    // one that does is not of `kind`.
+    void ExpectAnswerTo(TrialKind kind) const;
     void Record(const Plan& plan, int code);
     bool Settled() const;
     FollowUpEvidence Evidence() const;
