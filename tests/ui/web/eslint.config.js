@@ -1,5 +1,5 @@
-// ESLint over every script of the web site, of its tests and of its benchmark
-// (style/check.js runs it from the top of the source tree).
+// ESLint over every script of the web site, of its generator, of their tests and of the
+// site's benchmark (style/check.js runs it from the top of the source tree).
 const js = require('@eslint/js');
 const globals = require('globals');
 
@@ -32,6 +32,12 @@ module.exports = [
     },
     // A test that takes no fixture but the test's information names none: ({}, testInfo).
     rules: { ...rules, 'no-empty-pattern': ['error', { allowObjectPatternsAsParameters: true }] },
+  },
+  {
+    // The site's generator and its tests run under node at build time.
+    files: ['tools/site/**/*.js', 'tests/tools/site/**/*.js'],
+    languageOptions: { sourceType: 'commonjs', globals: globals.node },
+    rules,
   },
   {
     // The benchmark's scripts read Lighthouse's reports under node.

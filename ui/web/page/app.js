@@ -1,6 +1,6 @@
 // The online test page: carries out the program's requests on the page's elements and hands
 // the user's clicks to the program. The test itself, its texts and captions come from the
-// program: the fixed ones were written into the page at build time (page_texts), the rest
+// program: the fixed ones were written into the page at build time (tools/site), the rest
 // come from the WebAssembly as the test goes on; this script only shows them.
 import QuenvoriaModule from './quenvoria.js';
 import { goToChosenLanguage } from './languages.js';

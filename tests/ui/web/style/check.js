@@ -1,5 +1,6 @@
-// Lints and checks the formatting of every script of the web site (ui/web), of its tests
-// (tests/ui/web) and of its benchmark (bench/web), as they stand in the source tree:
+// Lints and checks the formatting of every script of the web site (ui/web), of its generator
+// (tools/site), of their tests (tests/ui/web, tests/tools/site) and of the site's benchmark
+// (bench/web), as they stand in the source tree:
 // node style/check.js [--write], run from any folder.
 // --write formats the files in place instead of reporting them.
 const fs = require('node:fs');
@@ -9,7 +10,7 @@ const prettier = require('prettier');
 
 const testsDir = path.resolve(__dirname, '..');
 const sourceDir = path.resolve(testsDir, '../../..');
-const Folders = ['ui/web', 'tests/ui/web', 'bench/web'];
+const Folders = ['ui/web', 'tools/site', 'tests/ui/web', 'tests/tools/site', 'bench/web'];
 const Skipped = new Set(['node_modules', 'test-results']);
 
 function scriptsUnder(folder) {
