@@ -175,6 +175,19 @@ std::vector<int> RunOf(FollowUp& followUp, const FollowUpViewer& viewer, std::ui
     return followUp.Answers();
 }
 
+// The codes the page and a stored follow-up give answers by name each side and patch once, and
+// "cannot see" none of them.
+TEST(FollowUpTrial, AnswerCodesNameEachSideAndPatchOnce) {
+    for (GapSide side : {GapSide::Up, GapSide::Right, GapSide::Down, GapSide::Left}) {
+        EXPECT_EQ(GapSideOfAnswer(AnswerCode(side)), side);
+    }
+    for (BrightnessPatch patch : {BrightnessPatch::Red, BrightnessPatch::Green}) {
+        EXPECT_EQ(PatchOfAnswer(AnswerCode(patch)), patch);
+    }
+    for (int code : {CannotSeeAnswer, -2, 4}) EXPECT_FALSE(GapSideOfAnswer(code)) << code;
+    for (int code : {CannotSeeAnswer, 0, 3}) EXPECT_FALSE(PatchOfAnswer(code)) << code;
+}
+
 TEST(FollowUp, RefusesOutOfTurnCallsAndAnswersTheTrialDoesNotTake) {
     FollowUp followUp(1, SmallPicture);
     EXPECT_THROW(followUp.Answer(0), std::logic_error);
