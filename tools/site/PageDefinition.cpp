@@ -68,7 +68,7 @@ std::string JsonString(std::string_view text) {
 
 // A JSON object written member by member; each value is JSON already.
 class JsonObject {
-public:
+  public:
     JsonObject& Add(std::string_view name, const std::string& json) {
         members_.push_back(JsonString(name) + ": " + json);
         return *this;
@@ -84,7 +84,7 @@ public:
         return out + "}";
     }
 
-private:
+  private:
     std::vector<std::string> members_;
 };
 
@@ -181,8 +181,7 @@ std::vector<std::string> Options(const web::TextTable& texts) {
 
 // The buttons below the test, after the options: the visible buttons of the plate's group but
 // the one that stands with the options, in the window's tab order.
-std::vector<std::string> FinishButtons(const form::Control& plateBox,
-                                       const web::TextTable& texts) {
+std::vector<std::string> FinishButtons(const form::Control& plateBox, const web::TextTable& texts) {
     std::vector<const form::Control*> buttons;
     for (const form::Control* control : form::ChildrenOf(plateBox.Parent)) {
         if (control->Kind == form::ControlKind::PushButton && control->Visible &&
@@ -271,7 +270,8 @@ int main(int argc, char** argv) {
     }
     std::string json;
     try {
-        json = tools::site::DefinitionJson(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+        json =
+            tools::site::DefinitionJson(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     } catch (const std::exception& error) {
         std::cerr << "page_definition: " << error.what() << "\n";
         return 1;
