@@ -18,14 +18,13 @@
 #include <vector>
 
 #include "core/PlateSizes.h"
-#include "core/ViewingGuidance.h"
 #include "form/FormDefinition.h"
 #include "form/ShownContent.h"
 #include "generated/BuildInfo.h"
-#include "ui/web/PageNotices.h"
 #include "ui/web/Plates.h"
 #include "ui/web/TextKeys.h"
 #include "ui/web/TextTable.h"
+#include "ui/web/ViewingGuidance.h"
 
 namespace web {
 
@@ -89,7 +88,7 @@ std::string ExplanationHtml(const TextTable& texts) {
 }
 
 // The guidance's details as <p> elements.
-std::string GuidanceDetailsHtml(const core::ViewingGuidance& guidance) {
+std::string GuidanceDetailsHtml(const ViewingGuidance& guidance) {
     std::string html;
     for (const std::string& paragraph : guidance.details) {
         html += "<p>" + HtmlEscaped(paragraph) + "</p>";
@@ -218,7 +217,7 @@ void WriteLanguage(std::ostream& out, const TextTable& texts) {
     WriteVariable(out, "PlateFailedText", HtmlEscaped(text(PlateFailedKey)));
     WriteVariable(out, "RetryCaption", HtmlEscaped(text(RetryKey)));
     WriteVariable(out, "MessageOkCaption", HtmlEscaped(text(MessageOkKey)));
-    const core::ViewingGuidance guidance = ViewingGuidanceOf(texts);
+    const ViewingGuidance guidance = ViewingGuidanceOf(texts);
     WriteVariable(out, "GuidanceRequest", HtmlEscaped(guidance.request));
     WriteVariable(out, "GuidanceDetailsLabel", HtmlEscaped(guidance.detailsLabel));
     WriteVariable(out, "GuidanceDetailsHtml", GuidanceDetailsHtml(guidance));
