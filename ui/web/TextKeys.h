@@ -131,7 +131,8 @@ inline constexpr std::string_view FollowUpDiscardedKey = "followUp.discarded";
 inline constexpr std::string_view ShortNameKey = "app.shortName";
 
 // The keys the site's layout step reads itself (LaySite.cmake): the row of languages and the
-// home and 404 pages.
+// home and 404 pages. It composes some of them from parts, which TextKeysAreRead cannot follow:
+// a key here that the layout no longer reads is not found by the check.
 inline constexpr std::string_view SiteLayoutKeys[] = {
     "languages.label",
     "site.description",
