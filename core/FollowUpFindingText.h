@@ -2,7 +2,7 @@
 
 #include "core/FindingText.h"
 #include "core/FindingWords.h"
-#include "core/FollowUp.h"
+#include "core/FollowUpFinding.h"
 
 namespace core {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AssessmentWords.h"
 #include "core/FindingText.h"
 #include "core/FindingWords.h"
+#include "tests/core/AssessmentWords.h"
 
 namespace core {
 

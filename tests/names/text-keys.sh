@@ -7,17 +7,22 @@
 #  - each constant of the header is listed by DeclaredTextKeys (ui/web/TextKeys.cpp), so that
 #    the builder knows it;
 #  - each constant is named by a product source besides the header's own unit, so that a
-#    declared key is a read one (PageScriptKeys excepted, read by the scripts, below, and
-#    SiteLayoutKeys, read by the site's layout step in CMake, which composes some of them);
-#  - each key is written once in the header, and no other product source spells one out;
+#    declared key is a read one (but the two lists read by scripts, below);
+#  - each key is written once in the header, and no other C++ source spells out a dotted one
+#    (the word "explanation" may name other things);
 #  - the page's scripts (ui/web/page/, ui/web/site/) look a text up by key only as
 #    `texts['<key>']` (any name ending in "texts" or "Texts"), only keys of PageScriptKeys, and
-#    each of those somewhere; a lookup by a key made at run time could not be checked.
+#    each of those somewhere;
+#  - the site's layout (tools/site/) looks a text up as `text('<key>')` or
+#    `<…>.text(<table>, '<key>')` (a choice between such keys included), only keys the header
+#    declares, and each key of SiteLayoutKeys somewhere; the one name a lookup may pass on is
+#    `key`, a wrapper's own.
+# A lookup by a key made at run time could not be checked, and is a disagreement.
 #
 #   text-keys.sh SOURCE_ROOT
 #
-# Reads the C++ of core/, form/, ui/ and app/ and the scripts under SOURCE_ROOT, comments left
-# out. Prints each disagreement and fails when there is one.
+# Reads the C++ of core/, form/, ui/, app/ and tools/site/ and the scripts under SOURCE_ROOT,
+# comments left out. Prints each disagreement and fails when there is one.
 set -euo pipefail
 
 if [ $# -ne 1 ]; then
@@ -29,7 +34,7 @@ cd "$1"
 header=ui/web/TextKeys.h
 unit=ui/web/TextKeys.cpp
 folders=()
-for folder in core form ui app; do [ -d "$folder" ] && folders+=("$folder"); done
+for folder in core form ui app tools/site; do [ -d "$folder" ] && folders+=("$folder"); done
 sources=$(find "${folders[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) \
     -not -path "$header" -not -path "$unit" | LC_ALL=C sort)
 script_folders=()
@@ -39,8 +44,12 @@ if [ ${#script_folders[@]} -gt 0 ]; then
     scripts=$(find "${script_folders[@]}" -type f \
         \( -name '*.js' -o -name '*.js.in' -o -name '*.mjs' \) | LC_ALL=C sort)
 fi
+layout=""
+if [ -d tools/site ]; then
+    layout=$(find tools/site -type f -name '*.js' | LC_ALL=C sort)
+fi
 
-HEADER="$header" UNIT="$unit" SOURCES="$sources" SCRIPTS="$scripts" perl -CSD -e '
+HEADER="$header" UNIT="$unit" SOURCES="$sources" SCRIPTS="$scripts" LAYOUT="$layout" perl -CSD -e '
     use strict;
     use warnings;
 
@@ -82,7 +91,7 @@ HEADER="$header" UNIT="$unit" SOURCES="$sources" SCRIPTS="$scripts" perl -CSD -e
         $named{$_} = 1 for grep { $code =~ /\b\Q$_\E\b/ } @names;
         for my $literal (grep { $_ ne "" } $code =~ /"((?:[^"\\\n]|\\.)*)"/g) {
             push @faults, "$file spells out the key \"$literal\" (name its constant instead)"
-                if $written{$literal};
+                if $written{$literal} && $literal =~ /\./;
         }
     }
 
@@ -110,6 +119,35 @@ HEADER="$header" UNIT="$unit" SOURCES="$sources" SCRIPTS="$scripts" perl -CSD -e
     for my $key (sort keys %scriptKeys) {
         push @faults, "PageScriptKeys lists \"$key\", which no script looks up"
             unless $scriptKeys{$key};
+    }
+
+    my %siteKeys;
+    if ($header =~ /SiteLayoutKeys\[\]\s*=\s*\{([^}]*)\}/) {
+        $siteKeys{$_} = 0 for grep { $_ ne "" } $1 =~ /"((?:[^"\\\n]|\\.)*)"/g;
+    }
+    for my $file (split /\n/, $ENV{LAYOUT}) {
+        my $code = code_of($file);
+        while ($code =~ /(\.|(?<![\w.\$]))text\(([^()]*)\)(\s*\{)?/g) {
+            my ($method, $arguments, $definition) = ($1, $2, $3);
+            next if $definition;
+            $arguments =~ s/^[^,]*,// if $method;
+            my @keys = $arguments =~ /[\x27"`]((?:[^\x27"`\\]|\\.)*)[\x27"`]/g;
+            if ($arguments =~ /\$\{/ || (!@keys && $arguments !~ /^\s*key\s*$/)) {
+                push @faults, "$file looks a text up by a key made at run time: $arguments";
+                next;
+            }
+            for my $key (@keys) {
+                if (exists $siteKeys{$key}) {
+                    $siteKeys{$key}++;
+                } elsif (!$written{$key}) {
+                    push @faults, "$file looks up \"$key\", which $ENV{HEADER} does not declare";
+                }
+            }
+        }
+    }
+    for my $key (sort keys %siteKeys) {
+        push @faults, "SiteLayoutKeys lists \"$key\", which the site\x27s layout does not look up"
+            unless $siteKeys{$key};
     }
 
     if (@faults) {

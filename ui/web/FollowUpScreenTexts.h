@@ -13,25 +13,25 @@
 // the follow-up's program (FollowUpPage) in the page's language.
 namespace web {
 
-// The four sides of a ring's gap in the order of core::GapUp to core::GapLeft, with the keys of
-// each side's button's caption and accessible name.
+// The four sides of a ring's gap in the order of core::GapSide, with the keys of each side's
+// button's caption and accessible name.
 struct GapSide {
-    int answer;
+    core::GapSide answer;
     GapSideKeys keys;
 };
 constexpr GapSide GapSides[] = {
-    {core::GapUp, GapUpKeys},
-    {core::GapRight, GapRightKeys},
-    {core::GapDown, GapDownKeys},
-    {core::GapLeft, GapLeftKeys},
+    {core::GapSide::Up, GapUpKeys},
+    {core::GapSide::Right, GapRightKeys},
+    {core::GapSide::Down, GapDownKeys},
+    {core::GapSide::Left, GapLeftKeys},
 };
 std::string GapSideCaption(const GapSide& side, const TextTable& texts);
 std::string GapSideName(const GapSide& side, const TextTable& texts);
 
 struct PatchText {
-    int answer;  // core::RedPatch or core::GreenPatch
+    core::BrightnessPatch answer;
     std::string caption;
-    int side;  // where it lies, as a gap's side: core::GapLeft, core::GapUp, ...
+    core::GapSide side;  // where it lies, as a gap's side: left, up, ...
 };
 // A brightness trial's two patches, named by where they lie (side by side or one above the
 // other), in reading order. The page offers them as its buttons; the page tests name the patch
@@ -42,7 +42,7 @@ std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTab
 std::string FollowUpProgressText(int trialNumber, const TextTable& texts);
 
 // The result's chart of the thresholds and its text alternative.
-std::string DirectionText(core::FollowUpDirection direction, const TextTable& texts);
+std::string DirectionText(core::ConfusionLine direction, const TextTable& texts);
 // One direction's measurement in words, e.g. "绿色方向：需要 212，正常范围 41–79".
 std::string ThresholdText(const core::FollowUpThreshold& threshold, const TextTable& texts);
 

@@ -14,8 +14,9 @@
 // header and of the program's own texts (TextTableWords.h), and the table builder
 // (MakeTextTables.cmake) fails on a key a table has that is not among them, as it does on one
 // of them a table lacks. That every constant here has a reader in the program, that no source
-// spells a key out, and that the page's scripts read no key but those of PageScriptKeys, the
-// test TextKeysAreRead checks (tests/names/text-keys.sh).
+// spells a key out, and that the page's scripts and the site's layout look up only the keys
+// declared here, each of those listed for them somewhere, the test TextKeysAreRead checks
+// (tests/names/text-keys.sh).
 namespace web {
 
 // The program's own texts, which the desktop windows show too and the default language's table
@@ -48,7 +49,7 @@ inline constexpr std::string_view OptionLabelKeyStart = "plate";
 
 // What the page says when it cannot do its work, cases the desktop windows do not have, and
 // the buttons of its notices and message boxes, which a desktop takes from the system. Written
-// into the page at build time (PageTexts.cpp), so that they show even when the program itself
+// into the page at build time (tools/site), so that they show even when the program itself
 // cannot start; but for the start-up check's, which the program reports as it starts
 // (WebPage::Start).
 // A plate that did not arrive, and the button that fetches it again.
@@ -113,7 +114,7 @@ inline constexpr std::string_view FollowUpProgressKey = "followUp.progress";
 inline constexpr std::string_view ChartTitleKey = "followUp.chart.title";
 inline constexpr std::string_view ChartNormalKey = "followUp.chart.normal";
 inline constexpr std::string_view ChartMeasuredKey = "followUp.chart.measured";
-// By core::FollowUpDirection.
+// By core::ConfusionLine.
 inline constexpr std::string_view DirectionKeys[] = {
     "followUp.direction.protan", "followUp.direction.deutan", "followUp.direction.tritan"};
 // "{direction}", "{measured}" and "{normal}": the three below.
@@ -130,9 +131,8 @@ inline constexpr std::string_view FollowUpDiscardedKey = "followUp.discarded";
 // table from the program's names (TextTables.cpp).
 inline constexpr std::string_view ShortNameKey = "app.shortName";
 
-// The keys the site's layout step reads itself (LaySite.cmake): the row of languages and the
-// home and 404 pages. It composes some of them from parts, which TextKeysAreRead cannot follow:
-// a key here that the layout no longer reads is not found by the check.
+// The keys the site's layout (tools/site/lay-site.js) looks up itself, each by its name: the row
+// of languages and the home and 404 pages.
 inline constexpr std::string_view SiteLayoutKeys[] = {
     "languages.label",
     "site.description",

@@ -9,9 +9,11 @@
 
 #include "core/Assessment.h"
 #include "core/BuiltInBank.h"
+#include "core/ConfusionLine.h"
 #include "core/FindingText.h"
 #include "core/FindingWords.h"
-#include "core/FollowUp.h"
+#include "core/FollowUpFinding.h"
+#include "core/FollowUpTrial.h"
 #include "core/TestTexts.h"
 #include "ui/web/FollowUpScreenTexts.h"
 #include "ui/web/TextKeys.h"
@@ -112,11 +114,11 @@ TextTable TableOfReadKeys() {
 
 core::FollowUpTrial BrightnessTrial(int width, int height) {
     core::FollowUpTrial trial;
-    trial.kind = core::BrightnessTrial;
+    trial.kind = core::TrialKind::Brightness;
     trial.width = width;
     trial.height = height;
-    trial.parts = {static_cast<std::uint8_t>(core::RedPatch),
-                   static_cast<std::uint8_t>(core::GreenPatch)};
+    trial.parts = {static_cast<std::uint8_t>(core::PixelPart::RedPatch),
+                   static_cast<std::uint8_t>(core::PixelPart::GreenPatch)};
     return trial;
 }
 
@@ -159,8 +161,8 @@ TEST(TextKeys, TheReadersTakeOnlyKeysTheBuildCountsAsRead) {
     for (const auto& trial : {BrightnessTrial(2, 1), BrightnessTrial(1, 2)}) {
         for (const PatchText& patch : PatchesOf(trial, table)) screen.insert(patch.caption);
     }
-    for (const auto direction : {core::FollowUpDirection::Protan, core::FollowUpDirection::Deutan,
-                                 core::FollowUpDirection::Tritan}) {
+    for (const auto direction :
+         {core::ConfusionLine::Protan, core::ConfusionLine::Deutan, core::ConfusionLine::Tritan}) {
         screen.insert(DirectionText(direction, table));
         for (const bool atLimit : {false, true}) {
             core::FollowUpThreshold threshold;

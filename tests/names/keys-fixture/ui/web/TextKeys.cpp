@@ -2,5 +2,5 @@
 
 // Lists every constant but UnlistedKey.
 std::vector<std::string> DeclaredTextKeys() {
-    return Keys(ReadKey, UnreadKey, TwiceKey, SideKeys, SiteLayoutKeys, PageScriptKeys);
+    return Keys(ReadKey, UnreadKey, TwiceKey, SideKeys, NameKey, SiteLayoutKeys, PageScriptKeys);
 }

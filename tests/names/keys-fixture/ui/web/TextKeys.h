@@ -12,7 +12,9 @@ inline constexpr std::string_view UnreadKey = "a.unread";
 inline constexpr std::string_view UnlistedKey = "a.unlisted";
 inline constexpr std::string_view TwiceKey = "a.read";
 inline constexpr std::string_view SideKeys[] = {"", "a.side.left", "a.side.right"};
-inline constexpr std::string_view SiteLayoutKeys[] = {"site.home"};
+// Put into the table by a program, read by the site.
+inline constexpr std::string_view NameKey = "app.name";
+inline constexpr std::string_view SiteLayoutKeys[] = {"site.home", "site.other", "site.unlaid"};
 inline constexpr std::array<std::string_view, 2> PageScriptKeys{"page.shown", "page.unshown"};
 
 }  // namespace web
