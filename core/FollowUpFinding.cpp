@@ -19,8 +19,10 @@ constexpr double PlateWeight = 0.5;
 // A deficiency is named only when the measurements are this many times likelier (natural log)
 // under some type and extent band than under normal vision.
 constexpr double DeficiencyNamedFromLogRatio = 2.3;  // ten to one
-// Protan or deutan is named only when it is this many times likelier than the other, all
-// severities weighed alike; otherwise the type is unclear. Two and a half to one: the
+// Protan or deutan is named only when the follow-up's own measurements find it this many times
+// likelier than the other, all severities weighed alike; otherwise the type is unclear. The
+// plates do not take part in it: their model takes the screen for sRGB, and on a narrow-gamut
+// panel a protan 0.3's readings point to deutan (docs/follow-up.md). Two and a half to one: the
 // brightness balance of mild weaknesses differs from normal by little more than normal eyes
 // differ among themselves.
 constexpr double TypeNamedFromLogRatio = 0.9;
@@ -52,7 +54,13 @@ double MeanLog(const std::vector<Weighed>& all,
     return count == 0 ? -1e300 : top + std::log(sum / count);
 }
 
-std::vector<Weighed> WeighedObservers(const FollowUpFindingInputs& inputs) {
+// The observers weighed by the follow-up's measurements and the plates' readings together
+// (`all`), and by the follow-up's measurements alone (`own`).
+struct WeighedBoth {
+    std::vector<Weighed> all, own;
+};
+
+WeighedBoth WeighedObservers(const FollowUpFindingInputs& inputs) {
     FollowUpMeasurements measured;
     measured.protan = &inputs.protan->Posterior();
     measured.deutan = &inputs.deutan->Posterior();
@@ -61,12 +69,14 @@ std::vector<Weighed> WeighedObservers(const FollowUpFindingInputs& inputs) {
     measured.tritanLogGamutLimit = inputs.tritan->LogGamutLimit();
     const std::vector<double> followUp = FollowUpLogLikelihoods(measured);
     const bool plates = inputs.plateLogs && !inputs.plateLogs->empty();
-    std::vector<Weighed> all;
+    WeighedBoth weighed;
     for (std::size_t i = 0; i < AssessedObservers().size(); ++i) {
-        all.push_back({AssessedObservers()[i],
-                       followUp[i] + (plates ? PlateWeight * (*inputs.plateLogs)[i] : 0)});
+        const Observer& o = AssessedObservers()[i];
+        weighed.all.push_back(
+            {o, followUp[i] + (plates ? PlateWeight * (*inputs.plateLogs)[i] : 0)});
+        weighed.own.push_back({o, followUp[i]});
     }
-    return all;
+    return weighed;
 }
 
 ObserverType ObserverTypeOf(LikelyType type) {
@@ -91,7 +101,8 @@ double TypeMeanLog(const std::vector<Weighed>& all, ObserverType type) {
     return MeanLog(all, [type](const Observer& o) { return o.type == type; });
 }
 
-TypeDecision TypeOf(const std::vector<Weighed>& all) {
+// `own`: the same observers weighed by the follow-up's measurements alone.
+TypeDecision TypeOf(const std::vector<Weighed>& all, const std::vector<Weighed>& own) {
     const double normal = TypeMeanLog(all, ObserverType::Normal);
     double best = -1e300;
     for (ObserverType type : {ObserverType::Protan, ObserverType::Deutan, ObserverType::Tritan}) {
@@ -104,11 +115,13 @@ TypeDecision TypeOf(const std::vector<Weighed>& all) {
     }
     const double named = best - normal - DeficiencyNamedFromLogRatio;
     if (named < 0) return {LikelyType::None, -named};
-    const double protan = TypeMeanLog(all, ObserverType::Protan);
-    const double deutan = TypeMeanLog(all, ObserverType::Deutan);
     const double yellowBlue =
-        TypeMeanLog(all, ObserverType::Tritan) - std::max(protan, deutan) - YellowBlueFromLogRatio;
+        TypeMeanLog(all, ObserverType::Tritan) -
+        std::max(TypeMeanLog(all, ObserverType::Protan), TypeMeanLog(all, ObserverType::Deutan)) -
+        YellowBlueFromLogRatio;
     if (yellowBlue > 0) return {LikelyType::YellowBlue, std::min(named, yellowBlue)};
+    const double protan = TypeMeanLog(own, ObserverType::Protan);
+    const double deutan = TypeMeanLog(own, ObserverType::Deutan);
     const double apart = std::fabs(protan - deutan) - TypeNamedFromLogRatio;
     const double margin = std::min({named, -yellowBlue, std::fabs(apart)});
     if (apart < 0) return {LikelyType::Unclear, margin};
@@ -194,8 +207,9 @@ FollowUpFinding FindingOf(const FollowUpFindingInputs& inputs) {
         finding.type = LikelyType::Unreliable;
         return finding;
     }
-    const std::vector<Weighed> all = WeighedObservers(inputs);
-    finding.type = TypeOf(all).type;
+    const WeighedBoth weighed = WeighedObservers(inputs);
+    const std::vector<Weighed>& all = weighed.all;
+    finding.type = TypeOf(all, weighed.own).type;
     if (finding.type == LikelyType::None) return finding;
     finding.extent = ExtentOf(all, finding.type).extent;
     finding.severity = SeverityOf(all, finding.type);
@@ -204,8 +218,9 @@ FollowUpFinding FindingOf(const FollowUpFindingInputs& inputs) {
 
 bool FindingSettled(const FollowUpFindingInputs& inputs, double margin) {
     if (inputs.missedCatches >= MissedCatchesUnreliable) return true;
-    const std::vector<Weighed> all = WeighedObservers(inputs);
-    const TypeDecision type = TypeOf(all);
+    const WeighedBoth weighed = WeighedObservers(inputs);
+    const std::vector<Weighed>& all = weighed.all;
+    const TypeDecision type = TypeOf(all, weighed.own);
     if (type.margin < margin) return false;
     if (type.type == LikelyType::None) return true;
     return ExtentOf(all, type.type).margin >= margin;
