@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <stdexcept>
 
 #include "core/AssessmentWords.h"
 #include "core/FindingText.h"
 #include "core/FollowUpColour.h"
+#include "core/FollowUpEstimators.h"
 #include "core/FollowUpPicture.h"
 #include "core/FollowUpText.h"
 #include "tests/core/FollowUpObserver.h"
@@ -264,6 +266,28 @@ TEST(FollowUpText, WordsEachFindingAsThePlatesDo) {
         EXPECT_TRUE(text.offerRetake);
     }
     EXPECT_TRUE(FindingTextOf(FollowUpFinding{}).caution.empty());
+}
+
+// The brightness estimator pins the point of equality down when the answers follow the
+// patches' ratio, and leaves it open (flat: weighing every observer alike) when they do not.
+TEST(FollowUpEstimators, BrightnessBalanceIsPinnedOnlyByAnswersThatFollowTheRatio) {
+    constexpr double Equality = 0.2;  // red looks darker, as to a protan
+    std::mt19937 draws(11);
+    std::normal_distribution<double> noise(0, 0.1);
+    BrightnessEstimator seen, guessed;
+    for (int trial = 0; trial < 36; ++trial) {
+        const int s = seen.NextStimulus();
+        const auto [red, green] = seen.LitOf(s);
+        seen.Record(s, LogLuminanceRatio(red, green) - Equality + noise(draws) > 0);
+        const int g = guessed.NextStimulus();
+        guessed.Record(g, (draws() & 1) != 0);
+    }
+    EXPECT_NEAR(seen.Posterior().Mean(10), Equality, 0.08);
+    EXPECT_LT(seen.Posterior().Deviation(10), 0.1);
+    const std::vector<double> p = guessed.Posterior().Probabilities();
+    const auto [least, most] = std::minmax_element(p.begin(), p.end());
+    EXPECT_LT(*most, 3 * *least) << "a guesser's balance has to stay nearly flat";
+    EXPECT_GT(guessed.Posterior().Deviation(10), 0.5);
 }
 
 }  // namespace
