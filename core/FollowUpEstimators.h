@@ -77,9 +77,9 @@ double ChanceCorrect(double logStep, double logThreshold);
 // looks brighter is hard for many people, and some only guess. The posterior is joint, over the
 // point of equality and a few spreads, one of them a pure guess (either answer at any ratio),
 // and the next pair is the one expected to leave the least entropy of the point of equality
-// (the spread summed out). What the finding
-// weighs is the point of equality with the spread integrated out: for answers that do not
-// follow the patches' ratio it is flat, and weighs nothing.
+// (the spread summed out). What the finding weighs is the point of equality with the spread
+// integrated out: for answers that do not follow the patches' ratio it is flat, and weighs
+// nothing.
 class BrightnessEstimator {
   public:
     BrightnessEstimator();

@@ -11,11 +11,11 @@ namespace core {
 namespace {
 
 // Mean light of the pixels of one part, as the screen gives it.
-Rgb MeanLight(const FollowUpTrial& trial, const ScreenLight& screen, std::uint8_t part) {
+Rgb MeanLight(const FollowUpTrial& trial, const ScreenLight& screen, PixelPart part) {
     Rgb sum{0, 0, 0};
     int count = 0;
     for (std::size_t p = 0; p < trial.parts.size(); ++p) {
-        if (trial.parts[p] != part) continue;
+        if (trial.PartOf(p) != part) continue;
         for (std::size_t c = 0; c < 3; ++c) sum[c] += screen.channel[c][trial.rgba[4 * p + c]];
         ++count;
     }
@@ -45,9 +45,9 @@ double Dot(const std::array<double, 2>& a, const std::array<double, 2>& b) {
 }  // namespace
 
 UvEllipse EllipseOf(double redGreen, double tritan) {
-    std::array<double, 2> protan = StepDirection(FollowUpDirection::Protan);
-    const std::array<double, 2> deutan = StepDirection(FollowUpDirection::Deutan);
-    const std::array<double, 2> tritanLine = StepDirection(FollowUpDirection::Tritan);
+    std::array<double, 2> protan = StepDirection(ConfusionLine::Protan);
+    const std::array<double, 2> deutan = StepDirection(ConfusionLine::Deutan);
+    const std::array<double, 2> tritanLine = StepDirection(ConfusionLine::Tritan);
     if (Dot(protan, deutan) < 0) protan = {-protan[0], -protan[1]};
     // The axis between the protan and deutan lines, and the one across it.
     std::array<double, 2> axis{protan[0] + deutan[0], protan[1] + deutan[1]};
@@ -80,22 +80,23 @@ ScreenLight SrgbScreen() {
 double ColourDifferenceSeen(const FollowUpTrial& trial, const ScreenLight& screen,
                             const FollowUpViewer& viewer) {
     if (viewer.inUv) {
-        const auto ring = UvOf(Seen(viewer.eye, MeanLight(trial, screen, RingDot)));
-        const auto field = UvOf(Seen(viewer.eye, MeanLight(trial, screen, FieldDot)));
+        const auto ring = UvOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::RingDot)));
+        const auto field = UvOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::FieldDot)));
         const double du = ring[0] - field[0], dv = ring[1] - field[1];
         const UvEllipse& e = viewer.ellipse;
         return std::sqrt(std::max(0.0, e.uu * du * du + 2 * e.uv * du * dv + e.vv * dv * dv));
     }
-    const auto ring = ChromaOf(Seen(viewer.eye, MeanLight(trial, screen, RingDot)));
-    const auto field = ChromaOf(Seen(viewer.eye, MeanLight(trial, screen, FieldDot)));
+    const auto ring = ChromaOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::RingDot)));
+    const auto field = ChromaOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::FieldDot)));
     return std::hypot(viewer.redGreenWeight * (ring[0] - field[0]),
                       viewer.yellowBlueWeight * (ring[1] - field[1]));
 }
 
 double BrightnessRatioSeen(const FollowUpTrial& trial, const ScreenLight& screen,
                            const FollowUpViewer& viewer) {
-    const double red = LuminanceOf(Seen(viewer.eye, MeanLight(trial, screen, RedPatch)));
-    const double green = LuminanceOf(Seen(viewer.eye, MeanLight(trial, screen, GreenPatch)));
+    const double red = LuminanceOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::RedPatch)));
+    const double green =
+        LuminanceOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::GreenPatch)));
     return std::log(viewer.redGain * std::max(red, 1e-9) / std::max(green, 1e-9));
 }
 
@@ -115,20 +116,19 @@ double ViewerDraws::Normal() {
 int AnswerOf(const FollowUpTrial& trial, const ScreenLight& screen, const FollowUpViewer& viewer,
              ViewerDraws& draws) {
     const bool atRandom = viewer.answersAtRandom || draws.Uniform() < viewer.lapses;
-    if (trial.kind == BrightnessTrial) {
-        if (atRandom || viewer.guessesBrightness) {
-            return draws.Uniform() < 0.5 ? RedPatch : GreenPatch;
-        }
+    const int red = AnswerCode(BrightnessPatch::Red), green = AnswerCode(BrightnessPatch::Green);
+    if (trial.kind == TrialKind::Brightness) {
+        if (atRandom || viewer.guessesBrightness) return draws.Uniform() < 0.5 ? red : green;
         const double seen =
             BrightnessRatioSeen(trial, screen, viewer) + viewer.brightnessNoise * draws.Normal();
-        return seen > 0 ? RedPatch : GreenPatch;
+        return seen > 0 ? red : green;
     }
     const int guess = static_cast<int>(draws.Uniform() * 4);
     if (atRandom) return guess;
     const double d =
         ColourDifferenceSeen(trial, screen, viewer) / (viewer.inUv ? 1.0 : viewer.threshold);
     if (draws.Uniform() < 1 - std::exp(-std::pow(d, viewer.slope))) return trial.gap;
-    return draws.Uniform() < viewer.cannotSeeShare ? CannotSee : guess;
+    return draws.Uniform() < viewer.cannotSeeShare ? CannotSeeAnswer : guess;
 }
 
 }  // namespace core
