@@ -278,18 +278,19 @@ TEST(FindingSettled, TwoMissedCatchTrialsSettleOnUnreliable) {
     EXPECT_EQ(DecideFinding(nothing.Of(MissedCatchesUnreliable)).type, LikelyType::Unreliable);
 }
 
-// Plates that only a strong deutan reads so: every decision is clear by far, but not without
-// limit.
-TEST(FindingSettled, ClearEvidenceSettlesOnItsFinding) {
+// Plates that only a strong deutan reads so, nothing measured: a strong weakness is found, clear
+// by far, but which type is for the follow-up's own measurements to tell (the plates' model takes
+// the screen for sRGB): unclear, clear of the limit for naming a type by that limit and no more.
+TEST(FindingSettled, PlatesAloneFindAWeaknessButLeaveItsTypeToTheMeasurements) {
     Evidence deutan;
     for (const Observer& o : AssessedObservers()) {
         deutan.plates.push_back(o.type == ObserverType::Deutan && o.severityTenths >= 7 ? 0 : -40);
     }
     const FollowUpFinding finding = DecideFinding(deutan.Of());
-    EXPECT_EQ(finding.type, LikelyType::Deutan);
+    EXPECT_EQ(finding.type, LikelyType::Unclear);
     EXPECT_EQ(finding.extent, LikelyExtent::Strong);
-    EXPECT_TRUE(FindingSettled(deutan.Of(), 5));
-    EXPECT_FALSE(FindingSettled(deutan.Of(), 50));
+    EXPECT_TRUE(FindingSettled(deutan.Of(), 0.8));
+    EXPECT_FALSE(FindingSettled(deutan.Of(), 1.0));
 }
 
 }  // namespace
