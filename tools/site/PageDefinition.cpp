@@ -19,14 +19,13 @@
 #include <vector>
 
 #include "core/PlateSizes.h"
-#include "core/ViewingGuidance.h"
 #include "form/FormDefinition.h"
 #include "form/ShownContent.h"
 #include "generated/BuildInfo.h"
-#include "ui/web/PageNotices.h"
 #include "ui/web/Plates.h"
 #include "ui/web/TextKeys.h"
 #include "ui/web/TextTable.h"
+#include "ui/web/ViewingGuidance.h"
 
 namespace tools::site {
 
@@ -202,7 +201,7 @@ std::string LanguageJson(const web::TextTable& texts) {
     const form::Control& plateBox =
         OnlyControl([](const form::Control& c) { return c.Kind == form::ControlKind::PlateBox; });
     const form::Control& qrCode = ShowingOnly(form::Content::QrCodePicture);
-    const core::ViewingGuidance guidance = web::ViewingGuidanceOf(texts);
+    const web::ViewingGuidance guidance = web::ViewingGuidanceOf(texts);
     std::vector<std::string> guidanceDetails;
     for (const std::string& paragraph : guidance.details) {
         guidanceDetails.push_back(JsonString(paragraph));
