@@ -236,13 +236,16 @@ class SiteLayout {
     // follow-up is taken.
     const followUpWasmFile = copyHashed(path.join(ModuleDir, 'quenvoria-followup.wasm'), testDir);
     const followUpStyleFile = copyHashed(path.join(SourceDir, 'page/followup.css'), testDir);
-    // The page's scripts and both loaders, which they import by name, in a folder of their own.
+    // The page's scripts (every module of page/ but the service worker, which stays at the
+    // test's own address) and both loaders, which they import by name, in a folder of their own.
+    const pageScripts = fs
+      .readdirSync(path.join(SourceDir, 'page'))
+      .filter((name) => name.endsWith('.js') && name !== 'sw.js')
+      .map((name) => path.join(SourceDir, 'page', name));
     const scripts = layScripts(
       testDir,
       [
-        path.join(SourceDir, 'page/app.js'),
-        path.join(SourceDir, 'page/followup.js'),
-        path.join(SourceDir, 'page/languages.js'),
+        ...pageScripts,
         path.join(ModuleDir, 'quenvoria.js'),
         path.join(ModuleDir, 'quenvoria-followup.js'),
       ],
