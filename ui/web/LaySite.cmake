@@ -8,7 +8,8 @@
 # QrCodePicture (the QR code of this very page), PageTexts (the page's controls and texts, the
 # first plate and what the site's pages share with the program, written by page_texts),
 # DownloadDirs, SiteHeadersModule (packaging/web/SiteHeaders.cmake), LanguagesFile (the list of
-# languages) and TextTablesDir (each language's table, <tag>.json).
+# languages), TextTablesDir (each language's table, <tag>.json) and QrEncoder (the report's QR
+# code encoder).
 #
 # The online test and the home page come in every language of the list, each at an address of
 # its own, <tag>.html, and the default language also at the folder's own address, which chooses
@@ -60,6 +61,13 @@ copy_hashed("${ModuleDir}/quenvoria-followup.js" "${TestDir}" FollowUpLoaderFile
 copy_hashed("${SourceDir}/page/followup.css" "${TestDir}" FollowUpStyleFile)
 configure_hashed("${SourceDir}/page/followup.js.in" "${TestDir}" FollowUpFile)
 configure_hashed("${SourceDir}/page/languages.js.in" "${TestDir}" LanguagesScriptFile)
+# The result's link and report, which the page loads only when a result is printed, shared or
+# opened from its link, with the QR code encoder (QrEncoder, an npm package's module).
+copy_hashed("${SourceDir}/page/result-record.js" "${TestDir}" ResultRecordFile)
+copy_hashed("${SourceDir}/page/report.css" "${TestDir}" ReportStyleFile)
+configure_file("${QrEncoder}" "${SiteDir}.work/qr-encoder.js" COPYONLY)
+copy_hashed("${SiteDir}.work/qr-encoder.js" "${TestDir}" QrEncoderFile)
+configure_hashed("${SourceDir}/page/report.js.in" "${TestDir}" ReportFile)
 configure_hashed("${SourceDir}/page/app.js.in" "${TestDir}" AppFile)
 # The style sheet goes inline, byte for byte as the Content-Security-Policy's hash has it: the
 # page is painted from its first answer, without waiting for another request.
@@ -133,6 +141,8 @@ set(LanguageFiles "")
 foreach(PageLanguage IN LISTS QuenvoriaLanguages)
     include("${PageTexts}")
     language_links("${PageLanguage}")
+    table_text("${PageTable}" "report.print" ReportPrintCaption)
+    table_text("${PageTable}" "report.share" ReportShareCaption)
     # The table goes into the page as data for its script; "<" is escaped so that no text can
     # end the element.
     string(REPLACE "<" "\\u003c" PageTextsJson "${PageTable}")
@@ -162,6 +172,7 @@ include("${PageTexts}")
 # the contents, so that a new build replaces the old cache.
 set(CachedFiles "./" "${AppFile}" "${LanguagesScriptFile}" "${LoaderFile}" "${WasmFile}"
     "${FollowUpFile}" "${FollowUpStyleFile}" "${FollowUpLoaderFile}" "${FollowUpWasmFile}"
+    "${ResultRecordFile}" "${ReportFile}" "${ReportStyleFile}" "${QrEncoderFile}"
     ${LanguageFiles} "icon-48.png" "icon-192.png" ${PlateFiles})
 string(SHA256 CacheHash "${Version};${CachedFiles}")
 string(SUBSTRING "${CacheHash}" 0 12 CacheHash)
