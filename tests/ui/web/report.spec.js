@@ -74,8 +74,8 @@ async function playDeutan(page) {
 
 // Prints the page's report as Chromium prints it to PDF, in `format`, and reads the PDF back:
 // its pages and its text.
-async function printedPdf(page, format, testInfo) {
-  const file = testInfo.outputPath(`report-${format}.pdf`);
+async function printedPdf(page, format, testInfo, name = 'report') {
+  const file = testInfo.outputPath(`${name}-${format}.pdf`);
   await page.pdf({ path: file, format, printBackground: false });
   const pages = Number(
     /Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1],
@@ -170,6 +170,11 @@ playedLanguages.forEach((language, index) => {
       const shown = await report.locator('.report-sheet').textContent();
       expect(shown).toContain(record.version);
       await expectAxeClean(reader);
+      // The screen prints as the report alone, on one page.
+      const onScreen = await printedPdf(reader, 'A4', testInfo, 'shared');
+      expect(onScreen.pages).toBe(1);
+      expect(squeezed(onScreen.text)).toContain(squeezed(otherTable['report.heading']));
+      expect(squeezed(onScreen.text)).not.toContain(squeezed(otherTable['report.print']));
 
       // What the follow-up's own screen in that language says for the same inputs.
       await reader.evaluate(
@@ -266,4 +271,43 @@ test("the plates' result prints alone, offline too", async ({ page, context }, t
   await finding.getByRole('button', { name: table['report.print'] }).click();
   await expect.poll(() => page.evaluate(() => window.printed)).toBe(1);
   await expect(page.locator('.report-print .report-qr')).toBeAttached();
+});
+
+test("without a share sheet, the result's link is copied, or shown to be copied by hand", async ({
+  page,
+  context,
+}, testInfo) => {
+  test.skip(testInfo.project.name !== 'desktop', "a desktop's browser has no share sheet");
+  await page.addInitScript(
+    ({ key, readings }) => {
+      if (sessionStorage.getItem(key) === null) {
+        sessionStorage.setItem(key, JSON.stringify({ readings, choice: 0 }));
+      }
+    },
+    { key: keys.test, readings: deutan.plateReadings },
+  );
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.goto(testAddress());
+  await page.waitForSelector('html[data-ready]');
+  const table = await tableOf(page);
+  const actions = page.locator('section.finding .result-actions');
+  const { decodeResultLink } = await linkPacking;
+  const share = actions.getByRole('button', { name: table['report.share'] });
+  await share.focus();
+  await page.keyboard.press('Enter');
+  await expect(actions.locator('[role="status"]')).toHaveText(table['report.linkCopied']);
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  const { record } = decodeResultLink(new URL(copied).hash);
+  expect(record.readings).toEqual(deutan.plateReadings);
+  expect(record.followUp).toBeNull();
+  expect(record.version).toBe(process.env.QUENVORIA_VERSION);
+
+  // No clipboard either: the link in a field, selected.
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied'));
+  });
+  await share.click();
+  const field = actions.getByRole('textbox', { name: table['report.copyByHand'] });
+  await expect(field).toHaveValue(copied);
+  await expectAxeClean(page);
 });
