@@ -2,14 +2,11 @@
 // from what the result follows from (a result record, result-record.js), with a QR code of the
 // result's link; and a result opened from its link, shown read-only. Loaded only when a result
 // is printed, shared or opened: nothing of it comes before the first plate.
-import QuenvoriaFollowUpModule from './@FollowUpLoaderFile@';
-import { encode as encodeQrCode } from './@QrEncoderFile@';
-import { RecordSchema, encodeResultLink, decodeResultLink } from './@ResultRecordFile@';
+import QuenvoriaFollowUpModule from './quenvoria-followup.js';
+import { encode as encodeQrCode } from './qr-encoder.js';
+import { RecordSchema, encodeResultLink, decodeResultLink } from './result-record.js';
+import { Title, Version, FollowUpWasmFile, ReportStyleFile as StyleFile } from './build-values.js';
 
-const Title = '@Title@';
-const Version = '@Version@';
-const FollowUpWasmFile = '@FollowUpWasmFile@';
-const StyleFile = '@ReportStyleFile@';
 // The size the follow-up's module is asked to draw at while it replays answers; a finished one
 // draws nothing.
 const ReplayPictureSize = 160;
