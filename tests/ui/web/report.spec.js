@@ -167,6 +167,10 @@ playedLanguages.forEach((language, index) => {
       await expect(report.locator('h1')).toHaveText(otherTable['report.heading']);
       await expect(report.locator('.report-shared')).toHaveText(otherTable['report.shared']);
       await expect(report.locator('.report-qr')).toBeVisible();
+      // Its row of languages leads to the same result in each.
+      for (const languageLink of await reader.locator('nav.languages a').all()) {
+        expect(await languageLink.getAttribute('href')).toMatch(new RegExp(`\\.html${fragment}$`));
+      }
       const shown = await report.locator('.report-sheet').textContent();
       expect(shown).toContain(record.version);
       await expectAxeClean(reader);
@@ -310,4 +314,25 @@ test("without a share sheet, the result's link is copied, or shown to be copied 
   const field = actions.getByRole('textbox', { name: table['report.copyByHand'] });
   await expect(field).toHaveValue(copied);
   await expectAxeClean(page);
+
+  // The report's screen as another part of the page opens it, with its record: used by the
+  // keyboard alone, back to where it was opened.
+  const opened = await page.evaluate(async (shownRecord) => {
+    const scripts = new URL('.', document.querySelector('script[type="module"]').src).href;
+    const { showReport } = await import(`${scripts}report.js`);
+    return showReport(shownRecord, { readOnly: false });
+  }, record);
+  expect(opened).toBe(true);
+  const report = page.locator('section.report');
+  await expect(report.locator('h1')).toBeFocused();
+  await expect(report.locator('.report-shared')).toHaveCount(0);
+  await expect(page.locator('section.finding')).toBeHidden();
+  await expectAxeClean(page);
+  for (const name of ['report.print', 'report.share', 'report.back']) {
+    await page.keyboard.press('Tab');
+    await expect(report.getByRole('button', { name: table[name] })).toBeFocused();
+  }
+  await page.keyboard.press('Enter');
+  await expect(report).toHaveCount(0);
+  await expect(page.locator('section.finding')).toBeVisible();
 });

@@ -213,6 +213,15 @@ function replaceMain(screen) {
   };
 }
 
+// While a result opened from its link shows, the row of languages leads to the same result in
+// another language. Returns what puts the row back.
+function languageLinksKeepFragment() {
+  const links = [...document.querySelectorAll('nav.languages a')];
+  const addresses = links.map((link) => link.getAttribute('href'));
+  links.forEach((link, k) => link.setAttribute('href', addresses[k] + location.hash));
+  return () => links.forEach((link, k) => link.setAttribute('href', addresses[k]));
+}
+
 let screenCount = 0;
 let openScreen = null;
 
@@ -249,8 +258,10 @@ export async function showReport(record, { readOnly = false, closed = () => {} }
     status,
   ]);
   const restore = replaceMain(screen);
+  const restoreLinks = readOnly ? languageLinksKeepFragment() : () => {};
   function close() {
     restore();
+    restoreLinks();
     openScreen = null;
     if (readOnly) history.replaceState(null, '', location.pathname + location.search);
   }
