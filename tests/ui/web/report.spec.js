@@ -336,3 +336,39 @@ test("without a share sheet, the result's link is copied, or shown to be copied 
   await expect(report).toHaveCount(0);
   await expect(page.locator('section.finding')).toBeVisible();
 });
+
+test('a link opened over a follow-up in progress leaves its trials alone', async ({
+  page,
+}, testInfo) => {
+  test.skip(testInfo.project.name !== 'phone', "a phone's test");
+  await prepareTab(page, {
+    plateReadings: deutan.plateReadings,
+    followUp: { seed: deutan.seed, readings: deutan.plateReadings, answers: [] },
+  });
+  await page.goto(testAddress());
+  await page.waitForSelector('html[data-ready]');
+  const screen = page.locator('section.follow-up');
+  await expect(screen.locator('progress')).toHaveJSProperty('value', 1);
+  const { encodeResultLink } = await linkPacking;
+  const fragment = encodeResultLink({
+    schema: 1,
+    version: process.env.QUENVORIA_VERSION,
+    date: '2027-01-04T17:25:00.000Z',
+    readings: deutan.plateReadings,
+    followUp: null,
+  });
+  await page.evaluate((hash) => {
+    location.hash = hash;
+  }, fragment);
+  const report = page.locator('section.report');
+  await expect(report.locator('.report-sheet')).toBeVisible();
+  await expect(screen).toBeHidden();
+  // The arrow keys answer no trial behind the report.
+  await page.keyboard.press(deutan.keys.find((key) => key !== ''));
+  const table = await tableOf(page);
+  await report.getByRole('button', { name: table['report.takeTest'] }).click();
+  await expect(screen).toBeVisible();
+  await expect(screen.locator('progress')).toHaveJSProperty('value', 1);
+  const kept = await page.evaluate((key) => JSON.parse(sessionStorage.getItem(key)), keys.followUp);
+  expect(kept.answers).toEqual([]);
+});

@@ -331,6 +331,8 @@ export async function openFollowUp({
   // The arrow keys name a side: the gap's, or the patch's that lies there.
   const onKey = (event) => {
     if (trial === null || event.altKey || event.ctrlKey || event.metaKey) return;
+    // Another screen of the page in its place (a result opened from its link) takes the keys.
+    if (view.screen.hidden) return;
     const side = ArrowKeys.indexOf(event.key);
     if (side < 0) return;
     event.preventDefault();
