@@ -10,10 +10,10 @@
 #include "core/PlateSizes.h"
 #include "core/Reading.h"
 #include "core/ResultReport.h"
-#include "core/ViewingGuidance.h"
 #include "ui/web/ScriptValues.h"
-#include "ui/web/TextKeys.h"
 #include "ui/web/TextTable.h"
+#include "ui/web/TextTableWords.h"
+#include "ui/web/ViewingGuidance.h"
 
 namespace web {
 
@@ -27,7 +27,7 @@ val ArrayOf(const auto& items) {
     return array;
 }
 
-val GuidanceForPage(const core::ViewingGuidance& guidance) {
+val GuidanceForPage(const ViewingGuidance& guidance) {
     val shown = val::object();
     shown.set("request", guidance.request);
     shown.set("detailsLabel", guidance.detailsLabel);
@@ -56,8 +56,7 @@ val PlateResultForPage(const val& readingsArray, const std::string& textTableJso
     result.set("summary", core::SummaryText(core::PlateCount, correct, testTexts));
     result.set("verdict", core::VerdictText(core::PlateCount, correct, testTexts));
     result.set("wrongPlates", ArrayOf(wrongPlates));
-    result.set("finding",
-               FindingForPage(core::FindingTextOf(assessment, FindingWordsOf(texts))));
+    result.set("finding", FindingForPage(core::FindingTextOf(assessment, FindingWordsOf(texts))));
     result.set("guidance", GuidanceForPage(ViewingGuidanceOf(texts)));
     return result;
 }

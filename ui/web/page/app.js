@@ -266,9 +266,12 @@ function runReportAction(name, followUp = null) {
 }
 
 // The follow-up's screen comes with its own script and module, loaded when the follow-up is
-// first taken or found kept in the tab: the plates never wait for them. Its result offers the
-// report too, with the same captions as the plates' result.
+// first taken or found kept in the tab: the plates never wait for them. A kept one that no
+// longer fits is dropped with a note beside the offer, until another is taken. Its result offers
+// the report too, with the same captions as the plates' result.
+const followUpDiscarded = findingSection.querySelector('[data-notice="follow-up-discarded"]');
 async function openFollowUp(fresh) {
+  followUpDiscarded.hidden = true;
   const { openFollowUp: open } = await import('./followup.js');
   const caption = (name) => resultActions.querySelector(`.${name}`).textContent;
   await open({
@@ -278,6 +281,7 @@ async function openFollowUp(fresh) {
     pageTexts,
     fresh,
     closed: () => followUpButton.focus(),
+    discarded: (text) => showNotice('follow-up-discarded', text),
     resultActions: ['print', 'share'].map((name) => ({
       name,
       caption: caption(name),

@@ -198,8 +198,9 @@ function followUpModule() {
 
 // Opens the follow-up: a new one (`fresh`, combined with `plateReadings`), or the one the tab
 // keeps under `storageKey`, in the words of `pageTexts` (the page's text table, as its JSON
-// text). `closed` runs when the user goes back to the test's page. Resolves
-// once the screen shows; false, with nothing shown, when the kept one no longer fits.
+// text). `closed` runs when the user goes back to the test's page; `discarded` is given the
+// page's words for a kept one that no longer fits, to show. Resolves once the screen shows;
+// false, with the screen not shown, when the kept one no longer fits.
 // `resultActions` are what the page offers besides on the result, each { name, caption, run }:
 // a button that hands `run` the follow-up as the tab keeps it.
 export async function openFollowUp({
@@ -209,6 +210,7 @@ export async function openFollowUp({
   pageTexts,
   fresh,
   closed,
+  discarded,
   resultActions = [],
 }) {
   let state = { seed: newSeed(), readings: plateReadings, answers: [] };
@@ -238,7 +240,7 @@ export async function openFollowUp({
       )
     : null;
   if (followUp === null) {
-    console.info('The stored follow-up does not fit this test and was discarded.');
+    discarded(texts.discarded);
     storage?.removeItem(storageKey);
     view.close();
     return false;

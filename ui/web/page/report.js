@@ -16,9 +16,9 @@ const QuietZone = 4;
 const pageTexts = document.getElementById('texts').textContent;
 const texts = JSON.parse(pageTexts);
 
-// The text of `key` with its places ({name}) filled from `values`.
-function text(key, values = {}) {
-  return texts[key].replace(/\{(\w+)\}/g, (place, name) => values[name] ?? place);
+// A text of the table with its places ({name}) filled from `values`.
+function filled(text, values) {
+  return text.replace(/\{(\w+)\}/g, (place, name) => values[name] ?? place);
 }
 
 function element(name, attributes = {}, children = []) {
@@ -94,7 +94,7 @@ function qrCode(address) {
   svg.setAttribute('viewBox', `0 0 ${size} ${size}`);
   svg.setAttribute('class', 'report-qr');
   svg.setAttribute('role', 'img');
-  svg.setAttribute('aria-label', text('report.qrName'));
+  svg.setAttribute('aria-label', texts['report.qrName']);
   svg.setAttribute('shape-rendering', 'crispEdges');
   const background = document.createElementNS(svg.namespaceURI, 'rect');
   background.setAttribute('width', size);
@@ -112,9 +112,9 @@ function paragraphs(...lines) {
 }
 
 function versionLines(record) {
-  const lines = [text('report.program', { name: Title, version: record.version })];
+  const lines = [filled(texts['report.program'], { name: Title, version: record.version })];
   if (record.version !== Version) {
-    lines.push(text('report.recomputed', { version: record.version, current: Version }));
+    lines.push(filled(texts['report.recomputed'], { version: record.version, current: Version }));
   }
   return lines;
 }
@@ -124,13 +124,13 @@ function sheet(record, result, headingId) {
   const { plates, followUp } = result;
   const wrong =
     plates.wrongPlates.length === 0
-      ? text('report.noWrongPlates')
-      : text('report.wrongPlates', {
-          plates: plates.wrongPlates.join(text('report.plateSeparator')),
+      ? texts['report.noWrongPlates']
+      : filled(texts['report.wrongPlates'], {
+          plates: plates.wrongPlates.join(texts['report.plateSeparator']),
         });
   const followUpPart =
     followUp === null
-      ? paragraphs(text('report.followUpNotTaken'))
+      ? paragraphs(texts['report.followUpNotTaken'])
       : [
           ...paragraphs(followUp.finding, followUp.caution),
           element(
@@ -142,26 +142,29 @@ function sheet(record, result, headingId) {
   const address = resultAddress(record);
   return element('article', { class: 'report-sheet', 'aria-labelledby': headingId }, [
     element('header', {}, [
-      element('h1', { id: headingId, tabindex: '-1' }, [text('report.heading')]),
-      ...paragraphs(...versionLines(record), text('report.date', { date: dateText(record.date) })),
+      element('h1', { id: headingId, tabindex: '-1' }, [texts['report.heading']]),
+      ...paragraphs(
+        ...versionLines(record),
+        filled(texts['report.date'], { date: dateText(record.date) }),
+      ),
     ]),
     element('section', {}, [
-      element('h2', {}, [text('report.plates')]),
+      element('h2', {}, [texts['report.plates']]),
       ...paragraphs(plates.summary, plates.verdict, wrong),
     ]),
     element('section', {}, [
-      element('h2', {}, [text('report.finding')]),
+      element('h2', {}, [texts['report.finding']]),
       ...paragraphs(plates.finding.finding, plates.finding.caution),
     ]),
-    element('section', {}, [element('h2', {}, [text('report.followUp')]), ...followUpPart]),
+    element('section', {}, [element('h2', {}, [texts['report.followUp']]), ...followUpPart]),
     element('section', {}, [
-      element('h2', {}, [text('report.viewing')]),
+      element('h2', {}, [texts['report.viewing']]),
       ...paragraphs(plates.guidance.request),
     ]),
     element('p', { class: 'report-notice' }, [plates.finding.notice]),
     element('figure', { class: 'report-link' }, [
       qrCode(address),
-      element('figcaption', {}, [text('report.qrCaption')]),
+      element('figcaption', {}, [texts['report.qrCaption']]),
     ]),
   ]);
 }
@@ -177,7 +180,7 @@ export async function shareResult(record, status) {
   const address = resultAddress(record);
   if (navigator.share) {
     try {
-      await navigator.share({ title: text('report.heading'), url: address });
+      await navigator.share({ title: texts['report.heading'], url: address });
       return;
     } catch (error) {
       if (error.name === 'AbortError') return;
@@ -186,16 +189,16 @@ export async function shareResult(record, status) {
   }
   try {
     await navigator.clipboard.writeText(address);
-    status.replaceChildren(text('report.linkCopied'));
+    status.replaceChildren(texts['report.linkCopied']);
   } catch (error) {
     console.warn(error);
     const field = element('input', {
       type: 'text',
       readonly: '',
       value: address,
-      'aria-label': text('report.copyByHand'),
+      'aria-label': texts['report.copyByHand'],
     });
-    status.replaceChildren(text('report.copyByHand'), ' ', field);
+    status.replaceChildren(texts['report.copyByHand'], ' ', field);
     field.select();
   }
 }
@@ -245,12 +248,12 @@ export async function showReport(record, { readOnly = false, closed = () => {} }
   const status = statusLine();
   const headingId = `report-heading-${++screenCount}`;
   const screen = element('section', { class: 'report', 'aria-labelledby': headingId }, [
-    ...(readOnly ? [element('p', { class: 'report-shared' }, [text('report.shared')])] : []),
+    ...(readOnly ? [element('p', { class: 'report-shared' }, [texts['report.shared']])] : []),
     sheet(record, result, headingId),
     element('p', { class: 'report-actions' }, [
-      button(text('report.print'), 'print', () => window.print()),
-      button(text('report.share'), 'share', () => shareResult(record, status)),
-      button(text(readOnly ? 'report.takeTest' : 'report.back'), 'back', () => {
+      button(texts['report.print'], 'print', () => window.print()),
+      button(texts['report.share'], 'share', () => shareResult(record, status)),
+      button(readOnly ? texts['report.takeTest'] : texts['report.back'], 'back', () => {
         close();
         closed();
       }),
@@ -296,15 +299,16 @@ export async function printReport(record) {
 // A link that shows nothing: a plain notice, and the way to the test.
 function showLinkNotice(error) {
   openScreen?.();
-  const notice = text(error === 'unknown-format' ? 'report.unknownFormat' : 'report.malformed');
+  const notice =
+    error === 'unknown-format' ? texts['report.unknownFormat'] : texts['report.malformed'];
   const screen = element(
     'section',
     { class: 'report report-failed', 'aria-labelledby': 'report-link-heading' },
     [
-      element('h1', { id: 'report-link-heading' }, [text('report.linkHeading')]),
+      element('h1', { id: 'report-link-heading' }, [texts['report.linkHeading']]),
       element('p', { class: 'notice', role: 'alert' }, [notice]),
       element('p', {}, [
-        button(text('report.takeTest'), 'back', () => {
+        button(texts['report.takeTest'], 'back', () => {
           close();
         }),
       ]),

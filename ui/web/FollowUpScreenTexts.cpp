@@ -1,8 +1,10 @@
-#include "ui/web/FollowUpTexts.h"
+#include "ui/web/FollowUpScreenTexts.h"
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/FilledText.h"
@@ -42,11 +44,11 @@ std::array<Centre, 2> PatchCentres(const core::FollowUpTrial& trial) {
 }  // namespace
 
 std::string GapSideCaption(const GapSide& side, const TextTable& texts) {
-    return TextOf(texts, "followUp.side." + std::string(side.side));
+    return TextOf(texts, side.keys.caption);
 }
 
 std::string GapSideName(const GapSide& side, const TextTable& texts) {
-    return TextOf(texts, "followUp.side." + std::string(side.side) + ".name");
+    return TextOf(texts, side.keys.name);
 }
 
 std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTable& texts) {
@@ -55,10 +57,8 @@ std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTab
     const bool redFirst = sideBySide ? red.x < green.x : red.y < green.y;
     const core::GapSide firstSide = sideBySide ? core::GapSide::Left : core::GapSide::Up;
     const core::GapSide secondSide = sideBySide ? core::GapSide::Right : core::GapSide::Down;
-    const std::string first =
-        TextOf(texts, sideBySide ? "followUp.patch.left" : "followUp.patch.upper");
-    const std::string second =
-        TextOf(texts, sideBySide ? "followUp.patch.right" : "followUp.patch.lower");
+    const std::string first = TextOf(texts, sideBySide ? PatchLeftKey : PatchUpperKey);
+    const std::string second = TextOf(texts, sideBySide ? PatchRightKey : PatchLowerKey);
     if (redFirst) {
         return {{core::BrightnessPatch::Red, first, firstSide},
                 {core::BrightnessPatch::Green, second, secondSide}};
@@ -69,32 +69,25 @@ std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTab
 
 std::string FollowUpProgressText(int trialNumber, const TextTable& texts) {
     return core::FilledText(
-        TextOf(texts, "followUp.progress"),
+        TextOf(texts, FollowUpProgressKey),
         {{"n", std::to_string(trialNumber)}, {"most", std::to_string(core::MostFollowUpTrials)}});
 }
 
 std::string DirectionText(core::ConfusionLine direction, const TextTable& texts) {
-    switch (direction) {
-        case core::ConfusionLine::Protan:
-            return TextOf(texts, "followUp.direction.protan");
-        case core::ConfusionLine::Deutan:
-            return TextOf(texts, "followUp.direction.deutan");
-        case core::ConfusionLine::Tritan:
-            return TextOf(texts, "followUp.direction.tritan");
-    }
-    return "";
+    const auto i = static_cast<std::size_t>(direction);
+    return i < std::size(DirectionKeys) ? TextOf(texts, DirectionKeys[i]) : "";
 }
 
 std::string ThresholdText(const core::FollowUpThreshold& threshold, const TextTable& texts) {
     const auto whole = [](double value) { return std::to_string(std::lround(value)); };
     const std::string normal = core::FilledText(
-        TextOf(texts, "followUp.threshold.normal"),
+        TextOf(texts, ThresholdNormalKey),
         {{"low", whole(threshold.normalLow)}, {"high", whole(threshold.normalHigh)}});
-    const std::string measured =
-        threshold.atGamutLimit ? TextOf(texts, "followUp.threshold.atLimit")
-                               : core::FilledText(TextOf(texts, "followUp.threshold.measured"),
-                                                  {{"value", whole(threshold.measured)}});
-    return core::FilledText(TextOf(texts, "followUp.threshold"),
+    const std::string measured = threshold.atGamutLimit
+                                     ? TextOf(texts, ThresholdAtLimitKey)
+                                     : core::FilledText(TextOf(texts, ThresholdMeasuredKey),
+                                                        {{"value", whole(threshold.measured)}});
+    return core::FilledText(TextOf(texts, ThresholdKey),
                             {{"direction", DirectionText(threshold.direction, texts)},
                              {"measured", measured},
                              {"normal", normal}});
