@@ -155,9 +155,19 @@ inline constexpr std::string_view SiteLayoutKeys[] = {
 };
 
 // The keys the page's scripts (ui/web/page/, ui/web/site/) look up themselves in the table the
-// page carries, each as `texts['<key>']`: none yet, the scripts show what the program hands
-// them. A script's lookup of a key not listed here fails TextKeysAreRead.
-inline constexpr std::array<std::string_view, 0> PageScriptKeys{};
+// page carries, each as `texts['<key>']`: the result's report and link (report.js), whose
+// buttons on the result the site's layout captions too. A script's lookup of a key not listed
+// here fails TextKeysAreRead.
+inline constexpr std::array<std::string_view, 24> PageScriptKeys{
+    "report.print",          "report.share",       "report.back",
+    "report.takeTest",       "report.heading",     "report.program",
+    "report.recomputed",     "report.date",        "report.plates",
+    "report.plateSeparator", "report.wrongPlates", "report.noWrongPlates",
+    "report.finding",        "report.followUp",    "report.followUpNotTaken",
+    "report.viewing",        "report.qrName",      "report.qrCaption",
+    "report.shared",         "report.linkCopied",  "report.copyByHand",
+    "report.linkHeading",    "report.malformed",   "report.unknownFormat",
+};
 
 // Every key above, the families spelled out, in no particular order: with the program's own
 // texts, the keys something reads.
