@@ -9,7 +9,7 @@ const { execFileSync } = require('node:child_process');
 const { pathToFileURL } = require('node:url');
 const AxeBuilder = require('@axe-core/playwright').default;
 const { test, expect, testAddress, reloadOffline } = require('./support/fixtures');
-const { cases, playedLanguages } = require('./support/cases');
+const { cases, playedLanguages, rightOption } = require('./support/cases');
 
 const { followUp } = cases;
 const deutan = followUp.deutan;
@@ -128,6 +128,20 @@ playedLanguages.forEach((language, index) => {
     for (const threshold of await result.locator('.thresholds li').allTextContents()) {
       expect(sheetText).toContain(threshold);
     }
+    // The plates' part: the finding the result page showed, and the plates he read wrong.
+    expect(sheetText).toContain(
+      await page.locator('section.finding [data-text="finding"]').textContent(),
+    );
+    const wrongPlates = deutan.plateReadings
+      .map((reading, plate) => (reading === rightOption(plate) ? 0 : plate + 1))
+      .filter((number) => number > 0);
+    expect(wrongPlates.length).toBeGreaterThan(0);
+    expect(sheetText).toContain(
+      table['report.wrongPlates'].replace(
+        '{plates}',
+        wrongPlates.join(table['report.plateSeparator']),
+      ),
+    );
     let link = null;
     for (const [k, format] of ['A4', 'Letter'].entries()) {
       if (k > 0) await print(k + 1);
