@@ -241,17 +241,19 @@ class SiteLayout {
     // The result's report: its style sheet, and its scripts among the page's, which the page
     // loads only when a result is printed, shared or opened from its link.
     const reportStyleFile = copyHashed(path.join(SourceDir, 'page/report.css'), testDir);
-    // The page's scripts and both loaders, which they import by name, in a folder of their own.
+    // The page's scripts (every module of page/ but the service worker, which stays at the
+    // test's own address) and both loaders, which they import by name, in a folder of their own.
+    const pageScripts = fs
+      .readdirSync(path.join(SourceDir, 'page'))
+      .filter((name) => name.endsWith('.js') && name !== 'sw.js')
+      .sort()
+      .map((name) => path.join(SourceDir, 'page', name));
     const scripts = layScripts(
       testDir,
       [
-        path.join(SourceDir, 'page/app.js'),
-        path.join(SourceDir, 'page/followup.js'),
-        path.join(SourceDir, 'page/languages.js'),
+        ...pageScripts,
         path.join(ModuleDir, 'quenvoria.js'),
         path.join(ModuleDir, 'quenvoria-followup.js'),
-        path.join(SourceDir, 'page/report.js'),
-        path.join(SourceDir, 'page/result-record.js'),
         this.options.QrEncoder,
       ],
       {
