@@ -255,6 +255,21 @@ playedLanguages.forEach((language, index) => {
       }, fragment);
       await expect(reader.locator('section.report .report-sheet')).toBeVisible();
       await expect(reader.locator('section.test')).toBeHidden();
+      // Another over it takes its place and keeps its own address; the browser's Back goes
+      // through them to the test.
+      await reader.evaluate((hash) => {
+        location.hash = hash;
+      }, altered);
+      await expect(reader.locator('section.report [role="alert"]')).toHaveText(
+        otherTable['report.malformed'],
+      );
+      await expect(reader.locator('section.report')).toHaveCount(1);
+      expect(new URL(reader.url()).hash).toBe(altered);
+      await reader.evaluate(() => history.back());
+      await expect(reader.locator('section.report .report-sheet')).toBeVisible();
+      await reader.evaluate(() => history.back());
+      await expect(reader.locator('section.report')).toHaveCount(0);
+      await expect(reader.locator('section.test')).toBeVisible();
     } finally {
       await context.close();
     }
