@@ -7,6 +7,7 @@
 
 #include "core/Assessment.h"
 #include "core/FollowUpEstimators.h"
+#include "core/FollowUpMeasures.h"
 
 namespace core {
 
@@ -76,6 +77,7 @@ struct FollowUpFinding {
     // it is not reliable enough to show.
     double severity = -1;
     std::vector<FollowUpThreshold> thresholds;  // protan, deutan, tritan
+    FollowUpMeasures measures;                  // what the finding rests on, against normal
     int trials = 0;                             // trials answered
 };
 

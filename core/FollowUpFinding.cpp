@@ -52,13 +52,8 @@ double MeanLog(const std::vector<Weighed>& all,
     return count == 0 ? -1e300 : top + std::log(sum / count);
 }
 
-std::vector<Weighed> WeighedObservers(const FollowUpFindingInputs& inputs) {
-    FollowUpMeasurements measured;
-    measured.protan = &inputs.protan->Posterior();
-    measured.deutan = &inputs.deutan->Posterior();
-    measured.tritan = &inputs.tritan->Posterior();
-    measured.brightness = &inputs.brightness->Posterior();
-    measured.tritanLogGamutLimit = inputs.tritan->LogGamutLimit();
+std::vector<Weighed> WeighedObservers(const FollowUpMeasurements& measured,
+                                      const FollowUpFindingInputs& inputs) {
     const std::vector<double> followUp = FollowUpLogLikelihoods(measured);
     const bool plates = inputs.plateLogs && !inputs.plateLogs->empty();
     std::vector<Weighed> all;
@@ -67,6 +62,16 @@ std::vector<Weighed> WeighedObservers(const FollowUpFindingInputs& inputs) {
                        followUp[i] + (plates ? PlateWeight * (*inputs.plateLogs)[i] : 0)});
     }
     return all;
+}
+
+std::vector<Weighed> WeighedObservers(const FollowUpFindingInputs& inputs) {
+    FollowUpMeasurements measured;
+    measured.protan = &inputs.protan->Posterior();
+    measured.deutan = &inputs.deutan->Posterior();
+    measured.tritan = &inputs.tritan->Posterior();
+    measured.brightness = &inputs.brightness->Posterior();
+    measured.tritanLogGamutLimit = inputs.tritan->LogGamutLimit();
+    return WeighedObservers(measured, inputs);
 }
 
 ObserverType ObserverTypeOf(LikelyType type) {
@@ -196,6 +201,11 @@ FollowUpFinding FindingOf(const FollowUpFindingInputs& inputs) {
     }
     const std::vector<Weighed> all = WeighedObservers(inputs);
     finding.type = TypeOf(all).type;
+    finding.measures =
+        MeasuresOf({inputs.protan, inputs.deutan, inputs.tritan, inputs.brightness},
+                   [&inputs](const FollowUpMeasurements& measured) {
+                       return TypeOf(WeighedObservers(measured, inputs)).type == LikelyType::None;
+                   });
     if (finding.type == LikelyType::None) return finding;
     finding.extent = ExtentOf(all, finding.type).extent;
     finding.severity = SeverityOf(all, finding.type);
