@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -70,31 +71,83 @@ std::string FollowUpProgressText(int trialNumber, const TextTable& texts) {
         {{"n", std::to_string(trialNumber)}, {"most", std::to_string(core::MostFollowUpTrials)}});
 }
 
-std::string DirectionText(core::FollowUpDirection direction, const TextTable& texts) {
-    switch (direction) {
-        case core::FollowUpDirection::Protan:
+std::string MultipleText(double multiple) {
+    char text[32];
+    std::snprintf(text, sizeof text,
+                  multiple >= 9.95    ? "%.0f"
+                  : multiple >= 0.995 ? "%.1f"
+                                      : "%.2f",
+                  multiple);
+    return text;
+}
+
+std::string MeasureName(MeasureRow row, const TextTable& texts) {
+    switch (row) {
+        case MeasureRow::Protan:
             return TextOf(texts, "followUp.direction.protan");
-        case core::FollowUpDirection::Deutan:
+        case MeasureRow::Deutan:
             return TextOf(texts, "followUp.direction.deutan");
-        case core::FollowUpDirection::Tritan:
+        case MeasureRow::Brightness:
+            return TextOf(texts, "followUp.direction.brightness");
+        case MeasureRow::Reference:
             return TextOf(texts, "followUp.direction.tritan");
     }
     return "";
 }
 
-std::string ThresholdText(const core::FollowUpThreshold& threshold, const TextTable& texts) {
-    const auto whole = [](double value) { return std::to_string(std::lround(value)); };
-    const std::string normal = core::FilledText(
+const core::FollowUpMeasure* MeasureOf(MeasureRow row, const core::FollowUpMeasures& measures) {
+    switch (row) {
+        case MeasureRow::Protan:
+            return &measures.protan;
+        case MeasureRow::Deutan:
+            return &measures.deutan;
+        case MeasureRow::Brightness:
+            return &measures.brightness;
+        case MeasureRow::Reference:
+            break;
+    }
+    return nullptr;
+}
+
+namespace {
+
+std::string BandText(const core::FollowUpMeasure& measure, const TextTable& texts) {
+    if (!measure.banded) return TextOf(texts, "followUp.measure.noBand");
+    return core::FilledText(
         TextOf(texts, "followUp.threshold.normal"),
-        {{"low", whole(threshold.normalLow)}, {"high", whole(threshold.normalHigh)}});
-    const std::string measured =
-        threshold.atGamutLimit ? TextOf(texts, "followUp.threshold.atLimit")
-                               : core::FilledText(TextOf(texts, "followUp.threshold.measured"),
-                                                  {{"value", whole(threshold.measured)}});
+        {{"low", MultipleText(measure.normalLow)}, {"high", MultipleText(measure.normalHigh)}});
+}
+
+std::string ValueText(MeasureRow row, const core::FollowUpMeasures& measures,
+                      const TextTable& texts) {
+    const core::FollowUpMeasure& measure = *MeasureOf(row, measures);
+    const std::string value = MultipleText(measure.value);
+    if (row == MeasureRow::Brightness) {
+        const std::string text =
+            core::FilledText(TextOf(texts, "followUp.measure.brightness"), {{"value", value}});
+        return measures.brightnessPinnedDown
+                   ? text
+                   : text + TextOf(texts, "followUp.measure.notPinnedDown");
+    }
+    return core::FilledText(TextOf(texts, measure.atGamutLimit ? "followUp.threshold.atLimit"
+                                                               : "followUp.threshold.measured"),
+                            {{"value", value}});
+}
+
+}  // namespace
+
+std::string MeasureText(MeasureRow row, const core::FollowUpMeasures& measures,
+                        const TextTable& texts) {
+    if (row == MeasureRow::Reference) {
+        return core::FilledText(
+            TextOf(texts, measures.tritanAtGamutLimit ? "followUp.measure.referenceAtLimit"
+                                                      : "followUp.measure.reference"),
+            {{"direction", MeasureName(row, texts)}});
+    }
     return core::FilledText(TextOf(texts, "followUp.threshold"),
-                            {{"direction", DirectionText(threshold.direction, texts)},
-                             {"measured", measured},
-                             {"normal", normal}});
+                            {{"direction", MeasureName(row, texts)},
+                             {"measured", ValueText(row, measures, texts)},
+                             {"normal", BandText(*MeasureOf(row, measures), texts)}});
 }
 
 }  // namespace web
