@@ -152,7 +152,7 @@ for (const language of playedLanguages) {
         expect(shapes).toBeGreaterThanOrEqual(run === followUp.normal ? 12 : 9);
         if (run === followUp.normal)
           await expect(chart.locator('rect.chart-normal')).toHaveCount(4);
-        else await expect(chart.locator('.measure-bar rect')).toHaveCount(0);
+        else await expect(chart.locator('rect.chart-normal')).toHaveCount(0);
       });
     }
   }
