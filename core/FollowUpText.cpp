@@ -15,7 +15,8 @@ std::string SeverityWords(double severity, const FindingWords& words) {
     return FilledText(words.severity, {{"severity", number}});
 }
 
-std::string FindingOf(const FollowUpFinding& finding, const FindingWords& words) {
+std::string MeasuredTypeAndExtentSentence(const FollowUpFinding& finding,
+                                          const FindingWords& words) {
     if (finding.type == LikelyType::None) return words.measuredNoneFound;
     if (finding.type == LikelyType::Unreliable) return words.measuredUnreliable;
     return FilledText(words.measuredTyped, {{"type", TypeText(finding.type, words)},
@@ -32,7 +33,7 @@ FindingText FindingTextOf(const FollowUpFinding& finding, const FindingWords& wo
     alike.type = finding.type;
     alike.extent = finding.extent;
     FindingText text = FindingTextOf(alike, words);
-    text.finding = FindingOf(finding, words);
+    text.finding = MeasuredTypeAndExtentSentence(finding, words);
     return text;
 }
 

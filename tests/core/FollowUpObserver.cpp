@@ -10,11 +10,11 @@ namespace core {
 namespace {
 
 // Mean light of the pixels of one part, as the screen gives it.
-Rgb MeanLight(const FollowUpTrial& trial, const ScreenLight& screen, std::uint8_t part) {
+Rgb MeanLight(const FollowUpTrial& trial, const ScreenLight& screen, PixelPart part) {
     Rgb sum{0, 0, 0};
     int count = 0;
     for (std::size_t p = 0; p < trial.parts.size(); ++p) {
-        if (trial.parts[p] != part) continue;
+        if (trial.PartOf(p) != part) continue;
         for (std::size_t c = 0; c < 3; ++c) sum[c] += screen.channel[c][trial.rgba[4 * p + c]];
         ++count;
     }
@@ -41,16 +41,17 @@ ScreenLight SrgbScreen() {
 
 double ColourDifferenceSeen(const FollowUpTrial& trial, const ScreenLight& screen,
                             const FollowUpViewer& viewer) {
-    const auto ring = ChromaOf(Seen(viewer.eye, MeanLight(trial, screen, RingDot)));
-    const auto field = ChromaOf(Seen(viewer.eye, MeanLight(trial, screen, FieldDot)));
+    const auto ring = ChromaOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::RingDot)));
+    const auto field = ChromaOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::FieldDot)));
     return std::hypot(viewer.redGreenWeight * (ring[0] - field[0]),
                       viewer.yellowBlueWeight * (ring[1] - field[1]));
 }
 
 double BrightnessRatioSeen(const FollowUpTrial& trial, const ScreenLight& screen,
                            const FollowUpViewer& viewer) {
-    const double red = LuminanceOf(Seen(viewer.eye, MeanLight(trial, screen, RedPatch)));
-    const double green = LuminanceOf(Seen(viewer.eye, MeanLight(trial, screen, GreenPatch)));
+    const double red = LuminanceOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::RedPatch)));
+    const double green =
+        LuminanceOf(Seen(viewer.eye, MeanLight(trial, screen, PixelPart::GreenPatch)));
     return std::log(viewer.redGain * std::max(red, 1e-9) / std::max(green, 1e-9));
 }
 
@@ -70,17 +71,18 @@ double ViewerDraws::Normal() {
 int AnswerOf(const FollowUpTrial& trial, const ScreenLight& screen, const FollowUpViewer& viewer,
              ViewerDraws& draws) {
     const bool atRandom = viewer.answersAtRandom || draws.Uniform() < viewer.lapses;
-    if (trial.kind == BrightnessTrial) {
-        if (atRandom) return draws.Uniform() < 0.5 ? RedPatch : GreenPatch;
+    const int red = AnswerCode(BrightnessPatch::Red), green = AnswerCode(BrightnessPatch::Green);
+    if (trial.kind == TrialKind::Brightness) {
+        if (atRandom) return draws.Uniform() < 0.5 ? red : green;
         const double seen =
             BrightnessRatioSeen(trial, screen, viewer) + viewer.brightnessNoise * draws.Normal();
-        return seen > 0 ? RedPatch : GreenPatch;
+        return seen > 0 ? red : green;
     }
     const int guess = static_cast<int>(draws.Uniform() * 4);
     if (atRandom) return guess;
     const double d = ColourDifferenceSeen(trial, screen, viewer) / viewer.threshold;
     if (draws.Uniform() < 1 - std::exp(-std::pow(d, viewer.slope))) return trial.gap;
-    return draws.Uniform() < viewer.cannotSeeShare ? CannotSee : guess;
+    return draws.Uniform() < viewer.cannotSeeShare ? CannotSeeAnswer : guess;
 }
 
 }  // namespace core

@@ -6,10 +6,9 @@
 #include <random>
 
 #include "core/AssessmentModel.h"
-#include "core/AssessmentWords.h"
-#include "core/AssessmentWordsForTests.h"
 #include "core/FollowUp.h"
 #include "core/MachadoMatrices.h"
+#include "tests/core/AssessmentWords.h"
 #include "tests/core/SimulatedObserver.h"
 #include "tools/plategen/VisionModels.h"
 

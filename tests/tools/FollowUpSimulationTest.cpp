@@ -7,9 +7,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "core/AssessmentWords.h"
-#include "core/AssessmentWordsForTests.h"
 #include "core/FollowUpColour.h"
+#include "tests/core/AssessmentWords.h"
 #include "tests/tools/FollowUpSimulation.h"
 
 namespace plategen {

@@ -17,15 +17,16 @@ struct Centre {
     double y = 0;
 };
 
-// The mean place of the pixels of each patch, RedPatch first.
+// The mean place of the pixels of each patch, the red one first.
 std::array<Centre, 2> PatchCentres(const core::FollowUpTrial& trial) {
     std::array<Centre, 2> sums{};
     std::array<double, 2> counts{};
     for (int y = 0; y < trial.height; ++y) {
         for (int x = 0; x < trial.width; ++x) {
-            const int part = trial.parts[static_cast<std::size_t>(y) * trial.width + x];
-            if (part != core::RedPatch && part != core::GreenPatch) continue;
-            const int k = part == core::RedPatch ? 0 : 1;
+            const core::PixelPart part =
+                trial.PartOf(static_cast<std::size_t>(y) * trial.width + x);
+            if (part != core::PixelPart::RedPatch && part != core::PixelPart::GreenPatch) continue;
+            const int k = part == core::PixelPart::RedPatch ? 0 : 1;
             sums[k].x += x;
             sums[k].y += y;
             ++counts[k];
@@ -53,16 +54,18 @@ std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTab
     const auto [red, green] = PatchCentres(trial);
     const bool sideBySide = std::fabs(red.x - green.x) >= std::fabs(red.y - green.y);
     const bool redFirst = sideBySide ? red.x < green.x : red.y < green.y;
-    const int firstSide = sideBySide ? core::GapLeft : core::GapUp;
-    const int secondSide = sideBySide ? core::GapRight : core::GapDown;
+    const core::GapSide firstSide = sideBySide ? core::GapSide::Left : core::GapSide::Up;
+    const core::GapSide secondSide = sideBySide ? core::GapSide::Right : core::GapSide::Down;
     const std::string first =
         TextOf(texts, sideBySide ? "followUp.patch.left" : "followUp.patch.upper");
     const std::string second =
         TextOf(texts, sideBySide ? "followUp.patch.right" : "followUp.patch.lower");
     if (redFirst) {
-        return {{core::RedPatch, first, firstSide}, {core::GreenPatch, second, secondSide}};
+        return {{core::BrightnessPatch::Red, first, firstSide},
+                {core::BrightnessPatch::Green, second, secondSide}};
     }
-    return {{core::GreenPatch, first, firstSide}, {core::RedPatch, second, secondSide}};
+    return {{core::BrightnessPatch::Green, first, firstSide},
+            {core::BrightnessPatch::Red, second, secondSide}};
 }
 
 std::string FollowUpProgressText(int trialNumber, const TextTable& texts) {

@@ -28,25 +28,25 @@ inline constexpr std::string_view FollowUpBackKey = "followUp.back";
 // A follow-up kept in the tab that no longer fits (another build, a changed state).
 inline constexpr std::string_view FollowUpDiscardedKey = "followUp.discarded";
 
-// The four sides of a ring's gap in the order of core::GapUp to core::GapLeft: each side's
-// caption is "followUp.side.<side>", its accessible name "followUp.side.<side>.name".
+// The four sides of a ring's gap in the order of core::GapSide: each side's caption is
+// "followUp.side.<side>", its accessible name "followUp.side.<side>.name".
 struct GapSide {
-    int answer;
+    core::GapSide answer;
     std::string_view side;
 };
 constexpr GapSide GapSides[] = {
-    {core::GapUp, "up"},
-    {core::GapRight, "right"},
-    {core::GapDown, "down"},
-    {core::GapLeft, "left"},
+    {core::GapSide::Up, "up"},
+    {core::GapSide::Right, "right"},
+    {core::GapSide::Down, "down"},
+    {core::GapSide::Left, "left"},
 };
 std::string GapSideCaption(const GapSide& side, const TextTable& texts);
 std::string GapSideName(const GapSide& side, const TextTable& texts);
 
 struct PatchText {
-    int answer;  // core::RedPatch or core::GreenPatch
+    core::BrightnessPatch answer;
     std::string caption;
-    int side;  // where it lies, as a gap's side: core::GapLeft, core::GapUp, ...
+    core::GapSide side;  // where it lies, as a gap's side: left, up, ...
 };
 // A brightness trial's two patches, named by where they lie (side by side or one above the
 // other), in reading order. The page offers them as its buttons; the page tests name the patch

@@ -4,7 +4,7 @@
 
 // The keys of what the online test page says when it cannot do its work, cases the desktop
 // windows do not have, and of the buttons of its notices and message boxes, which a desktop
-// takes from the system. Written into the page at build time (PageTexts.cpp), so that they show
+// takes from the system. Written into the page at build time (tools/site), so that they show
 // even when the program itself cannot start; but for the start-up check's, which the program
 // reports as it starts (WebPage::Start).
 namespace web {

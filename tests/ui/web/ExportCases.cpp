@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/Assessment.h"
-#include "core/AssessmentForTests.h"
+#include "core/AssessmentModelForTests.h"
 #include "core/BuiltInBank.h"
 #include "core/FindingText.h"
 #include "core/FollowUp.h"
@@ -109,14 +109,14 @@ struct FollowUpRun {
 
 // The button that gives `answer` to `trial`, by its accessible name.
 std::string PressFor(const core::FollowUpTrial& trial, int answer, const web::TextTable& texts) {
-    if (trial.kind == core::BrightnessTrial) {
+    if (trial.kind == core::TrialKind::Brightness) {
         for (const web::PatchText& patch : web::PatchesOf(trial, texts)) {
-            if (patch.answer == answer) return patch.caption;
+            if (core::AnswerCode(patch.answer) == answer) return patch.caption;
         }
     }
-    if (answer == core::CannotSee) return web::TextOf(texts, web::CannotSeeKey);
+    if (answer == core::CannotSeeAnswer) return web::TextOf(texts, web::CannotSeeKey);
     for (const web::GapSide& side : web::GapSides) {
-        if (side.answer == answer) return web::GapSideName(side, texts);
+        if (core::AnswerCode(side.answer) == answer) return web::GapSideName(side, texts);
     }
     throw std::logic_error("An answer no button of the page gives");
 }
@@ -125,12 +125,14 @@ std::string PressFor(const core::FollowUpTrial& trial, int answer, const web::Te
 // patch lies; none for 看不清.
 std::string KeyFor(const core::FollowUpTrial& trial, int answer, const web::TextTable& texts) {
     constexpr const char* ArrowKeys[] = {"ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"};
-    if (trial.kind == core::BrightnessTrial) {
+    if (trial.kind == core::TrialKind::Brightness) {
         for (const web::PatchText& patch : web::PatchesOf(trial, texts)) {
-            if (patch.answer == answer) return ArrowKeys[patch.side];
+            if (core::AnswerCode(patch.answer) == answer) {
+                return ArrowKeys[core::AnswerCode(patch.side)];
+            }
         }
     }
-    return answer == core::CannotSee ? "" : ArrowKeys[answer];
+    return answer == core::CannotSeeAnswer ? "" : ArrowKeys[answer];
 }
 
 FollowUpRun SimulatedFollowUp(std::uint64_t seedValue, const core::Observer& observer,

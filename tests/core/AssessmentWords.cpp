@@ -1,9 +1,7 @@
-#include "core/AssessmentWords.h"
+#include "tests/core/AssessmentWords.h"
 
 #include <array>
 #include <cstddef>
-
-#include "core/AssessmentWordsForTests.h"
 
 namespace core {
 

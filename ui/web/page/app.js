@@ -1,9 +1,10 @@
 // The online test page: carries out the program's requests on the page's elements and hands
 // the user's clicks to the program. The test itself, its texts and captions come from the
-// program: the fixed ones were written into the page at build time (page_texts), the rest
+// program: the fixed ones were written into the page at build time (tools/site), the rest
 // come from the WebAssembly as the test goes on; this script only shows them.
-import QuenvoriaModule from './@LoaderFile@';
-import { goToChosenLanguage } from './@LanguagesScriptFile@';
+import QuenvoriaModule from './quenvoria.js';
+import { goToChosenLanguage } from './languages.js';
+import { AppId, WasmFile } from './build-values.js';
 
 // Starting the page is split into a few tasks with the browser's turn between them, so that
 // the page answers a tap or a scroll meanwhile and no one task holds it up for long.
@@ -16,11 +17,10 @@ await yieldToBrowser();
 if (goToChosenLanguage()) await new Promise(() => {});
 await yieldToBrowser();
 
-const WasmFile = '@WasmFile@';
 // The tab keeps the test where it stands, so that a reload or a return resumes it; and the
 // follow-up once taken, which the tab comes back to first.
-const StorageKey = '@AppId@.test';
-const FollowUpKey = '@AppId@.followUp';
+const StorageKey = `${AppId}.test`;
+const FollowUpKey = `${AppId}.followUp`;
 // The page's language's texts, written into it at build time as a JSON object: the program
 // shows the test in their words. It reads them itself, from the one text.
 const pageTexts = document.getElementById('texts').textContent;
@@ -254,7 +254,7 @@ function showFinding() {
 // The follow-up's screen comes with its own script and module, loaded when the follow-up is
 // first taken or found kept in the tab: the plates never wait for them.
 async function openFollowUp(fresh) {
-  const { openFollowUp: open } = await import('./@FollowUpFile@');
+  const { openFollowUp: open } = await import('./followup.js');
   await open({
     storage,
     storageKey: FollowUpKey,

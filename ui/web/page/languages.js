@@ -6,8 +6,9 @@
 // The choice is kept in a cookie of the whole site rather than in local storage: the default
 // address reads it as the page starts, and the first read of a cookie waits less often for long
 // on the browser than the first read of local storage (docs/performance.md).
-const ChoiceCookie = '@AppId@.language';
-const SitePath = '@SitePath@';
+import { AppId, SitePath } from './build-values.js';
+
+const ChoiceCookie = `${AppId}.language`;
 // As long as browsers keep a cookie (400 days); each choice renews it.
 const KeptSeconds = 400 * 24 * 60 * 60;
 

@@ -3,10 +3,9 @@
 // the texts and the finding come from the program's follow-up module; this script draws and lays
 // them out, takes the answers and keeps the follow-up in the tab, as the page keeps the plates'
 // test.
-import QuenvoriaFollowUpModule from './@FollowUpLoaderFile@';
+import QuenvoriaFollowUpModule from './quenvoria-followup.js';
+import { FollowUpWasmFile as WasmFile, FollowUpStyleFile as StyleFile } from './build-values.js';
 
-const WasmFile = '@FollowUpWasmFile@';
-const StyleFile = '@FollowUpStyleFile@';
 const SvgSpace = 'http://www.w3.org/2000/svg';
 // The arrow key of each side, in the program's order of sides (up, right, down, left).
 const ArrowKeys = ['ArrowUp', 'ArrowRight', 'ArrowDown', 'ArrowLeft'];

@@ -6,8 +6,10 @@
 // names), it waits while a page of the old build is open, and it takes over only once no such
 // page is left or when a page asks for it as it loads (app.js) and is the only one open. Only
 // then are the old caches dropped.
-const CacheName = '@CacheName@';
-const CachedFiles = [@CachedFileList@];
+// sw-values.js, written by the build beside this worker, names this build's cache (CacheName)
+// and what it keeps (CachedFiles). The browser compares it too when it looks for an update.
+/* global CacheName, CachedFiles */
+importScripts('sw-values.js');
 
 self.addEventListener('install', (event) => {
   const fromServer = CachedFiles.map((file) => new Request(file, { cache: 'reload' }));
