@@ -157,3 +157,40 @@ for (const language of playedLanguages) {
     }
   }
 }
+
+// Turned sideways during a trial: the same trial on show, its picture drawn again at the size
+// its place now has and shown unscaled, every answer in view; the follow-up goes on to the
+// finding of the same answers.
+test('turned sideways during a trial: the same follow-up, drawn again to fit', async ({
+  page,
+}, testInfo) => {
+  test.skip(testInfo.project.name !== 'phone', "a phone's test");
+  const run = followUp.deutan;
+  const upright = { width: 360, height: 640 };
+  const sideways = { width: 640, height: 360 };
+  await page.setViewportSize(upright);
+  await keepFollowUpInTab(page, run);
+  await page.goto(testAddress());
+  await page.waitForSelector('html[data-ready]');
+  const screen = page.locator('section.follow-up');
+  const progress = screen.locator('progress');
+  const canvas = screen.locator('canvas');
+  const half = Math.floor(run.keys.length / 2);
+  for (let i = 0; i < run.keys.length; ++i) {
+    await expect(progress).toHaveJSProperty('value', i + 1);
+    if (i === half) {
+      const before = await canvas.evaluate((c) => c.width);
+      await page.setViewportSize(sideways);
+      await expect.poll(() => canvas.evaluate((c) => c.width)).not.toBe(before);
+      await expect(progress).toHaveJSProperty('value', i + 1);
+      await expectUnscaled(canvas);
+      await expectInView(page, canvas, sideways);
+      const answers = screen.locator('.sides button:visible, .patches button:visible');
+      await expect(answers).not.toHaveCount(0);
+      await expectInView(page, answers, sideways);
+    }
+    if (run.keys[i] !== '') await page.keyboard.press(run.keys[i]);
+    else await screen.locator('.cannot-see').click();
+  }
+  await expect(screen.locator('.result [data-text="finding"]')).toHaveText(run.finding);
+});
