@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace core {
 
@@ -11,12 +13,11 @@ namespace {
 // How wide the normal band is, in spreads of normal eyes' values in a run like this one: few
 // normal runs give a value beyond it (docs/follow-up.md gives the share).
 constexpr double BandInSpreads = 2.3;
-// The steps (natural log) in which the edges of the values that read as normal are looked for,
-// and the bisections that then place each edge: to within 1.3 % of a threshold and 0.3 % of the
-// brightness balance.
-constexpr double ThresholdSearchStep = 0.1;
-constexpr double BrightnessSearchStep = 0.025;
-constexpr int EdgeBisections = 3;
+// Where the finding reads normal is looked for at this many places across the band when neither
+// the measure's own value nor normal eyes' reads normal; each edge is then placed by this many
+// bisections (to within 4 % of a threshold's band, 1 % of the balance's).
+constexpr int SearchPlaces = 4;
+constexpr int EdgeBisections = 6;
 // The brightness posterior's mean and spread over its whole grid.
 constexpr double Uncapped = std::numeric_limits<double>::max();
 
@@ -43,53 +44,57 @@ GridPosterior Shifted(const GridPosterior& posterior, double by) {
     return shifted;
 }
 
-// What the decision makes of one measure moved by `by` (natural log), all else as measured:
-// whether the finding would be normal vision.
-using Prober = std::function<bool(double by)>;
+// What the decision makes of one measure at another log value, all else as measured: whether
+// the finding would be normal vision.
+using Prober = std::function<bool(double logValue)>;
 
-// The shift between `inside` (one that reads normal) and `outside` (one that does not) where
-// the finding changes.
+// The log value between `inside` (one that reads normal) and `outside` (one that does not)
+// where the finding changes.
 double EdgeBetween(const Prober& readsNormal, double inside, double outside) {
     for (int i = 0; i < EdgeBisections; ++i) {
         const double middle = (inside + outside) / 2;
         (readsNormal(middle) ? inside : outside) = middle;
     }
-    return (inside + outside) / 2;
+    return inside;
 }
 
-// From `start`, a shift that reads normal, the shift in direction `sign` (±1) where the finding
-// stops reading normal, or `reach` when it reads normal as far.
-double EdgeFrom(const Prober& readsNormal, double start, int sign, double step, double reach) {
-    for (double by = start + sign * step; sign * by < sign * reach; by += sign * step) {
-        if (!readsNormal(by)) return EdgeBetween(readsNormal, by - sign * step, by);
+// A log value in [low, high] that reads normal: the measure's own (when `valueNormal`), normal
+// eyes' (0), or one of a few across the band; none when none does.
+std::optional<double> NormalPlace(const Prober& readsNormal, double logValue, bool valueNormal,
+                                  double low, double high) {
+    if (valueNormal && logValue >= low && logValue <= high) return logValue;
+    std::vector<double> places{std::clamp(logValue, low, high), 0};
+    for (int k = 0; k < SearchPlaces; ++k) {
+        places.push_back(low + (high - low) * (k + 0.5) / SearchPlaces);
     }
-    return readsNormal(reach) ? reach : EdgeBetween(readsNormal, reach - sign * step, reach);
+    for (const double place : places) {
+        if (place != logValue && readsNormal(place)) return place;
+    }
+    return std::nullopt;
 }
 
 // A measure of log value `logValue` whose normal eyes' values spread by `normalSpread` (natural
-// log), its band kept to where the finding reads normal.
-FollowUpMeasure MeasureOf(const Prober& readsNormal, double logValue, double normalSpread,
-                          double step) {
+// log), its band kept to where the finding reads normal. The finding is taken to read normal
+// over one stretch of the band; the measure's own value, when it does not read normal, is kept
+// outside the band whatever the stretch.
+FollowUpMeasure MeasureOf(const Prober& readsNormal, double logValue, double normalSpread) {
     FollowUpMeasure measure;
     measure.value = std::exp(logValue);
-    // The band, as shifts of the measure.
-    const double low = -BandInSpreads * normalSpread - logValue;
-    const double high = BandInSpreads * normalSpread - logValue;
-    double start = std::clamp(0.0, low, high);
-    if (!readsNormal(start)) {
-        // Values that read normal, if any, lie toward normal eyes' value.
-        const int sign = logValue > 0 ? -1 : 1;
-        const double reach = sign > 0 ? high : low;
-        bool found = false;
-        while (!found && sign * start < sign * reach) {
-            start = sign > 0 ? std::min(start + step, reach) : std::max(start - step, reach);
-            found = readsNormal(start);
-        }
-        if (!found) return measure;
-    }
+    const double low = -BandInSpreads * normalSpread, high = BandInSpreads * normalSpread;
+    const bool valueNormal = readsNormal(logValue);
+    const std::optional<double> place = NormalPlace(readsNormal, logValue, valueNormal, low, high);
+    if (!place) return measure;
+    // The farthest each way that might read normal: the band's edge, or short of the value.
+    const double up = !valueNormal && logValue > *place ? std::min(logValue, high) : high;
+    const double down = !valueNormal && logValue < *place ? std::max(logValue, low) : low;
+    const auto edge = [&](double farthest) {
+        const bool open = farthest != logValue || valueNormal;
+        return open && readsNormal(farthest) ? farthest
+                                             : EdgeBetween(readsNormal, *place, farthest);
+    };
     measure.banded = true;
-    measure.normalLow = std::exp(logValue + EdgeFrom(readsNormal, start, -1, step, low));
-    measure.normalHigh = std::exp(logValue + EdgeFrom(readsNormal, start, 1, step, high));
+    measure.normalHigh = std::exp(edge(up));
+    measure.normalLow = std::exp(edge(down));
     return measure;
 }
 
@@ -112,13 +117,13 @@ FollowUpMeasure ThresholdMeasureOf(const ThresholdEstimator& estimator,
     const double spread =
         Hypot(PatternSpread,
               Hypot(posterior.Deviation(cap), tritan.Deviation(measured.tritanLogGamutLimit)));
-    const Prober readsNormal = [&](double by) {
-        const GridPosterior shifted = Shifted(posterior, by);
+    const Prober readsNormal = [&](double at) {
+        const GridPosterior shifted = Shifted(posterior, at - logValue);
         FollowUpMeasurements changed = measured;
         changed.*line = &shifted;
         return readsAsNormal(changed);
     };
-    FollowUpMeasure measure = MeasureOf(readsNormal, logValue, spread, ThresholdSearchStep);
+    FollowUpMeasure measure = MeasureOf(readsNormal, logValue, spread);
     measure.atGamutLimit = BeyondGamut(estimator);
     return measure;
 }
@@ -131,13 +136,13 @@ FollowUpMeasure BrightnessMeasureOf(const FollowUpMeasurements& measured,
     const GridPosterior& balance = *measured.brightness;
     const double logValue = normalEquality - balance.Mean(Uncapped);
     const double spread = Hypot(BrightnessSpread, balance.Deviation(Uncapped));
-    const Prober readsNormal = [&](double by) {
-        const GridPosterior shifted = Shifted(balance, -by);
+    const Prober readsNormal = [&](double at) {
+        const GridPosterior shifted = Shifted(balance, logValue - at);
         FollowUpMeasurements changed = measured;
         changed.brightness = &shifted;
         return readsAsNormal(changed);
     };
-    return MeasureOf(readsNormal, logValue, spread, BrightnessSearchStep);
+    return MeasureOf(readsNormal, logValue, spread);
 }
 
 }  // namespace
