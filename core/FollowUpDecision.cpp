@@ -23,7 +23,8 @@ constexpr WeighingRule FollowUpWeighing{
     // Yellow-blue when the tritanope is ten times likelier than either red-green type.
     .yellowBlueType = 2.3,
     // Protan or deutan when two and a half times likelier than the other, all severities
-    // weighed alike; otherwise the type is unclear. The brightness balance of mild weaknesses
+    // weighed alike (by the follow-up's own measurements: TypeOf); otherwise the type is unclear.
+    // The brightness balance of mild weaknesses
     // differs from normal by little more than normal eyes differ among themselves.
     .redGreenApart = 0.9,
     // A red-green type need only not be yellow-blue: the tritan threshold tells them apart.
@@ -38,17 +39,24 @@ constexpr WeighingRule FollowUpWeighing{
 // The severity is shown when its posterior spread is at most this (in severity units).
 constexpr double SeverityShownUpTo = 0.1;
 
-ObserverLogs WeighedObservers(const FollowUpMeasurements& measured,
-                              const FollowUpEvidence& evidence) {
-    ObserverLogs logs = FollowUpLogLikelihoods(measured);
+// The observers weighed by the follow-up's measurements and the plates' readings together
+// (`all`), and by the follow-up's measurements alone (`own`).
+struct WeighedLogs {
+    ObserverLogs all, own;
+};
+
+WeighedLogs WeighedObservers(const FollowUpMeasurements& measured,
+                             const FollowUpEvidence& evidence) {
+    WeighedLogs logs{FollowUpLogLikelihoods(measured), {}};
+    logs.own = logs.all;
     if (evidence.plateLogs && !evidence.plateLogs->empty()) {
-        for (std::size_t i = 0; i < logs.size(); ++i)
-            logs[i] += PlateWeight * (*evidence.plateLogs)[i];
+        for (std::size_t i = 0; i < logs.all.size(); ++i)
+            logs.all[i] += PlateWeight * (*evidence.plateLogs)[i];
     }
     return logs;
 }
 
-ObserverLogs WeighedObservers(const FollowUpEvidence& evidence) {
+WeighedLogs WeighedObservers(const FollowUpEvidence& evidence) {
     FollowUpMeasurements measured;
     measured.protan = &evidence.protan->Posterior();
     measured.deutan = &evidence.deutan->Posterior();
@@ -58,11 +66,25 @@ ObserverLogs WeighedObservers(const FollowUpEvidence& evidence) {
     return WeighedObservers(measured, evidence);
 }
 
-Decided<LikelyType> TypeOf(const ObserverLogs& logs) {
-    const Decided<bool> deficiency = DeficiencyFound(logs, FollowUpWeighing);
+// A deficiency and yellow-blue as the measurements and the plates' readings together say; protan
+// or deutan as the follow-up's own measurements say. The plates take no part in that choice:
+// their model takes the screen for sRGB, and on a narrow-gamut panel a protan 0.3's readings
+// point to deutan (docs/follow-up.md).
+Decided<LikelyType> TypeOf(const WeighedLogs& logs) {
+    const Decided<bool> deficiency = DeficiencyFound(logs.all, FollowUpWeighing);
     if (!deficiency.value) return {LikelyType::None, deficiency.margin};
-    const Decided<LikelyType> type = ClearType(logs, FollowUpWeighing);
-    return {type.value, std::min(deficiency.margin, type.margin)};
+    const Decided<LikelyType> together = ClearType(logs.all, FollowUpWeighing);
+    if (together.value == LikelyType::YellowBlue) {
+        return {together.value, std::min(deficiency.margin, together.margin)};
+    }
+    const double notYellowBlue =
+        std::max(GroupLogLikelihood(logs.all, FollowUpWeighing, LikelyType::Protan),
+                 GroupLogLikelihood(logs.all, FollowUpWeighing, LikelyType::Deutan)) -
+        GroupLogLikelihood(logs.all, FollowUpWeighing, LikelyType::YellowBlue) +
+        FollowUpWeighing.yellowBlueType;
+    const Decided<LikelyType> own = ClearType(logs.own, FollowUpWeighing);
+    const LikelyType type = own.value == LikelyType::YellowBlue ? LikelyType::Unclear : own.value;
+    return {type, std::min({deficiency.margin, notYellowBlue, own.margin})};
 }
 
 // Whether the observer is of the type, whatever his severity.
@@ -130,7 +152,7 @@ FollowUpFinding DecideFinding(const FollowUpEvidence& evidence) {
         finding.type = LikelyType::Unreliable;
         return finding;
     }
-    const ObserverLogs logs = WeighedObservers(evidence);
+    const WeighedLogs logs = WeighedObservers(evidence);
     finding.type = TypeOf(logs).value;
     finding.measures = MeasuresOf(
         {evidence.protan, evidence.deutan, evidence.tritan, evidence.brightness},
@@ -138,18 +160,18 @@ FollowUpFinding DecideFinding(const FollowUpEvidence& evidence) {
             return TypeOf(WeighedObservers(measured, evidence)).value == LikelyType::None;
         });
     if (finding.type == LikelyType::None) return finding;
-    finding.extent = LikeliestExtent(logs, FollowUpWeighing, finding.type).value;
-    finding.severity = SeverityOf(logs, finding.type);
+    finding.extent = LikeliestExtent(logs.all, FollowUpWeighing, finding.type).value;
+    finding.severity = SeverityOf(logs.all, finding.type);
     return finding;
 }
 
 bool FindingSettled(const FollowUpEvidence& evidence, double margin) {
     if (evidence.missedCatches >= MissedCatchesUnreliable) return true;
-    const ObserverLogs logs = WeighedObservers(evidence);
+    const WeighedLogs logs = WeighedObservers(evidence);
     const Decided<LikelyType> type = TypeOf(logs);
     if (type.margin < margin) return false;
     if (type.value == LikelyType::None) return true;
-    return LikeliestExtent(logs, FollowUpWeighing, type.value).margin >= margin;
+    return LikeliestExtent(logs.all, FollowUpWeighing, type.value).margin >= margin;
 }
 
 ObserverLogs PlateLogLikelihoods(const Readings& readings) {

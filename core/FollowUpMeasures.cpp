@@ -18,8 +18,17 @@ constexpr double BandInSpreads = 2.3;
 // bisections (to within 4 % of a threshold's band, 1 % of the balance's).
 constexpr int SearchPlaces = 4;
 constexpr int EdgeBisections = 6;
+// A balance is pinned down when its posterior's spread is at most this share of a flat one's.
+constexpr double PinnedDownShare = 0.5;
 // The brightness posterior's mean and spread over its whole grid.
 constexpr double Uncapped = std::numeric_limits<double>::max();
+
+// The spread of a flat posterior on the grid of `posterior`: what answers that tell nothing
+// leave.
+double FlatDeviation(const GridPosterior& posterior) {
+    const double n = posterior.Count();
+    return posterior.Step() * std::sqrt((n * n - 1) / 12);
+}
 
 double Hypot(double a, double b) {
     return std::sqrt(a * a + b * b);
@@ -163,7 +172,9 @@ FollowUpMeasures MeasuresOf(const FollowUpEstimates& estimates,
     measures.deutan = ThresholdMeasureOf(*estimates.deutan, &FollowUpMeasurements::deutan, measured,
                                          readsAsNormal, normal.deutanOverTritan);
     measures.brightness = BrightnessMeasureOf(measured, readsAsNormal, normal.brightness);
-    measures.brightnessPinnedDown = measured.brightness->Deviation(Uncapped) <= BrightnessSpread;
+    const GridPosterior& balance = *measured.brightness;
+    measures.brightnessPinnedDown =
+        balance.Deviation(Uncapped) <= PinnedDownShare * FlatDeviation(balance);
     measures.tritanReference = 1e4 * std::exp(measured.tritan->Mean(measured.tritanLogGamutLimit));
     measures.tritanAtGamutLimit = BeyondGamut(*estimates.tritan);
     return measures;

@@ -44,8 +44,9 @@ struct FollowUpMeasures {
     // Red's brightness beside green's as he sees it, against normal eyes' balance: below 1 when
     // red looks darker to him than to normal eyes, as to a protan.
     FollowUpMeasure brightness;
-    // Whether the trials pinned the balance down more closely than normal eyes differ
-    // (BrightnessSpread); when not, its value says little either way.
+    // Whether the trials pinned the balance down: its posterior's spread at most half of what
+    // answers that follow no ratio leave (a flat posterior); when not, its value says little
+    // either way.
     bool brightnessPinnedDown = false;
     // The reference: his blue-yellow threshold, u'v' units × 10⁻⁴, and whether even the largest
     // blue-yellow step the screen shows went unseen (the red and green measures are then upper

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -95,6 +96,8 @@ DotLayout LayoutOf(int size, int index) {
 
 const DotLayout& CachedLayout(int size, int index) {
     static std::map<std::pair<int, int>, DotLayout> layouts;
+    static std::mutex guard;  // pictures may be drawn on several threads
+    const std::lock_guard<std::mutex> lock(guard);
     auto found = layouts.find({size, index});
     if (found == layouts.end())
         found = layouts.emplace(std::pair{size, index}, LayoutOf(size, index)).first;

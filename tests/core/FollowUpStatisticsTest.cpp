@@ -160,12 +160,27 @@ TEST(BrightnessEstimator, ConvergesTowardsThePointOfEqualityItsAnswersComeFrom) 
         for (int trial = 0; trial < 60; ++trial) {
             const int s = estimator.NextStimulus();
             const auto [red, green] = estimator.LitOf(s);
-            const double chance = ChanceRedBrighter(LogLuminanceRatio(red, green), equality);
+            // A keen judgement: one of the spreads the estimator weighs.
+            const double chance = ChanceRedBrighter(LogLuminanceRatio(red, green), equality, 0.12);
             estimator.Record(s, draws.Uniform() < chance);
         }
         EXPECT_NEAR(estimator.Posterior().Mean(NoCap), equality, 0.08) << equality;
         EXPECT_LT(estimator.Posterior().Deviation(NoCap), 0.08) << equality;
     }
+}
+
+// Answers that do not follow the patches' ratio leave the point of equality open: flat, so that it
+// weighs every observer alike.
+TEST(BrightnessEstimator, LeavesThePointOfEqualityOpenForAGuesser) {
+    BrightnessEstimator estimator;
+    Draws draws(31);
+    for (int trial = 0; trial < 36; ++trial) {
+        estimator.Record(estimator.NextStimulus(), draws.Uniform() < 0.5);
+    }
+    const std::vector<double> p = estimator.Posterior().Probabilities();
+    const auto [least, most] = std::minmax_element(p.begin(), p.end());
+    EXPECT_LT(*most, 3 * *least);
+    EXPECT_GT(estimator.Posterior().Deviation(NoCap), 0.5);
 }
 
 // Posteriors on the estimators' own grids, each narrow around what `observer` is expected to
@@ -263,18 +278,19 @@ TEST(FindingSettled, TwoMissedCatchTrialsSettleOnUnreliable) {
     EXPECT_EQ(DecideFinding(nothing.Of(MissedCatchesUnreliable)).type, LikelyType::Unreliable);
 }
 
-// Plates that only a strong deutan reads so: every decision is clear by far, but not without
-// limit.
-TEST(FindingSettled, ClearEvidenceSettlesOnItsFinding) {
+// Plates that only a strong deutan reads so, nothing measured: a strong weakness is found, clear
+// by far, but which type is for the follow-up's own measurements to tell (the plates' model takes
+// the screen for sRGB): unclear, clear of the limit for naming a type by that limit and no more.
+TEST(FindingSettled, PlatesAloneFindAWeaknessButLeaveItsTypeToTheMeasurements) {
     Evidence deutan;
     for (const Observer& o : AssessedObservers()) {
         deutan.plates.push_back(o.type == ObserverType::Deutan && o.severityTenths >= 7 ? 0 : -40);
     }
     const FollowUpFinding finding = DecideFinding(deutan.Of());
-    EXPECT_EQ(finding.type, LikelyType::Deutan);
+    EXPECT_EQ(finding.type, LikelyType::Unclear);
     EXPECT_EQ(finding.extent, LikelyExtent::Strong);
-    EXPECT_TRUE(FindingSettled(deutan.Of(), 5));
-    EXPECT_FALSE(FindingSettled(deutan.Of(), 50));
+    EXPECT_TRUE(FindingSettled(deutan.Of(), 0.8));
+    EXPECT_FALSE(FindingSettled(deutan.Of(), 1.0));
 }
 
 }  // namespace

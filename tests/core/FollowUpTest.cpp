@@ -7,11 +7,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/FindingText.h"
 #include "core/FollowUpColour.h"
 #include "core/FollowUpPicture.h"
-#include "core/FollowUpText.h"
-#include "tests/core/AssessmentWords.h"
 #include "tests/core/FollowUpObserver.h"
 
 namespace core {
@@ -175,6 +172,19 @@ std::vector<int> RunOf(FollowUp& followUp, const FollowUpViewer& viewer, std::ui
     return followUp.Answers();
 }
 
+// The codes the page and a stored follow-up give answers by name each side and patch once, and
+// "cannot see" none of them.
+TEST(FollowUpTrial, AnswerCodesNameEachSideAndPatchOnce) {
+    for (GapSide side : {GapSide::Up, GapSide::Right, GapSide::Down, GapSide::Left}) {
+        EXPECT_EQ(GapSideOfAnswer(AnswerCode(side)), side);
+    }
+    for (BrightnessPatch patch : {BrightnessPatch::Red, BrightnessPatch::Green}) {
+        EXPECT_EQ(PatchOfAnswer(AnswerCode(patch)), patch);
+    }
+    for (int code : {CannotSeeAnswer, -2, 4}) EXPECT_FALSE(GapSideOfAnswer(code)) << code;
+    for (int code : {CannotSeeAnswer, 0, 3}) EXPECT_FALSE(PatchOfAnswer(code)) << code;
+}
+
 TEST(FollowUp, RefusesOutOfTurnCallsAndAnswersTheTrialDoesNotTake) {
     FollowUp followUp(1, SmallPicture);
     EXPECT_THROW(followUp.Answer(0), std::logic_error);
@@ -258,35 +268,6 @@ TEST(FollowUp, SameSeedAndAnswersGiveTheSameTrialsAndResumeWhereTheyStood) {
     tooMany.push_back(0);
     EXPECT_THROW(FollowUp::Resumed(42, {}, tooMany, SmallPicture), std::invalid_argument);
     EXPECT_THROW(FollowUp::Resumed(42, {}, {9}, SmallPicture), std::invalid_argument);
-}
-
-TEST(FollowUpText, WordsEachFindingAsThePlatesDo) {
-    FollowUpFinding finding;
-    finding.type = LikelyType::Deutan;
-    finding.extent = LikelyExtent::Moderate;
-    finding.severity = 0.55;
-    FindingText text = FindingTextOf(finding);
-    EXPECT_NE(text.finding.find(TypeText(LikelyType::Deutan)), std::string::npos);
-    EXPECT_NE(text.finding.find(ExtentText(LikelyExtent::Moderate)), std::string::npos);
-    EXPECT_NE(text.finding.find("0.6"), std::string::npos) << text.finding;
-    EXPECT_FALSE(text.offerRetake);
-    EXPECT_EQ(text.notice, FindingTextOf(Assessment{}).notice);
-
-    finding.severity = -1;
-    EXPECT_EQ(FindingTextOf(finding).finding.find("0."), std::string::npos);
-
-    for (LikelyType type : {LikelyType::YellowBlue, LikelyType::Unreliable}) {
-        FollowUpFinding f;
-        f.type = type;
-        f.extent = type == LikelyType::YellowBlue ? LikelyExtent::Strong : LikelyExtent::NoneFound;
-        Assessment plates;
-        plates.type = type;
-        text = FindingTextOf(f);
-        EXPECT_EQ(text.caution, FindingTextOf(plates).caution) << TypeName(type);
-        EXPECT_FALSE(text.caution.empty());
-        EXPECT_TRUE(text.offerRetake);
-    }
-    EXPECT_TRUE(FindingTextOf(FollowUpFinding{}).caution.empty());
 }
 
 }  // namespace

@@ -19,14 +19,13 @@
 #include <vector>
 
 #include "core/PlateSizes.h"
-#include "core/ViewingGuidance.h"
 #include "form/FormDefinition.h"
 #include "form/ShownContent.h"
 #include "generated/BuildInfo.h"
-#include "ui/web/PageNotices.h"
 #include "ui/web/Plates.h"
 #include "ui/web/TextKeys.h"
 #include "ui/web/TextTable.h"
+#include "ui/web/ViewingGuidance.h"
 
 namespace tools::site {
 
@@ -68,7 +67,7 @@ std::string JsonString(std::string_view text) {
 
 // A JSON object written member by member; each value is JSON already.
 class JsonObject {
-public:
+  public:
     JsonObject& Add(std::string_view name, const std::string& json) {
         members_.push_back(JsonString(name) + ": " + json);
         return *this;
@@ -84,7 +83,7 @@ public:
         return out + "}";
     }
 
-private:
+  private:
     std::vector<std::string> members_;
 };
 
@@ -181,8 +180,7 @@ std::vector<std::string> Options(const web::TextTable& texts) {
 
 // The buttons below the test, after the options: the visible buttons of the plate's group but
 // the one that stands with the options, in the window's tab order.
-std::vector<std::string> FinishButtons(const form::Control& plateBox,
-                                       const web::TextTable& texts) {
+std::vector<std::string> FinishButtons(const form::Control& plateBox, const web::TextTable& texts) {
     std::vector<const form::Control*> buttons;
     for (const form::Control* control : form::ChildrenOf(plateBox.Parent)) {
         if (control->Kind == form::ControlKind::PushButton && control->Visible &&
@@ -203,7 +201,7 @@ std::string LanguageJson(const web::TextTable& texts) {
     const form::Control& plateBox =
         OnlyControl([](const form::Control& c) { return c.Kind == form::ControlKind::PlateBox; });
     const form::Control& qrCode = ShowingOnly(form::Content::QrCodePicture);
-    const core::ViewingGuidance guidance = web::ViewingGuidanceOf(texts);
+    const web::ViewingGuidance guidance = web::ViewingGuidanceOf(texts);
     std::vector<std::string> guidanceDetails;
     for (const std::string& paragraph : guidance.details) {
         guidanceDetails.push_back(JsonString(paragraph));
@@ -271,7 +269,8 @@ int main(int argc, char** argv) {
     }
     std::string json;
     try {
-        json = tools::site::DefinitionJson(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+        json =
+            tools::site::DefinitionJson(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     } catch (const std::exception& error) {
         std::cerr << "page_definition: " << error.what() << "\n";
         return 1;

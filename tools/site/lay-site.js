@@ -424,7 +424,7 @@ class SiteLayout {
       const { tag } = language;
       const table = JSON.parse(this.tableText(tag));
       const text = (key) => this.text(table, key);
-      const suffix = packages.length > 0 ? '' : 'NoDownloads';
+      const hasDownloads = packages.length > 0;
       const items =
         packages.length > 0
           ? packages.map((item) =>
@@ -456,8 +456,11 @@ class SiteLayout {
         SiteScriptFolder: scripts.folder,
         Site_intro: text('site.intro'),
         Answer_upToDate: text('site.upToDate'),
-        Answer_notNewest: text(`site.notNewest${suffix}`),
-        Answer_unrecognised: text(`site.unrecognised${suffix}`),
+        // Each key by its name, which the check of the text keys reads (TextKeysAreRead).
+        Answer_notNewest: text(hasDownloads ? 'site.notNewest' : 'site.notNewestNoDownloads'),
+        Answer_unrecognised: text(
+          hasDownloads ? 'site.unrecognised' : 'site.unrecognisedNoDownloads',
+        ),
         OnlineTestButtonCaption: this.pageOf(tag).places.onlineTestButton.caption,
         // A language's own page leads to the test in the same language; the default address
         // to the test's, which chooses alike.

@@ -9,10 +9,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/FollowUpText.h"
-#include "ui/web/FollowUpTexts.h"
+#include "core/FollowUpFindingText.h"
+#include "ui/web/FollowUpScreenTexts.h"
 #include "ui/web/ScriptValues.h"
 #include "ui/web/TextKeys.h"
+#include "ui/web/TextTableWords.h"
 
 namespace web {
 

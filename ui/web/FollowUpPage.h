@@ -60,8 +60,8 @@ emscripten::val FollowUpForPage(const std::string& seed, const emscripten::val& 
                                 const emscripten::val& answers, int pictureSize,
                                 const std::string& textTableJson);
 
-// The fixed texts of the follow-up screen (FollowUpTexts.h) in the page's text table, given as
-// its JSON text, as an object.
+// The fixed texts of the follow-up screen (FollowUpScreenTexts.h) in the page's text table, given
+// as its JSON text, as an object.
 emscripten::val FollowUpTextsForPage(const std::string& textTableJson);
 
 }  // namespace web

@@ -252,8 +252,11 @@ function showFinding() {
 }
 
 // The follow-up's screen comes with its own script and module, loaded when the follow-up is
-// first taken or found kept in the tab: the plates never wait for them.
+// first taken or found kept in the tab: the plates never wait for them. A kept one that no
+// longer fits is dropped with a note beside the offer, until another is taken.
+const followUpDiscarded = findingSection.querySelector('[data-notice="follow-up-discarded"]');
 async function openFollowUp(fresh) {
+  followUpDiscarded.hidden = true;
   const { openFollowUp: open } = await import('./followup.js');
   await open({
     storage,
@@ -262,6 +265,7 @@ async function openFollowUp(fresh) {
     pageTexts,
     fresh,
     closed: () => followUpButton.focus(),
+    discarded: (text) => showNotice('follow-up-discarded', text),
   });
 }
 

@@ -289,8 +289,9 @@ function followUpModule() {
 
 // Opens the follow-up: a new one (`fresh`, combined with `plateReadings`), or the one the tab
 // keeps under `storageKey`, in the words of `pageTexts` (the page's text table, as its JSON
-// text). `closed` runs when the user goes back to the test's page. Resolves
-// once the screen shows; false, with nothing shown, when the kept one no longer fits.
+// text). `closed` runs when the user goes back to the test's page; `discarded` is given the
+// page's words for a kept one that no longer fits, to show. Resolves once the screen shows;
+// false, with the screen not shown, when the kept one no longer fits.
 export async function openFollowUp({
   storage,
   storageKey,
@@ -298,6 +299,7 @@ export async function openFollowUp({
   pageTexts,
   fresh,
   closed,
+  discarded,
 }) {
   let state = { seed: newSeed(), readings: plateReadings, answers: [] };
   if (!fresh) {
@@ -322,7 +324,7 @@ export async function openFollowUp({
     ? module.followUp(state.seed, state.readings, state.answers, size, pageTexts)
     : null;
   if (followUp === null) {
-    console.info('The stored follow-up does not fit this test and was discarded.');
+    discarded(texts.discarded);
     storage?.removeItem(storageKey);
     view.close();
     return false;

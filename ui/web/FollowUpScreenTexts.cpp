@@ -1,9 +1,11 @@
-#include "ui/web/FollowUpTexts.h"
+#include "ui/web/FollowUpScreenTexts.h"
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/FilledText.h"
@@ -43,11 +45,11 @@ std::array<Centre, 2> PatchCentres(const core::FollowUpTrial& trial) {
 }  // namespace
 
 std::string GapSideCaption(const GapSide& side, const TextTable& texts) {
-    return TextOf(texts, "followUp.side." + std::string(side.side));
+    return TextOf(texts, side.keys.caption);
 }
 
 std::string GapSideName(const GapSide& side, const TextTable& texts) {
-    return TextOf(texts, "followUp.side." + std::string(side.side) + ".name");
+    return TextOf(texts, side.keys.name);
 }
 
 std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTable& texts) {
@@ -56,10 +58,8 @@ std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTab
     const bool redFirst = sideBySide ? red.x < green.x : red.y < green.y;
     const core::GapSide firstSide = sideBySide ? core::GapSide::Left : core::GapSide::Up;
     const core::GapSide secondSide = sideBySide ? core::GapSide::Right : core::GapSide::Down;
-    const std::string first =
-        TextOf(texts, sideBySide ? "followUp.patch.left" : "followUp.patch.upper");
-    const std::string second =
-        TextOf(texts, sideBySide ? "followUp.patch.right" : "followUp.patch.lower");
+    const std::string first = TextOf(texts, sideBySide ? PatchLeftKey : PatchUpperKey);
+    const std::string second = TextOf(texts, sideBySide ? PatchRightKey : PatchLowerKey);
     if (redFirst) {
         return {{core::BrightnessPatch::Red, first, firstSide},
                 {core::BrightnessPatch::Green, second, secondSide}};
@@ -70,7 +70,7 @@ std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTab
 
 std::string FollowUpProgressText(int trialNumber, const TextTable& texts) {
     return core::FilledText(
-        TextOf(texts, "followUp.progress"),
+        TextOf(texts, FollowUpProgressKey),
         {{"n", std::to_string(trialNumber)}, {"most", std::to_string(core::MostFollowUpTrials)}});
 }
 
@@ -85,15 +85,18 @@ std::string MultipleText(double multiple) {
 }
 
 std::string MeasureName(MeasureRow row, const TextTable& texts) {
+    const auto line = [&texts](core::ConfusionLine l) {
+        return TextOf(texts, DirectionKeys[static_cast<std::size_t>(l)]);
+    };
     switch (row) {
         case MeasureRow::Protan:
-            return TextOf(texts, "followUp.direction.protan");
+            return line(core::ConfusionLine::Protan);
         case MeasureRow::Deutan:
-            return TextOf(texts, "followUp.direction.deutan");
+            return line(core::ConfusionLine::Deutan);
         case MeasureRow::Brightness:
-            return TextOf(texts, "followUp.direction.brightness");
+            return TextOf(texts, BrightnessNameKey);
         case MeasureRow::Reference:
-            return TextOf(texts, "followUp.direction.tritan");
+            return line(core::ConfusionLine::Tritan);
     }
     return "";
 }
@@ -115,9 +118,9 @@ const core::FollowUpMeasure* MeasureOf(MeasureRow row, const core::FollowUpMeasu
 namespace {
 
 std::string BandText(const core::FollowUpMeasure& measure, const TextTable& texts) {
-    if (!measure.banded) return TextOf(texts, "followUp.measure.noBand");
+    if (!measure.banded) return TextOf(texts, NoBandKey);
     return core::FilledText(
-        TextOf(texts, "followUp.threshold.normal"),
+        TextOf(texts, ThresholdNormalKey),
         {{"low", MultipleText(measure.normalLow)}, {"high", MultipleText(measure.normalHigh)}});
 }
 
@@ -127,14 +130,12 @@ std::string ValueText(MeasureRow row, const core::FollowUpMeasures& measures,
     const std::string value = MultipleText(measure.value);
     if (row == MeasureRow::Brightness) {
         const std::string text =
-            core::FilledText(TextOf(texts, "followUp.measure.brightness"), {{"value", value}});
-        return measures.brightnessPinnedDown
-                   ? text
-                   : text + TextOf(texts, "followUp.measure.notPinnedDown");
+            core::FilledText(TextOf(texts, BrightnessMeasuredKey), {{"value", value}});
+        return measures.brightnessPinnedDown ? text : text + TextOf(texts, NotPinnedDownKey);
     }
-    return core::FilledText(TextOf(texts, measure.atGamutLimit ? "followUp.threshold.atLimit"
-                                                               : "followUp.threshold.measured"),
-                            {{"value", value}});
+    return core::FilledText(
+        TextOf(texts, measure.atGamutLimit ? ThresholdAtLimitKey : ThresholdMeasuredKey),
+        {{"value", value}});
 }
 
 }  // namespace
@@ -143,11 +144,10 @@ std::string MeasureText(MeasureRow row, const core::FollowUpMeasures& measures,
                         const TextTable& texts) {
     if (row == MeasureRow::Reference) {
         return core::FilledText(
-            TextOf(texts, measures.tritanAtGamutLimit ? "followUp.measure.referenceAtLimit"
-                                                      : "followUp.measure.reference"),
+            TextOf(texts, measures.tritanAtGamutLimit ? ReferenceAtLimitKey : ReferenceKey),
             {{"direction", MeasureName(row, texts)}});
     }
-    return core::FilledText(TextOf(texts, "followUp.threshold"),
+    return core::FilledText(TextOf(texts, ThresholdKey),
                             {{"direction", MeasureName(row, texts)},
                              {"measured", ValueText(row, measures, texts)},
                              {"normal", BandText(*MeasureOf(row, measures), texts)}});

@@ -1,44 +1,29 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/FollowUp.h"
+#include "ui/web/TextKeys.h"
 #include "ui/web/TextTable.h"
 
 // What the online test page's follow-up screen says around the core's trials and finding: its
 // instructions, the captions and accessible names of its answers, its progress and the words of
-// its chart, by their keys in the page's text table. Handed to the page's script by the
-// follow-up's program (FollowUpPage) in the page's language.
+// its chart, by their keys (TextKeys.h) in the page's text table. Handed to the page's script by
+// the follow-up's program (FollowUpPage) in the page's language.
 namespace web {
 
-inline constexpr std::string_view FollowUpHeadingKey = "followUp.heading";
-inline constexpr std::string_view RingInstructionKey = "followUp.ringInstruction";
-inline constexpr std::string_view BrightnessInstructionKey = "followUp.brightnessInstruction";
-inline constexpr std::string_view CannotSeeKey = "followUp.cannotSee";
-inline constexpr std::string_view RingPictureKey = "followUp.ringPicture";
-inline constexpr std::string_view BrightnessPictureKey = "followUp.brightnessPicture";
-inline constexpr std::string_view ChartTitleKey = "followUp.chart.title";
-inline constexpr std::string_view ChartNormalKey = "followUp.chart.normal";
-inline constexpr std::string_view ChartMeasuredKey = "followUp.chart.measured";
-inline constexpr std::string_view ChartReferenceKey = "followUp.chart.reference";
-inline constexpr std::string_view FollowUpRetakeKey = "followUp.retake";
-inline constexpr std::string_view FollowUpBackKey = "followUp.back";
-// A follow-up kept in the tab that no longer fits (another build, a changed state).
-inline constexpr std::string_view FollowUpDiscardedKey = "followUp.discarded";
-
-// The four sides of a ring's gap in the order of core::GapSide: each side's caption is
-// "followUp.side.<side>", its accessible name "followUp.side.<side>.name".
+// The four sides of a ring's gap in the order of core::GapSide, with the keys of each side's
+// button's caption and accessible name.
 struct GapSide {
     core::GapSide answer;
-    std::string_view side;
+    GapSideKeys keys;
 };
 constexpr GapSide GapSides[] = {
-    {core::GapSide::Up, "up"},
-    {core::GapSide::Right, "right"},
-    {core::GapSide::Down, "down"},
-    {core::GapSide::Left, "left"},
+    {core::GapSide::Up, GapUpKeys},
+    {core::GapSide::Right, GapRightKeys},
+    {core::GapSide::Down, GapDownKeys},
+    {core::GapSide::Left, GapLeftKeys},
 };
 std::string GapSideCaption(const GapSide& side, const TextTable& texts);
 std::string GapSideName(const GapSide& side, const TextTable& texts);

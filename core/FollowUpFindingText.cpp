@@ -1,4 +1,4 @@
-#include "core/FollowUpText.h"
+#include "core/FollowUpFindingText.h"
 
 #include <cstdio>
 
