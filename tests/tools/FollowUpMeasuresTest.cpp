@@ -30,14 +30,14 @@ using core::ObserverType;
 
 constexpr int NormalRuns = 200;
 constexpr int AnomalousRuns = 100;
-// How users differ, as in the follow-up's simulation: the balance of their red-green against
+// How users differ, as in the follow-up's simulation's modelled family: the balance of their red-green against
 // their yellow-blue sensitivity, their red against green brightness, their lapses.
 constexpr double BalanceSpread = 0.15;
 constexpr double RedGainSpread = 0.08;
 constexpr double SimulatedLapses = 0.02;
 
-// One user, drawn as the follow-up's simulation draws him: his overall sensitivity 1 to 3
-// times a young normal's, his own balance and brightness.
+// One user, drawn as the follow-up's simulation draws its modelled family: his overall
+// sensitivity 1 to 3 times a young normal's, his own balance and brightness.
 core::FollowUpViewer ViewerOf(const core::Observer& observer, core::ViewerDraws& draws) {
     core::FollowUpViewer viewer;
     viewer.eye.matrix = viewer.eye.otherSide = core::MachadoMatrixOf(observer);
