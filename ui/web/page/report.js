@@ -133,11 +133,17 @@ function sheet(record, result, headingId) {
       ? paragraphs(texts['report.followUpNotTaken'])
       : [
           ...paragraphs(followUp.finding, followUp.caution),
-          element(
-            'ul',
-            { class: 'report-thresholds' },
-            followUp.thresholds.map((threshold) => element('li', {}, [threshold.text])),
-          ),
+          // What the finding rests on, each measure in its words (none for answers that fit no
+          // colour vision).
+          ...(followUp.measures.length === 0
+            ? []
+            : [
+                element(
+                  'ul',
+                  { class: 'report-measures' },
+                  followUp.measures.map((measure) => element('li', {}, [measure.text])),
+                ),
+              ]),
         ];
   const address = resultAddress(record);
   return element('article', { class: 'report-sheet', 'aria-labelledby': headingId }, [
