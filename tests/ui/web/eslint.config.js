@@ -57,6 +57,12 @@ module.exports = [
     rules: { ...rules, 'no-empty-pattern': ['error', { allowObjectPatternsAsParameters: true }] },
   },
   {
+    // The unit tests of the page's pure modules: ES modules under node.
+    files: ['tests/ui/web/unit/**/*.js'],
+    languageOptions: { sourceType: 'module', globals: globals.node },
+    rules,
+  },
+  {
     // The benchmark's scripts read Lighthouse's reports under node.
     files: ['bench/web/**/*.js'],
     languageOptions: { sourceType: 'commonjs', globals: globals.node },
