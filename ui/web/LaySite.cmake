@@ -60,6 +60,12 @@ copy_hashed("${ModuleDir}/quenvoria-followup.js" "${TestDir}" FollowUpLoaderFile
 copy_hashed("${SourceDir}/page/followup.css" "${TestDir}" FollowUpStyleFile)
 configure_hashed("${SourceDir}/page/followup.js.in" "${TestDir}" FollowUpFile)
 configure_hashed("${SourceDir}/page/languages.js.in" "${TestDir}" LanguagesScriptFile)
+# The device's history and the screening of a group: plain modules that import each other by
+# name, loaded once the test runs.
+set(HistoryFiles history.js history-store.js group-list.js csv.js history.css)
+foreach(file IN LISTS HistoryFiles)
+    configure_file("${SourceDir}/page/${file}" "${TestDir}/${file}" COPYONLY)
+endforeach()
 configure_hashed("${SourceDir}/page/app.js.in" "${TestDir}" AppFile)
 # The style sheet goes inline, byte for byte as the Content-Security-Policy's hash has it: the
 # page is painted from its first answer, without waiting for another request.
@@ -162,6 +168,7 @@ include("${PageTexts}")
 # the contents, so that a new build replaces the old cache.
 set(CachedFiles "./" "${AppFile}" "${LanguagesScriptFile}" "${LoaderFile}" "${WasmFile}"
     "${FollowUpFile}" "${FollowUpStyleFile}" "${FollowUpLoaderFile}" "${FollowUpWasmFile}"
+    ${HistoryFiles}
     ${LanguageFiles} "icon-48.png" "icon-192.png" ${PlateFiles})
 string(SHA256 CacheHash "${Version};${CachedFiles}")
 string(SUBSTRING "${CacheHash}" 0 12 CacheHash)
