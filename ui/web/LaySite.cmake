@@ -60,12 +60,25 @@ copy_hashed("${ModuleDir}/quenvoria-followup.js" "${TestDir}" FollowUpLoaderFile
 copy_hashed("${SourceDir}/page/followup.css" "${TestDir}" FollowUpStyleFile)
 configure_hashed("${SourceDir}/page/followup.js.in" "${TestDir}" FollowUpFile)
 configure_hashed("${SourceDir}/page/languages.js.in" "${TestDir}" LanguagesScriptFile)
-# The device's history and the screening of a group: plain modules that import each other by
-# name, loaded once the test runs.
-set(HistoryFiles history.js history-store.js group-list.js csv.js history.css)
-foreach(file IN LISTS HistoryFiles)
-    configure_file("${SourceDir}/page/${file}" "${TestDir}/${file}" COPYONLY)
+# The device's history and the screening of a group: plain modules that name each other
+# ('./csv.js'), loaded once the test runs. Each is named by its content like the rest, with
+# the names it uses of those before it in the list (which it may import) replaced by theirs.
+set(HistoryFiles "")
+set(history_renames "")
+foreach(file csv.js history-store.js group-list.js history.css history.js)
+    file(READ "${SourceDir}/page/${file}" text)
+    foreach(rename IN LISTS history_renames)
+        string(REPLACE "|" ";" rename "${rename}")
+        list(GET rename 0 from)
+        list(GET rename 1 to)
+        string(REPLACE "'./${from}'" "'./${to}'" text "${text}")
+    endforeach()
+    file(WRITE "${SiteDir}.work/${file}" "${text}")
+    copy_hashed("${SiteDir}.work/${file}" "${TestDir}" hashed)
+    list(APPEND HistoryFiles "${hashed}")
+    list(APPEND history_renames "${file}|${hashed}")
 endforeach()
+list(GET HistoryFiles -1 HistoryFile)
 configure_hashed("${SourceDir}/page/app.js.in" "${TestDir}" AppFile)
 # The style sheet goes inline, byte for byte as the Content-Security-Policy's hash has it: the
 # page is painted from its first answer, without waiting for another request.

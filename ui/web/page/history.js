@@ -26,7 +26,7 @@ const Screens = {
 const personKey = (app) => `${app}.person`;
 const currentKey = (app) => `${app}.historyCurrent`;
 
-const StyleFile = 'history.css';
+const StyleFile = './history.css';
 
 function element(name, attributes = {}, children = []) {
   const made = document.createElement(name);
@@ -339,7 +339,11 @@ async function buildGroupList(context, section, { group, message }) {
     body.append(
       element('tr', { 'data-id': record.id }, [
         element('th', { scope: 'row' }, [labelCell]),
-        ...rest.map((cell, k) => element('td', { 'data-column': columns[k + 1] }, [cell])),
+        ...rest.map((cell, k) =>
+          element('td', { 'data-column': columns[k + 1] }, [
+            k === 0 ? element('time', { datetime: record.date }, [cell]) : cell,
+          ]),
+        ),
         element('td', { class: 'row-actions' }, [openReport, again]),
       ]),
     );
