@@ -444,7 +444,7 @@ function letter(context, group, { record, summary }) {
     element('h2', {}, [text('letter.heading', values)]),
     element('p', {}, [text('letter.result', values)]),
     element('p', {}, [summary.finding]),
-    element('p', {}, [text('letter.advice')]),
+    element('p', {}, [text('letter.advice', values)]),
     element('p', {}, [summary.notice]),
   ]);
 }
