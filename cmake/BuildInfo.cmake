@@ -1,6 +1,6 @@
 # The program's names and the root of its web site, each written once, handed to the code by
-# BuildInfo.h (written from cmake/BuildInfo.h.in with the project's version) through the
-# interface library quenvoria_buildinfo. Included after project() by the top-level
+# BuildInfo.h (written from cmake/BuildInfo.h.in with the project's version into the
+# generated include folder every target reads). Included after project() by the top-level
 # CMakeLists.txt and by the page tests' link probe, which builds the window's controller alone.
 
 # Root of the maker's web site; every address the program opens or shows starts with it.
@@ -21,4 +21,3 @@ set(QuenvoriaFileVersion "1.0.0.0")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildInfo.h.in"
     "${QuenvoriaGeneratedIncludeDir}/BuildInfo.h" @ONLY)
-add_library(quenvoria_buildinfo INTERFACE)

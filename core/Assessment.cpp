@@ -4,29 +4,41 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/AssessmentForTests.h"
 #include "core/AssessmentModel.h"
 #include "core/BuiltInBank.h"
-#include "core/PlateVisibility.h"
+#include "core/ObserverWeighing.h"
 #include "core/ResultReport.h"
 
 namespace core {
 
 namespace {
 
-// A deficiency is named only when its readings are this many times likelier (natural log) under
-// some type and extent band than under normal vision: a normal eye's slip on a hard plate is
-// not enough.
-constexpr double DeficiencyNamedFromLogRatio = 2.3;  // ten to one
-// A type is named only when the readings are this many times likelier (natural log) under it,
-// all its severities weighed alike, than under any other type. Three to one names the type of
-// nearly every strong anomaly while the wrong type stays rarer than "unclear" at every
-// severity (docs/plates.md).
-constexpr double TypeNamedFromLogRatio = 1.1;
-// When leaving out a single plate makes another type this many times likelier (natural log)
-// than the named one, that plate alone decided against all the others: the type is unclear.
-constexpr double OverruledFromLogRatio = 2.3;  // ten to one
-constexpr int NoPlate = -1;
+// How the plates' readings name a deficiency, its type and its extent (natural logs of
+// likelihood ratios).
+constexpr WeighingRule PlateWeighing{
+    // A deficiency is named only when its readings are ten times likelier under some type and
+    // extent band than under the "none found" band: a normal eye's slip on a hard plate is not
+    // enough.
+    .deficiency = 2.3,
+    // A type is named only when the readings are three times likelier under it, all its
+    // severities weighed alike, than under any other type. Three to one names the type of
+    // nearly every strong anomaly while the wrong type stays rarer than "unclear" at every
+    // severity (docs/plates.md).
+    .yellowBlueType = 1.1,
+    .redGreenApart = 1.1,
+    .redGreenOverYellowBlue = 1.1,
+    // No plate is harder at 0.1 than for normal vision.
+    .slightestFoundNone = true,
+    // The band of the likeliest single severity: at a band's edge (0.6) it is the right band
+    // more often than the band whose mean is likeliest, which leans towards the wider strong
+    // band (that way protans and deutans of 0.6 are given "moderate" in 76 % and 66 % of runs,
+    // short of the targets in tests/core/AssessmentTest.cpp).
+    .extentBySingleSeverity = true,
+};
+// When leaving out a single plate makes another type ten times likelier than the named one,
+// that plate alone decided against all the others: the type is unclear.
+constexpr WeighingRule PlateOverruling{
+    .yellowBlueType = 2.3, .redGreenApart = 2.3, .redGreenOverYellowBlue = 2.3};
 // The readings fit an observer when his own answers, lapses and guesses included, would be as
 // unlikely as they are at least this often: one run in five hundred. Below it for every
 // observer, the readings fit no colour vision the test knows (docs/plates.md, "Answers that fit
@@ -36,17 +48,6 @@ constexpr int NoPlate = -1;
 constexpr double FitsFromChance = 2e-3;
 // An observer's own log-likelihoods are counted on a grid of this step.
 constexpr double SurpriseStep = 0.05;
-
-using PlateChoices = std::array<std::array<double, 3>, PlateCount>;
-
-PlateChoices ChoicesOf(const Observer& observer) {
-    PlateChoices choices;
-    for (int i = 0; i < PlateCount; ++i) {
-        choices[i] = OptionProbabilities(PlateVisibilityTable()[i], BuiltInPlateAnswers()[i],
-                                         BuiltInPlateOptions()[i], observer);
-    }
-    return choices;
-}
 
 // The assessed observers' choice probabilities, in the order of AssessedObservers().
 const std::vector<PlateChoices>& AssessedChoices() {
@@ -175,192 +176,79 @@ PlateLogs PlateLogsOf(const ReadingIndices& indices, const PlateChoices& logChoi
     return logs;
 }
 
-LikelyType TypeOf(const Observer& observer) {
-    switch (observer.type) {
-        case ObserverType::Protan:
-            return LikelyType::Protan;
-        case ObserverType::Deutan:
-            return LikelyType::Deutan;
-        case ObserverType::Tritan:
-            return LikelyType::YellowBlue;
-        case ObserverType::Normal:
-            break;
-    }
-    return LikelyType::None;
-}
-
-// One assessed observer and how well he explains the readings.
+// How well each assessed observer explains the readings, in the order of AssessedObservers().
 struct Weighed {
-    LikelyType type = LikelyType::None;  // None for normal vision and too slight an anomaly
-    LikelyExtent extent = LikelyExtent::NoneFound;
-    PlateLogs plates{};  // weighed with slips allowed (WeighedChoices)
-    double total = 0;
-    PlateLogs modelled{};  // as the reading model has them (AssessedChoices), for the fit
+    std::vector<PlateLogs> plates;    // weighed with slips allowed (WeighedChoices)
+    ObserverLogs total;               // the sums of `plates`
+    std::vector<PlateLogs> modelled;  // as the reading model has them, for the fit
 
-    double LogLikelihoodWithout(int skipped) const {
-        return skipped == NoPlate ? total : total - plates[static_cast<std::size_t>(skipped)];
+    // The totals with plate `skipped` left out.
+    ObserverLogs Without(int skipped) const {
+        ObserverLogs logs = total;
+        for (std::size_t k = 0; k < logs.size(); ++k) {
+            logs[k] -= plates[k][static_cast<std::size_t>(skipped)];
+        }
+        return logs;
     }
 };
 
-std::vector<Weighed> WeighObservers(const Readings& readings) {
+Weighed WeighObservers(const Readings& readings) {
     const ReadingIndices indices = IndicesOf(readings);
-    std::vector<Weighed> weighed;
+    Weighed weighed;
     for (std::size_t k = 0; k < AssessedObservers().size(); ++k) {
-        const Observer& observer = AssessedObservers()[k];
-        Weighed w;
-        w.extent = ExtentOfSeverity(observer.severityTenths);
-        w.type = w.extent == LikelyExtent::NoneFound ? LikelyType::None : TypeOf(observer);
-        w.plates = PlateLogsOf(indices, WeighedLogChoices()[k]);
-        w.modelled = PlateLogsOf(indices, AssessedLogChoices()[k]);
-        for (double l : w.plates) w.total += l;
-        weighed.push_back(w);
+        const PlateLogs& plates =
+            weighed.plates.emplace_back(PlateLogsOf(indices, WeighedLogChoices()[k]));
+        weighed.modelled.push_back(PlateLogsOf(indices, AssessedLogChoices()[k]));
+        double total = 0;
+        for (double l : plates) total += l;
+        weighed.total.push_back(total);
     }
     return weighed;
-}
-
-// Log of the mean likelihood of the observers `picked` chooses, plate `skipped` left out: every
-// one weighs alike. Called many times for each assessment, so it keeps nothing aside.
-template <typename Pick>
-double MeanLogLikelihood(const std::vector<Weighed>& weighed, Pick picked, int skipped = NoPlate) {
-    double top = -INFINITY;
-    int count = 0;
-    for (const Weighed& w : weighed) {
-        if (!picked(w)) continue;
-        top = std::max(top, w.LogLikelihoodWithout(skipped));
-        ++count;
-    }
-    if (count == 0) return -INFINITY;
-    double sum = 0;
-    for (const Weighed& w : weighed) {
-        if (picked(w)) sum += std::exp(w.LogLikelihoodWithout(skipped) - top);
-    }
-    return top + std::log(sum / count);
-}
-
-const std::vector<LikelyType>& DeficiencyTypes() {
-    static const std::vector<LikelyType> types{LikelyType::Protan, LikelyType::Deutan,
-                                               LikelyType::YellowBlue};
-    return types;
-}
-
-const std::vector<LikelyExtent>& DeficiencyExtents() {
-    static const std::vector<LikelyExtent> extents{LikelyExtent::Mild, LikelyExtent::Moderate,
-                                                   LikelyExtent::Strong};
-    return extents;
 }
 
 // True when the readings fit some assessed observer: his own answers would be as unlikely at
 // least FitsFromChance of the time. A reading that is none of a plate's options counts as
 // expected on that plate, which only makes the readings fit better.
-bool FitsSomeObserver(const std::vector<Weighed>& weighed) {
-    for (std::size_t k = 0; k < weighed.size(); ++k) {
-        if (AssessedSurpriseTails()[k].AtLeast(weighed[k].modelled) >= FitsFromChance) return true;
+bool FitsSomeObserver(const Weighed& weighed) {
+    for (std::size_t k = 0; k < weighed.modelled.size(); ++k) {
+        if (AssessedSurpriseTails()[k].AtLeast(weighed.modelled[k]) >= FitsFromChance) return true;
     }
     return false;
 }
 
-// True when some type and extent band, its severities weighed alike, explains the readings
-// clearly better than normal vision.
-bool DeficiencyFound(const std::vector<Weighed>& weighed) {
-    const double normal =
-        MeanLogLikelihood(weighed, [](const Weighed& w) { return w.type == LikelyType::None; });
-    for (LikelyType type : DeficiencyTypes()) {
-        for (LikelyExtent extent : DeficiencyExtents()) {
-            const double band = MeanLogLikelihood(
-                weighed, [&](const Weighed& w) { return w.type == type && w.extent == extent; });
-            if (band - normal >= DeficiencyNamedFromLogRatio) return true;
-        }
-    }
-    return false;
-}
-
-// The type that explains the readings, plate `skipped` left out, clearly better than any other,
-// all its severities weighed alike, so that a strong anomaly of one type is not mistaken for a
-// moderate one of the other that happens to explain the readings as well; or Unclear.
-LikelyType ClearType(const std::vector<Weighed>& weighed, int skipped,
-                     double margin = TypeNamedFromLogRatio) {
-    std::vector<std::pair<double, LikelyType>> byType;
-    for (LikelyType type : DeficiencyTypes()) {
-        byType.emplace_back(MeanLogLikelihood(
-                                weighed, [&](const Weighed& w) { return w.type == type; }, skipped),
-                            type);
-    }
-    std::sort(byType.rbegin(), byType.rend());
-    return byType[0].first - byType[1].first >= margin ? byType[0].second : LikelyType::Unclear;
-}
-
-// ClearType, unless leaving out one plate names another type: then that plate alone decided
-// against the rest, and a slip on it must not name the wrong type.
-LikelyType RobustType(const std::vector<Weighed>& weighed) {
-    const LikelyType type = ClearType(weighed, NoPlate);
+// The clear type, unless leaving out one plate names another type: then that plate alone
+// decided against the rest, and a slip on it must not name the wrong type.
+LikelyType RobustType(const Weighed& weighed) {
+    const LikelyType type = ClearType(weighed.total, PlateWeighing).value;
     for (int skipped = 0; skipped < PlateCount && type != LikelyType::Unclear; ++skipped) {
-        const LikelyType without = ClearType(weighed, skipped, OverruledFromLogRatio);
+        const LikelyType without = ClearType(weighed.Without(skipped), PlateOverruling).value;
         if (without != LikelyType::Unclear && without != type) return LikelyType::Unclear;
     }
     return type;
 }
 
-// The band of the likeliest severity of the type, or of any type when it is unclear.
-LikelyExtent LikeliestExtent(const std::vector<Weighed>& weighed, LikelyType type) {
-    const Weighed* best = nullptr;
-    for (const Weighed& w : weighed) {
-        if (w.type == LikelyType::None || (type != LikelyType::Unclear && w.type != type)) continue;
-        if (!best || best->total < w.total) best = &w;
-    }
-    return best->extent;
+// The built-in bank's lines, which the count of right readings judges by.
+const BankLines& BuiltInBank() {
+    static const VectorBankLines bank(BuiltInQuestionLines(), BuiltInAnswerLines());
+    return bank;
 }
 
 }  // namespace
 
-LikelyExtent ExtentOfSeverity(int severityTenths) {
-    if (severityTenths <= 1) return LikelyExtent::NoneFound;
-    if (severityTenths <= 4) return LikelyExtent::Mild;
-    if (severityTenths <= 6) return LikelyExtent::Moderate;
-    return LikelyExtent::Strong;
-}
-
-const std::vector<Observer>& AssessedObservers() {
-    static const std::vector<Observer> observers = [] {
-        std::vector<Observer> all{{ObserverType::Normal, 0}};
-        for (ObserverType type : {ObserverType::Protan, ObserverType::Deutan}) {
-            for (int tenths = 1; tenths <= SeverityTenths; ++tenths) all.push_back({type, tenths});
-        }
-        all.push_back({ObserverType::Tritan, SeverityTenths});
-        return all;
-    }();
-    return observers;
-}
-
-std::array<double, 3> ExpectedChoices(int plateNumber, const Observer& observer) {
-    if (plateNumber < 1 || plateNumber > PlateCount) throw std::out_of_range("no such plate");
-    const int i = plateNumber - 1;
-    return OptionProbabilities(PlateVisibilityTable()[i], BuiltInPlateAnswers()[i],
-                               BuiltInPlateOptions()[i], observer);
-}
-
-double LogLikelihood(const Readings& readings, const Observer& observer) {
-    double sum = 0;
-    for (double l : PlateLogsOf(IndicesOf(readings), LogsOf(ChoicesOf(observer)))) sum += l;
-    return sum;
-}
-
 Assessment AssessReadings(const Readings& readings) {
-    const std::vector<Weighed> weighed = WeighObservers(readings);
+    const Weighed weighed = WeighObservers(readings);
     Assessment result;
     for (int i = 0; i < PlateCount; ++i) {
-        if (IsReading(readings[i]) &&
-            BuiltInPlateOptions()[i][readings[i] - FirstReading] == BuiltInPlateAnswers()[i]) {
-            ++result.correctCount;
-        }
+        if (IsRightReading(BuiltInBank(), i, readings[i])) ++result.correctCount;
     }
     result.verdict = VerdictOf(PlateCount, result.correctCount);
     if (!FitsSomeObserver(weighed)) {
         result.type = LikelyType::Unreliable;
         return result;
     }
-    if (!DeficiencyFound(weighed)) return result;
+    if (!DeficiencyFound(weighed.total, PlateWeighing).value) return result;
     result.type = RobustType(weighed);
-    result.extent = LikeliestExtent(weighed, result.type);
+    result.extent = LikeliestExtent(weighed.total, PlateWeighing, result.type).value;
     return result;
 }
 

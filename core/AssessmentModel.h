@@ -1,9 +1,11 @@
 #pragma once
 
-#include <string>
+#include <array>
 #include <vector>
 
 #include "core/Assessment.h"
+#include "core/PlateSizes.h"
+#include "core/Reading.h"
 #include "core/ReadingModel.h"
 
 // The model behind AssessReadings that the follow-up weighs its own measurements against: whom
@@ -18,7 +20,13 @@ LikelyExtent ExtentOfSeverity(int severityTenths);
 // and the tritanope.
 const std::vector<Observer>& AssessedObservers();
 
-// Log-likelihood of the readings for one observer.
+// Probability that an observer chooses each of a plate's three options, for every built-in
+// plate, plate 1 first (from the table of what each plate shows to each observer).
+using PlateChoices = std::array<std::array<double, 3>, PlateCount>;
+PlateChoices ChoicesOf(const Observer& observer);
+
+// Log-likelihood of the readings for one observer; a reading that is none of its plate's
+// options tells nothing. Throws std::invalid_argument unless there is one reading per plate.
 double LogLikelihood(const Readings& readings, const Observer& observer);
 
 }  // namespace core

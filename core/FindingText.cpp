@@ -8,7 +8,7 @@ namespace core {
 
 namespace {
 
-std::string FindingOf(const Assessment& assessment, const FindingWords& words) {
+std::string TypeAndExtentSentence(const Assessment& assessment, const FindingWords& words) {
     if (assessment.type == LikelyType::None) return words.noneFound;
     if (assessment.type == LikelyType::Unreliable) return words.unreliable;
     return FilledText(words.typed, {{"type", TypeText(assessment.type, words)},
@@ -49,7 +49,8 @@ std::string ExtentText(LikelyExtent extent, const FindingWords& words) {
 
 FindingText FindingTextOf(const Assessment& assessment, const FindingWords& words) {
     const std::string caution = CautionOf(assessment.type, words);
-    return {words.heading, FindingOf(assessment, words), caution, words.notice, !caution.empty()};
+    return {words.heading, TypeAndExtentSentence(assessment, words), caution, words.notice,
+            !caution.empty()};
 }
 
 FollowUpOfferText FollowUpOfferOf(const Assessment& assessment, const FindingWords& words) {

@@ -10,7 +10,7 @@ namespace core {
 // What the online test tells the user after the verdict, in plain words: the likely type and
 // extent the assessment found, and that a screening is no diagnosis. When the answers fit no
 // colour vision, or a screen filter alone could have given them, it says so and offers to take
-// the test again.
+// the test again. It says so in the words it is given (FindingWords.h).
 struct FindingText {
     std::string heading;
     std::string finding;  // the likely type and extent, that none was found, or that none fits
@@ -19,14 +19,13 @@ struct FindingText {
     bool offerRetake = false;
 };
 
-FindingText FindingTextOf(const Assessment& assessment,
-                          const FindingWords& words = ProgramFindingWords());
+FindingText FindingTextOf(const Assessment& assessment, const FindingWords& words);
 
-// The type and the extent as a finding names them, e.g. "红色觉异常（红色弱或红色盲）" and
-// "轻度"; empty for the type None and Unreliable, which the finding words otherwise, and for the
-// extent NoneFound.
-std::string TypeText(LikelyType type, const FindingWords& words = ProgramFindingWords());
-std::string ExtentText(LikelyExtent extent, const FindingWords& words = ProgramFindingWords());
+// The type and the extent as a finding names them, e.g. "red deficiency (protanomaly or
+// protanopia)" and "mild"; empty for the type None and Unreliable, which the finding words
+// otherwise, and for the extent NoneFound.
+std::string TypeText(LikelyType type, const FindingWords& words);
+std::string ExtentText(LikelyExtent extent, const FindingWords& words);
 
 // What the result page says of the follow-up (FollowUp.h) beside the plates' finding.
 struct FollowUpOfferText {
@@ -38,7 +37,6 @@ struct FollowUpOfferText {
     std::string caption;
 };
 
-FollowUpOfferText FollowUpOfferOf(const Assessment& assessment,
-                                  const FindingWords& words = ProgramFindingWords());
+FollowUpOfferText FollowUpOfferOf(const Assessment& assessment, const FindingWords& words);
 
 }  // namespace core

@@ -6,8 +6,9 @@
 namespace core {
 
 // The words of the findings the online test shows after the verdict (FindingText.h) and after
-// the follow-up (FollowUpText.h). The program's own are Simplified Chinese
-// (ProgramFindingWords); the online test hands in those of the user's language.
+// the follow-up (FollowUpFindingText.h), in the user's language. The core decides which of them
+// a finding says; the words themselves are the page's, from its language's text table
+// (ui/web/TextTableWords.h), since no desktop window shows a finding.
 struct FindingWords {
     std::string heading;
     std::string noneFound;
@@ -27,7 +28,5 @@ struct FindingWords {
     std::array<std::string, 6> types;
     std::array<std::string, 4> extents;
 };
-
-const FindingWords& ProgramFindingWords();
 
 }  // namespace core

@@ -1,10 +1,11 @@
 #include "core/FollowUp.h"
 
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
 #include "core/FollowUpColour.h"
-#include "core/FollowUpFinding.h"
+#include "core/FollowUpDecision.h"
 #include "core/FollowUpPicture.h"
 #include "core/PlateSizes.h"
 
@@ -40,9 +41,9 @@ std::uint64_t BlockOrder(std::uint64_t seed, int block) {
 FollowUp::FollowUp(std::uint64_t seed, int pictureSize)
     : seed_(seed),
       pictureSize_(pictureSize),
-      protan_(GamutLimit(StepDirection(FollowUpDirection::Protan))),
-      deutan_(GamutLimit(StepDirection(FollowUpDirection::Deutan))),
-      tritan_(GamutLimit(StepDirection(FollowUpDirection::Tritan))) {
+      thresholds_{ThresholdEstimator(GamutLimit(StepDirection(ConfusionLine::Protan))),
+                  ThresholdEstimator(GamutLimit(StepDirection(ConfusionLine::Deutan))),
+                  ThresholdEstimator(GamutLimit(StepDirection(ConfusionLine::Tritan)))} {
     if (pictureSize < 32) throw std::invalid_argument("a follow-up picture needs 32 pixels");
 }
 
@@ -55,7 +56,7 @@ void FollowUp::CombineWithPlates(const Readings& plateReadings) {
 }
 
 FollowUp::Task FollowUp::TaskOf(int trialNumber) const {
-    if ((trialNumber - 1) % CatchEvery == 0) return Task::Catch;
+    if ((trialNumber - 1) % CatchEvery == 0) return {Measure::Catch};
     // The measured trials before this one, catch trials left out.
     const int measured = trialNumber - 1 - ((trialNumber - 1) / CatchEvery + 1);
     const int block = measured / static_cast<int>(BlockTasks.size());
@@ -69,52 +70,54 @@ FollowUp::Task FollowUp::TaskOf(int trialNumber) const {
     return order[static_cast<std::size_t>(measured) % order.size()];
 }
 
-ThresholdEstimator& FollowUp::EstimatorOf(Task task) {
-    return task == Task::Protan ? protan_ : task == Task::Deutan ? deutan_ : tritan_;
+ThresholdEstimator& FollowUp::EstimatorOf(ConfusionLine line) {
+    return thresholds_[static_cast<std::size_t>(line)];
 }
 
-const ThresholdEstimator& FollowUp::EstimatorOf(Task task) const {
-    return task == Task::Protan ? protan_ : task == Task::Deutan ? deutan_ : tritan_;
+const ThresholdEstimator& FollowUp::EstimatorOf(ConfusionLine line) const {
+    return thresholds_[static_cast<std::size_t>(line)];
 }
 
 FollowUp::Plan FollowUp::PlanOf(int trialNumber) const {
     Plan plan;
     plan.task = TaskOf(trialNumber);
     plan.gap = GapOf(seed_, trialNumber);
-    switch (plan.task) {
-        case Task::Catch:
+    switch (plan.task.measure) {
+        case Measure::Catch:
             plan.step = CatchStep();
             break;
-        case Task::Brightness:
+        case Measure::Brightness:
             plan.stimulus = brightness_.NextStimulus();
             std::tie(plan.redLit, plan.greenLit) = brightness_.LitOf(plan.stimulus);
             break;
-        default: {
-            const ThresholdEstimator& estimator = EstimatorOf(plan.task);
+        case Measure::Threshold: {
+            const ThresholdEstimator& estimator = EstimatorOf(plan.task.line);
             plan.stimulus = estimator.NextStimulus();
             plan.step = estimator.StepOf(plan.stimulus);
+            break;
         }
     }
     return plan;
 }
 
-void FollowUp::Record(const Plan& plan, int answer) {
-    if (plan.task == Task::Brightness) {
-        if (answer != RedPatch && answer != GreenPatch) {
-            throw std::invalid_argument("a brightness trial takes 1 (red) or 2 (green)");
-        }
-        brightness_.Record(plan.stimulus, answer == RedPatch);
+void FollowUp::Record(const Plan& plan, int code) {
+    if (plan.task.measure == Measure::Brightness) {
+        const std::optional<BrightnessPatch> patch = PatchOfAnswer(code);
+        if (!patch) throw std::invalid_argument("a brightness trial takes 1 (red) or 2 (green)");
+        brightness_.Record(plan.stimulus, *patch == BrightnessPatch::Red);
     } else {
-        if (answer < CannotSee || answer > GapLeft) {
+        const std::optional<GapSide> side = GapSideOfAnswer(code);
+        if (!side && code != CannotSeeAnswer) {
             throw std::invalid_argument("a ring trial takes -1 (cannot see) or 0 to 3");
         }
-        if (plan.task == Task::Catch) {
-            catchMisses_ += answer == plan.gap ? 0 : 1;
+        const bool found = side == plan.gap;
+        if (plan.task.measure == Measure::Catch) {
+            catchMisses_ += found ? 0 : 1;
         } else {
-            EstimatorOf(plan.task).Record(plan.stimulus, answer == plan.gap);
+            EstimatorOf(plan.task.line).Record(plan.stimulus, found);
         }
     }
-    answers_.push_back(answer);
+    answers_.push_back(code);
     settled_ = Settled();
 }
 
@@ -127,7 +130,7 @@ bool FollowUp::Settled() const {
     // types, more trials would change little.
     const double margin = SettledFromLogMargin * (MostFollowUpTrials - answered) /
                           static_cast<double>(MostFollowUpTrials - FewestTrials);
-    return FindingSettled(InputsOfFinding(), margin);
+    return FindingSettled(Evidence(), margin);
 }
 
 bool FollowUp::Finished() const {
@@ -140,16 +143,13 @@ FollowUpTrial FollowUp::Next() {
     const int number = static_cast<int>(answers_.size()) + 1;
     const Plan plan = PlanOf(number);
     FollowUpTrial trial;
-    if (plan.task == Task::Brightness) {
+    if (plan.task.measure == Measure::Brightness) {
         trial = BrightnessPicture(seed_, number, pictureSize_, plan.redLit, plan.greenLit);
     } else {
-        const bool isCatch = plan.task == Task::Catch;
-        const FollowUpDirection direction = plan.task == Task::Protan   ? FollowUpDirection::Protan
-                                            : plan.task == Task::Deutan ? FollowUpDirection::Deutan
-                                                                        : FollowUpDirection::Tritan;
+        const bool isCatch = plan.task.measure == Measure::Catch;
         trial = RingPicture(seed_, number, pictureSize_,
-                            isCatch ? CatchDirection() : StepDirection(direction), plan.step);
-        trial.direction = direction;
+                            isCatch ? CatchDirection() : StepDirection(plan.task.line), plan.step);
+        trial.direction = plan.task.line;
         trial.catchTrial = isCatch;
     }
     awaiting_ = true;
@@ -157,10 +157,32 @@ FollowUpTrial FollowUp::Next() {
     return trial;
 }
 
-void FollowUp::Answer(int answer) {
+void FollowUp::Answer(int code) {
     if (!awaiting_) throw std::logic_error("no trial awaits an answer");
-    Record(awaited_, answer);
+    Record(awaited_, code);
     awaiting_ = false;
+}
+
+void FollowUp::ExpectAnswerTo(TrialKind kind) const {
+    if (!awaiting_) throw std::logic_error("no trial awaits an answer");
+    const TrialKind awaited =
+        awaited_.task.measure == Measure::Brightness ? TrialKind::Brightness : TrialKind::Ring;
+    if (awaited != kind) throw std::invalid_argument("not an answer to this trial's kind");
+}
+
+void FollowUp::Answer(GapSide side) {
+    ExpectAnswerTo(TrialKind::Ring);
+    Answer(AnswerCode(side));
+}
+
+void FollowUp::AnswerCannotSee() {
+    ExpectAnswerTo(TrialKind::Ring);
+    Answer(CannotSeeAnswer);
+}
+
+void FollowUp::Answer(BrightnessPatch patch) {
+    ExpectAnswerTo(TrialKind::Brightness);
+    Answer(AnswerCode(patch));
 }
 
 const std::vector<int>& FollowUp::Answers() const {
@@ -178,20 +200,20 @@ FollowUp FollowUp::Resumed(std::uint64_t seed, const Readings& plateReadings,
     return followUp;
 }
 
-FollowUpFindingInputs FollowUp::InputsOfFinding() const {
-    FollowUpFindingInputs inputs;
-    inputs.protan = &protan_;
-    inputs.deutan = &deutan_;
-    inputs.tritan = &tritan_;
-    inputs.brightness = &brightness_;
-    inputs.plateLogs = &plateLogs_;
-    inputs.missedCatches = catchMisses_;
-    inputs.trials = static_cast<int>(answers_.size());
-    return inputs;
+FollowUpEvidence FollowUp::Evidence() const {
+    FollowUpEvidence evidence;
+    evidence.protan = &EstimatorOf(ConfusionLine::Protan);
+    evidence.deutan = &EstimatorOf(ConfusionLine::Deutan);
+    evidence.tritan = &EstimatorOf(ConfusionLine::Tritan);
+    evidence.brightness = &brightness_;
+    evidence.plateLogs = &plateLogs_;
+    evidence.missedCatches = catchMisses_;
+    evidence.trials = static_cast<int>(answers_.size());
+    return evidence;
 }
 
 FollowUpFinding FollowUp::Finding() const {
-    return FindingOf(InputsOfFinding());
+    return DecideFinding(Evidence());
 }
 
 }  // namespace core

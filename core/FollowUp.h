@@ -7,6 +7,8 @@
 
 #include "core/Assessment.h"
 #include "core/FollowUpEstimators.h"
+#include "core/FollowUpFinding.h"
+#include "core/FollowUpTrial.h"
 
 namespace core {
 
@@ -17,69 +19,10 @@ namespace core {
 // size, it tells the likely type and extent of a red-green weakness. A screening estimate, not
 // a diagnosis.
 
-inline constexpr int RingTrial = 0;        // FollowUpTrial::kind: find the ring's gap
-inline constexpr int BrightnessTrial = 1;  // FollowUpTrial::kind: which patch looks brighter
-
-// Answers to a ring trial: the side of the gap, or that nothing can be seen.
-inline constexpr int GapUp = 0;
-inline constexpr int GapRight = 1;
-inline constexpr int GapDown = 2;
-inline constexpr int GapLeft = 3;
-inline constexpr int CannotSee = -1;
-// Answers to a brightness trial: the part that looks brighter.
-inline constexpr int RedPatch = 1;
-inline constexpr int GreenPatch = 2;
-
-// Values of FollowUpTrial::parts.
-inline constexpr std::uint8_t BetweenDots = 0;
-inline constexpr std::uint8_t RingDot = 1;   // ring trials
-inline constexpr std::uint8_t FieldDot = 2;  // ring trials
-// Brightness trials: RedPatch and GreenPatch, 0 elsewhere.
-
 inline constexpr int MostFollowUpTrials = 90;
 inline constexpr int DefaultFollowUpPictureSize = 360;
 
-// The directions along which the ring differs from its field.
-enum class FollowUpDirection { Protan, Deutan, Tritan };
-
-// One trial, drawn for the page: a picture of width × height sRGB pixels, row by row, and what
-// each pixel belongs to.
-struct FollowUpTrial {
-    int kind = RingTrial;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;                           // 4 bytes a pixel, alpha 255
-    std::vector<std::uint8_t> parts;                          // one a pixel
-    int gap = 0;                                              // ring trials: the right answer
-    int number = 0;                                           // 1 for the first trial
-    FollowUpDirection direction = FollowUpDirection::Protan;  // ring trials
-    // A catch trial: a large step off every confusion line, which every colour vision sees (the
-    // first trial, which shows what to look for, is one). `direction` means nothing then.
-    bool catchTrial = false;
-};
-
-// What was measured along one direction: the step the user needs, in u'v' units × 10⁻⁴, and
-// the range normal eyes need on the same screen (scaled by the user's own tritan threshold, so
-// that a dim screen or a long distance moves both alike).
-struct FollowUpThreshold {
-    FollowUpDirection direction = FollowUpDirection::Protan;
-    double measured = 0;
-    double normalLow = 0;
-    double normalHigh = 0;
-    bool atGamutLimit = false;  // not seen even at the largest step the screen can show
-};
-
-struct FollowUpFinding {
-    LikelyType type = LikelyType::None;
-    LikelyExtent extent = LikelyExtent::NoneFound;
-    // Estimated severity (0 normal, 1.0 dichromat, as in Assessment.h's bands), or negative when
-    // it is not reliable enough to show.
-    double severity = -1;
-    std::vector<FollowUpThreshold> thresholds;  // protan, deutan, tritan
-    int trials = 0;                             // trials answered
-};
-
-struct FollowUpFindingInputs;  // FollowUpFinding.h
+struct FollowUpEvidence;  // FollowUpDecision.h
 
 class FollowUp {
   public:
@@ -98,12 +41,17 @@ class FollowUp {
     FollowUpTrial Next();
     // The answer to the trial Next gave. Throws std::logic_error when none awaits one, and
     // std::invalid_argument for an answer the trial's kind does not take.
-    void Answer(int answer);
+    void Answer(GapSide side);           // a ring trial's: the gap faces `side`
+    void AnswerCannotSee();              // a ring trial's: no gap was seen
+    void Answer(BrightnessPatch patch);  // a brightness trial's: that patch looks brighter
+    // The same by the answer's code (AnswerCode, CannotSeeAnswer), as the page and a stored
+    // follow-up give it.
+    void Answer(int code);
 
     FollowUpFinding Finding() const;
 
-    // The answers given so far, first trial first: with the seed and the plate readings, all
-    // it takes to resume.
+    // The codes of the answers given so far, first trial first: with the seed and the plate
+    // readings, all it takes to resume.
     const std::vector<int>& Answers() const;
 
     // A follow-up put back where it stood: the same seed, plate readings and size, and the
@@ -114,27 +62,39 @@ class FollowUp {
                             int pictureSize = DefaultFollowUpPictureSize);
 
   private:
-    enum class Task { Catch, Protan, Deutan, Tritan, Brightness };
+    // What a trial measures: nothing (a catch trial), the threshold along a confusion line or
+    // the brightness balance.
+    enum class Measure { Catch, Threshold, Brightness };
+    struct Task {
+        Measure measure;
+        ConfusionLine line;  // thresholds only
+    };
     // Each block of five measured trials measures each threshold once and the brightness
     // balance twice, in random order: the balance types mild weaknesses, and one brightness
     // judgement tells less than one ring.
-    static constexpr std::array<Task, 5> BlockTasks{Task::Protan, Task::Deutan, Task::Tritan,
-                                                    Task::Brightness, Task::Brightness};
+    static constexpr std::array<Task, 5> BlockTasks{{{Measure::Threshold, ConfusionLine::Protan},
+                                                     {Measure::Threshold, ConfusionLine::Deutan},
+                                                     {Measure::Threshold, ConfusionLine::Tritan},
+                                                     {Measure::Brightness},
+                                                     {Measure::Brightness}}};
     // What trial n asks, worked out from the seed and the answers before it: no picture needed.
     struct Plan {
-        Task task = Task::Catch;
+        Task task{};
         int stimulus = 0;  // the estimator's
         double step = 0;   // ring trials, u'v' units
         int redLit = 0, greenLit = 0;
-        int gap = 0;
+        GapSide gap = GapSide::Up;
     };
     Task TaskOf(int trialNumber) const;
     Plan PlanOf(int trialNumber) const;
-    ThresholdEstimator& EstimatorOf(Task task);
-    const ThresholdEstimator& EstimatorOf(Task task) const;
-    void Record(const Plan& plan, int answer);
+    ThresholdEstimator& EstimatorOf(ConfusionLine line);
+    const ThresholdEstimator& EstimatorOf(ConfusionLine line) const;
+    // Throws std::logic_error when no trial awaits an answer, std::invalid_argument when the
+    // one that does is not of `kind`.
+    void ExpectAnswerTo(TrialKind kind) const;
+    void Record(const Plan& plan, int code);
     bool Settled() const;
-    FollowUpFindingInputs InputsOfFinding() const;
+    FollowUpEvidence Evidence() const;
 
     std::uint64_t seed_;
     int pictureSize_;
@@ -144,7 +104,7 @@ class FollowUp {
     Plan awaited_;  // the plan of the trial that awaits its answer
     bool settled_ = false;
     int catchMisses_ = 0;
-    ThresholdEstimator protan_, deutan_, tritan_;
+    std::array<ThresholdEstimator, ConfusionLines.size()> thresholds_;  // by ConfusionLine
     BrightnessEstimator brightness_;
 };
 

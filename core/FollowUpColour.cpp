@@ -88,7 +88,7 @@ Rgb ColourAtStep(const std::array<double, 2>& direction, double step, double lum
     return Times(XyzToRgb, xyz);
 }
 
-std::array<double, 2> StepDirection(FollowUpDirection direction) {
+std::array<double, 2> StepDirection(ConfusionLine direction) {
     // Worked out once: each takes a few bisections of the gamut.
     static const std::array<std::array<double, 2>, 3> directions{
         RoomierOf(UnitFrom(ProtanCopunctal, GreyUv())),
@@ -101,8 +101,8 @@ std::array<double, 2> CatchDirection() {
     // Halfway between the deutan and the tritan lines: a change of both red against green and
     // yellow against blue, which no dichromat loses entirely.
     static const std::array<double, 2> direction = [] {
-        const std::array<double, 2> d = StepDirection(FollowUpDirection::Deutan);
-        const std::array<double, 2> t = StepDirection(FollowUpDirection::Tritan);
+        const std::array<double, 2> d = StepDirection(ConfusionLine::Deutan);
+        const std::array<double, 2> t = StepDirection(ConfusionLine::Tritan);
         return RoomierOf(UnitFrom({0, 0}, {d[0] + t[0], d[1] + t[1]}));
     }();
     return direction;

@@ -30,7 +30,7 @@ Rgb ColourAtStep(const std::array<double, 2>& direction, double step, double lum
 
 // The unit u'v' vector a ring trial's step takes from the grey along a confusion line (away
 // from the copunctal point or toward it, whichever leaves more room in the gamut).
-std::array<double, 2> StepDirection(FollowUpDirection direction);
+std::array<double, 2> StepDirection(ConfusionLine direction);
 // The direction of the catch trials: off every confusion line, so that every type of colour
 // vision sees a large step along it.
 std::array<double, 2> CatchDirection();

@@ -1,8 +1,10 @@
 #include "core/FollowUpEstimators.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "core/FollowUpPicture.h"
@@ -16,8 +18,10 @@ namespace {
 constexpr double WeibullSlope = 2.5;
 constexpr double GuessRate = 0.25;
 constexpr double Lapses = 0.03;
-// Spread of one brightness judgement (natural log of the luminance ratio).
-constexpr double BrightnessNoise = 0.12;
+// Spreads of one brightness judgement the brightness estimator weighs (natural log of the
+// luminance ratio), alike a priori: from a keen eye's to one that hardly follows the ratio, and
+// a pure guess (0).
+constexpr std::array<double, 5> BrightnessSpreads{0.06, 0.12, 0.24, 0.48, 0};
 
 // Threshold grid: from 5·10⁻⁴ u'v' to far beyond the gamut (a dichromat's threshold lies far
 // beyond what the screen can show), and the steps shown: 10·10⁻⁴ up to the gamut limit.
@@ -128,6 +132,8 @@ ThresholdEstimator::ThresholdEstimator(double gamutLimit)
     : logLimit_(std::log(gamutLimit)),
       posterior_(LowestLogThreshold, ThresholdGridStep, ThresholdCount) {
     static std::map<double, std::shared_ptr<const Ladder>> ladders;
+    static std::mutex guard;  // follow-ups may be made on several threads
+    const std::lock_guard<std::mutex> lock(guard);
     std::shared_ptr<const Ladder>& known = ladders[gamutLimit];
     if (!known) {
         auto ladder = std::make_shared<Ladder>();
@@ -164,12 +170,14 @@ double LogLuminanceRatio(int redLit, int greenLit) {
     return std::log(RedLuminance * redLit / (GreenLuminance * greenLit));
 }
 
-double ChanceRedBrighter(double logRatio, double equality) {
-    return Lapses / 2 + (1 - Lapses) * NormalCdf((logRatio - equality) / BrightnessNoise);
+double ChanceRedBrighter(double logRatio, double equality, double spread) {
+    if (spread <= 0) return 0.5;
+    return Lapses / 2 + (1 - Lapses) * NormalCdf((logRatio - equality) / spread);
 }
 
 BrightnessEstimator::BrightnessEstimator()
-    : posterior_(LowestEquality, EqualityStep, EqualityCount) {
+    : joint_(0, 1, EqualityCount * static_cast<int>(BrightnessSpreads.size())),
+      equality_(LowestEquality, EqualityStep, EqualityCount) {
     static const std::shared_ptr<const Pairs> shared = [] {
         const GridPosterior grid(LowestEquality, EqualityStep, EqualityCount);
         auto pairs = std::make_shared<Pairs>();
@@ -185,9 +193,11 @@ BrightnessEstimator::BrightnessEstimator()
                 std::clamp(static_cast<int>(std::lround(green * LitLevels)), 1, LitLevels);
             pairs->lit.emplace_back(redLit, greenLit);
             std::vector<double> chances;
-            for (int i = 0; i < grid.Count(); ++i) {
-                chances.push_back(
-                    ChanceRedBrighter(LogLuminanceRatio(redLit, greenLit), grid.At(i)));
+            for (double spread : BrightnessSpreads) {
+                for (int i = 0; i < grid.Count(); ++i) {
+                    chances.push_back(
+                        ChanceRedBrighter(LogLuminanceRatio(redLit, greenLit), grid.At(i), spread));
+                }
             }
             pairs->redChosen.emplace_back(std::move(chances));
         }
@@ -196,8 +206,48 @@ BrightnessEstimator::BrightnessEstimator()
     pairs_ = shared;
 }
 
+namespace {
+
+// Of the candidate stimuli, the one whose answer is expected to leave the least entropy of the
+// point of equality alone (the joint posterior summed over the spreads): trials are spent on the
+// spread only as far as it bears on the point of equality.
+int LeastExpectedEqualityEntropy(const GridPosterior& joint,
+                                 const std::vector<StimulusChances>& candidates) {
+    const std::vector<double> prior = joint.Probabilities();
+    const std::size_t n = static_cast<std::size_t>(EqualityCount);
+    int best = 0;
+    double least = 1e300;
+    std::vector<double> yes(n), no(n);
+    for (std::size_t s = 0; s < candidates.size(); ++s) {
+        const StimulusChances& c = candidates[s];
+        std::fill(yes.begin(), yes.end(), 0.0);
+        std::fill(no.begin(), no.end(), 0.0);
+        double pYes = 0;
+        for (std::size_t i = 0; i < prior.size(); ++i) {
+            const double y = prior[i] * c.yes[i];
+            yes[i % n] += y;
+            no[i % n] += prior[i] - y;
+            pYes += y;
+        }
+        if (pYes <= 0 || pYes >= 1) continue;
+        // Σ over both answers of P(answer) · H(equality | answer).
+        double expected = 0;
+        for (std::size_t e = 0; e < n; ++e) {
+            if (yes[e] > 0) expected -= yes[e] * std::log(yes[e] / pYes);
+            if (no[e] > 0) expected -= no[e] * std::log(no[e] / (1 - pYes));
+        }
+        if (expected < least - 1e-12) {
+            least = expected;
+            best = static_cast<int>(s);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 int BrightnessEstimator::NextStimulus() const {
-    return LeastExpectedEntropy(posterior_, pairs_->redChosen);
+    return LeastExpectedEqualityEntropy(joint_, pairs_->redChosen);
 }
 
 std::pair<int, int> BrightnessEstimator::LitOf(int stimulus) const {
@@ -206,7 +256,15 @@ std::pair<int, int> BrightnessEstimator::LitOf(int stimulus) const {
 
 void BrightnessEstimator::Record(int stimulus, bool redBrighter) {
     const StimulusChances& c = pairs_->redChosen.at(static_cast<std::size_t>(stimulus));
-    posterior_.AddLogs(redBrighter ? c.logYes : c.logNo);
+    joint_.AddLogs(redBrighter ? c.logYes : c.logNo);
+    const std::vector<double> joint = joint_.Probabilities();
+    std::vector<double> logs(static_cast<std::size_t>(EqualityCount), 0.0);
+    for (std::size_t i = 0; i < joint.size(); ++i) {
+        logs[i % static_cast<std::size_t>(EqualityCount)] += joint[i];
+    }
+    for (double& l : logs) l = std::log(std::max(l, 1e-300));
+    equality_ = GridPosterior(LowestEquality, EqualityStep, EqualityCount);
+    equality_.AddLogs(logs);
 }
 
 }  // namespace core

@@ -72,6 +72,14 @@ double ChanceCorrect(double logStep, double logThreshold);
 // The point of subjective equality of red against green: the natural log of the luminance ratio
 // (red over green, as an sRGB display gives it) at which both look alike. Positive when red
 // looks darker than it is, as to a protan.
+//
+// The judgement's spread is not known: telling which of a saturated red and a saturated green
+// looks brighter is hard for many people, and some only guess. The posterior is joint, over the
+// point of equality and a few spreads, one of them a pure guess (either answer at any ratio),
+// and the next pair is the one expected to leave the least entropy of the point of equality
+// (the spread summed out). What the finding weighs is the point of equality with the spread
+// integrated out: for answers that do not follow the patches' ratio it is flat, and weighs
+// nothing.
 class BrightnessEstimator {
   public:
     BrightnessEstimator();
@@ -79,10 +87,12 @@ class BrightnessEstimator {
     // The red and green patches' lit shares (in LitLevels) of a stimulus.
     std::pair<int, int> LitOf(int stimulus) const;
     void Record(int stimulus, bool redBrighter);
-    const GridPosterior& Posterior() const { return posterior_; }
+    // The point of equality's posterior, the judgement's spread integrated out.
+    const GridPosterior& Posterior() const { return equality_; }
 
   private:
-    GridPosterior posterior_;
+    GridPosterior joint_;     // spread by spread, each over every point of equality
+    GridPosterior equality_;  // joint_ summed over the spreads
     struct Pairs {
         std::vector<std::pair<int, int>> lit;
         std::vector<StimulusChances> redChosen;  // per stimulus: chance of choosing red
@@ -92,7 +102,8 @@ class BrightnessEstimator {
 
 // The natural log of the luminance ratio red over green of patches with these lit shares.
 double LogLuminanceRatio(int redLit, int greenLit);
-// Chance of choosing red at a luminance ratio (natural log) for a point of equality.
-double ChanceRedBrighter(double logRatio, double equality);
+// Chance of choosing red at a luminance ratio (natural log) for a point of equality and the
+// spread of one judgement (natural log; 0: a guess, either answer alike whatever the ratio).
+double ChanceRedBrighter(double logRatio, double equality, double spread);
 
 }  // namespace core

@@ -120,13 +120,13 @@ double LogOf(double x) {
 ExpectedPattern ExpectedPatternOf(const Observer& observer) {
     const LinearRgbMatrix& eye = MachadoMatrixOf(observer);
     const double tritan =
-        TritanWeight * ChromaDistanceSeen(eye, StepDirection(FollowUpDirection::Tritan));
+        TritanWeight * ChromaDistanceSeen(eye, StepDirection(ConfusionLine::Tritan));
     ExpectedPattern pattern;
     // The threshold is inversely proportional to the difference seen per unit step.
     pattern.protanOverTritan =
-        std::log(tritan / ChromaDistanceSeen(eye, StepDirection(FollowUpDirection::Protan)));
+        std::log(tritan / ChromaDistanceSeen(eye, StepDirection(ConfusionLine::Protan)));
     pattern.deutanOverTritan =
-        std::log(tritan / ChromaDistanceSeen(eye, StepDirection(FollowUpDirection::Deutan)));
+        std::log(tritan / ChromaDistanceSeen(eye, StepDirection(ConfusionLine::Deutan)));
     pattern.brightness = -std::log(BrightnessRatioOf(eye));
     if (observer.type == ObserverType::Tritan) {
         // Machado's tritan matrix only compresses yellow-blue; the tritanope sees none of it.
@@ -171,9 +171,9 @@ std::vector<double> FollowUpLogLikelihoods(const FollowUpMeasurements& measured)
     return logs;
 }
 
-std::pair<double, double> NormalRangeOf(double protanOrDeutanOverTritan, double logTritan) {
-    return {logTritan + protanOrDeutanOverTritan - 2 * PatternSpread,
-            logTritan + protanOrDeutanOverTritan + 2 * PatternSpread};
+std::pair<double, double> NormalThresholdRange(double normalOverMeasured, double logMeasured) {
+    return {logMeasured + normalOverMeasured - 2 * PatternSpread,
+            logMeasured + normalOverMeasured + 2 * PatternSpread};
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/FollowUpEstimators.h"
@@ -41,8 +42,9 @@ struct FollowUpMeasurements {
 // constant shared by all.
 std::vector<double> FollowUpLogLikelihoods(const FollowUpMeasurements& measured);
 
-// The range of a normal eye's threshold along `line` (natural log) given the measured tritan
-// threshold: the expected pattern ± two spreads.
-std::pair<double, double> NormalRangeOf(double protanOrDeutanOverTritan, double logTritan);
+// The range of a normal eye's threshold along one confusion line (natural log), given the
+// threshold measured along another and how far above that one a normal eye's lies (natural
+// log, the expected pattern): that ± two spreads.
+std::pair<double, double> NormalThresholdRange(double normalOverMeasured, double logMeasured);
 
 }  // namespace core

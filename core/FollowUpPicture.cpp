@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -95,6 +96,8 @@ DotLayout LayoutOf(int size, int index) {
 
 const DotLayout& CachedLayout(int size, int index) {
     static std::map<std::pair<int, int>, DotLayout> layouts;
+    static std::mutex guard;  // pictures may be drawn on several threads
+    const std::lock_guard<std::mutex> lock(guard);
     auto found = layouts.find({size, index});
     if (found == layouts.end())
         found = layouts.emplace(std::pair{size, index}, LayoutOf(size, index)).first;
@@ -102,11 +105,12 @@ const DotLayout& CachedLayout(int size, int index) {
 }
 
 // Whether a dot's centre lies on the Landolt C whose gap faces `gap`.
-bool OnRing(const Dot& d, int size, int gap) {
+bool OnRing(const Dot& d, int size, GapSide gap) {
     const double c = size / 2.0;
     double dx = d.x - c, dy = d.y - c;
     // Turn the picture so that the gap faces right.
-    for (int turn = 0; turn < (GapRight - gap + 4) % 4; ++turn) {
+    const int turns = (static_cast<int>(GapSide::Right) - static_cast<int>(gap) + 4) % 4;
+    for (int turn = 0; turn < turns; ++turn) {
         const double x = dx;
         dx = -dy;
         dy = x;
@@ -123,14 +127,15 @@ std::uint8_t Dithered(double encoded, double draw) {
     return static_cast<std::uint8_t>(std::clamp(std::floor(encoded * 255 + draw), 0.0, 255.0));
 }
 
-FollowUpTrial EmptyTrial(int kind, int number, int size) {
+FollowUpTrial EmptyTrial(TrialKind kind, int number, int size) {
     FollowUpTrial trial;
     trial.kind = kind;
     trial.number = number;
     trial.width = trial.height = size;
     trial.rgba.assign(static_cast<std::size_t>(size * size * 4), Between);
     for (std::size_t p = 3; p < trial.rgba.size(); p += 4) trial.rgba[p] = 255;
-    trial.parts.assign(static_cast<std::size_t>(size * size), BetweenDots);
+    trial.parts.assign(static_cast<std::size_t>(size * size),
+                       static_cast<std::uint8_t>(PixelPart::BetweenDots));
     return trial;
 }
 
@@ -162,23 +167,24 @@ int TrialDraws::Below(int n) {
     return static_cast<int>(Next() % static_cast<std::uint64_t>(n));
 }
 
-int GapOf(std::uint64_t seed, int trialNumber) {
+GapSide GapOf(std::uint64_t seed, int trialNumber) {
     TrialDraws draws(seed, trialNumber);
-    return draws.Below(4);
+    return static_cast<GapSide>(draws.Below(4));
 }
 
 FollowUpTrial RingPicture(std::uint64_t seed, int trialNumber, int size,
                           const std::array<double, 2>& direction, double step) {
     TrialDraws draws(seed, trialNumber);
-    FollowUpTrial trial = EmptyTrial(RingTrial, trialNumber, size);
-    trial.gap = draws.Below(4);
+    FollowUpTrial trial = EmptyTrial(TrialKind::Ring, trialNumber, size);
+    trial.gap = static_cast<GapSide>(draws.Below(4));  // as GapOf draws it
     const DotLayout& layout = CachedLayout(size, draws.Below(LayoutsPerSize));
     std::vector<std::array<std::uint8_t, 4>> colours;
     for (const Dot& d : layout.dots) {
         const bool ring = OnRing(d, size, trial.gap);
         const double luminance = GreyLuminance * (1 + LuminanceNoise * (2 * draws.Uniform() - 1));
         const Rgb linear = ColourAtStep(direction, ring ? step : 0.0, luminance);
-        std::array<std::uint8_t, 4> colour{0, 0, 0, ring ? RingDot : FieldDot};
+        const PixelPart part = ring ? PixelPart::RingDot : PixelPart::FieldDot;
+        std::array<std::uint8_t, 4> colour{0, 0, 0, static_cast<std::uint8_t>(part)};
         for (int c = 0; c < 3; ++c) {
             colour[c] = Dithered(EncodedSrgb(std::clamp(linear[c], 0.0, 1.0)), draws.Uniform());
         }
@@ -196,7 +202,7 @@ FollowUpTrial RingPicture(std::uint64_t seed, int trialNumber, int size,
 FollowUpTrial BrightnessPicture(std::uint64_t seed, int trialNumber, int size, int redLit,
                                 int greenLit) {
     TrialDraws draws(seed, trialNumber);
-    FollowUpTrial trial = EmptyTrial(BrightnessTrial, trialNumber, size);
+    FollowUpTrial trial = EmptyTrial(TrialKind::Brightness, trialNumber, size);
     const bool redLeft = draws.Below(2) == 0;
     // Whole 16 × 16 patterns, so that each patch lights exactly its share.
     const int side = std::max(16, size * 2 / 5 / 16 * 16);
@@ -212,7 +218,8 @@ FollowUpTrial BrightnessPicture(std::uint64_t seed, int trialNumber, int size, i
                 trial.rgba[4 * p] = on && red ? 255 : 0;
                 trial.rgba[4 * p + 1] = on && !red ? 255 : 0;
                 trial.rgba[4 * p + 2] = 0;
-                trial.parts[p] = static_cast<std::uint8_t>(red ? RedPatch : GreenPatch);
+                trial.parts[p] =
+                    static_cast<std::uint8_t>(red ? PixelPart::RedPatch : PixelPart::GreenPatch);
             }
         }
     }

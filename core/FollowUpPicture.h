@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/FollowUp.h"
+#include "core/FollowUpTrial.h"
 
 namespace core {
 
@@ -24,8 +24,8 @@ class TrialDraws {
     std::uint64_t state_;
 };
 
-// The side of a ring trial's gap (GapUp...GapLeft), drawn first from the trial's draws.
-int GapOf(std::uint64_t seed, int trialNumber);
+// The side of a ring trial's gap, drawn first from the trial's draws.
+GapSide GapOf(std::uint64_t seed, int trialNumber);
 
 // A ring trial: dots of random size in a disc, each of random luminance; those on a Landolt C
 // are `step` u'v' units off the grey along `direction` (a unit u'v' vector), the others grey.

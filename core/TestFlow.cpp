@@ -7,7 +7,6 @@
 #include "core/FilledText.h"
 #include "core/QuestionBank.h"
 #include "core/ResultReport.h"
-#include "core/TestFlowForTests.h"
 
 namespace core {
 
@@ -35,7 +34,6 @@ void TestFlow::StartTest() {
 void TestFlow::ChooseOption(int k) {
     window_.EnableNext(true);
     chosenOption_ = k;
-    chosenAnswer_ = window_.OptionCaption(k);
 }
 
 void TestFlow::AdvanceQuestion() {
@@ -114,10 +112,6 @@ void TestFlow::ShowCurrentQuestion() {
 
 void TestFlow::ShowOptionsOf(int index) {
     window_.SetOptionCaptions(OptionLabelsOf(texts_, index, OptionsOf(bank_, index)));
-}
-
-const std::string& ChosenAnswerOf(const TestFlow& flow) {
-    return flow.chosenAnswer_;
 }
 
 }  // namespace core

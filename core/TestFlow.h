@@ -41,10 +41,6 @@ class TestFlow {
     const Readings& ChosenReadings() const { return chosenReadings_; }
 
   private:
-    // The tests read the caption of the choice the next advance judges
-    // (core/TestFlowForTests.h).
-    friend const std::string& ChosenAnswerOf(const TestFlow& flow);
-
     void FinishTest();
     void ShowCurrentQuestion();
 
@@ -55,11 +51,9 @@ class TestFlow {
     const TestTexts& texts_;
     int questionIndex_ = 0;
     int correctCount_ = 0;
-    // The option most recently chosen, which the next advance judges, and the caption it
-    // showed. Neither an advance nor a restart clears them: the next advance needs a new choice
-    // first.
+    // The option most recently chosen, which the next advance judges. Neither an advance nor a
+    // restart clears it: the next advance needs a new choice first.
     Reading chosenOption_ = 0;
-    std::string chosenAnswer_;
     Readings chosenReadings_;
 };
 

@@ -13,8 +13,6 @@ class TestWindow {
     virtual ~TestWindow() = default;
 
     virtual void SetOptionCaptions(const Options& captions) = 0;
-    // Reads the caption option k (1 to 3) shows now.
-    virtual std::string OptionCaption(int k) const = 0;
     // Clears the selection without it counting as a choice.
     virtual void UnselectOptions() = 0;
     virtual void EnableOptions(bool enabled) = 0;

@@ -159,10 +159,6 @@ void FormController::SetOptionCaptions(const core::Options& captions) {
     }
 }
 
-std::string FormController::OptionCaption(int k) const {
-    return view_.Text(OptionName(k));
-}
-
 void FormController::UnselectOptions() {
     for (int k = 1; k <= 3; ++k) view_.SetChecked(OptionName(k), false);
 }

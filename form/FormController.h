@@ -78,7 +78,6 @@ class FormController : private core::TestWindow {
   private:
     // The running test's requests, carried out on the controls named in the definition.
     void SetOptionCaptions(const core::Options& captions) override;
-    std::string OptionCaption(int k) const override;
     void UnselectOptions() override;
     void EnableOptions(bool enabled) override;
     void EnableNext(bool enabled) override;

@@ -1,6 +1,7 @@
 # Reads site-headers.txt, the one place the site's headers are written, and writes them out for
-# nginx (quenvoria_write_nginx_site_conf) and as the _headers file of a laid-out site
-# (quenvoria_write_headers_file). Included by ui/web/CMakeLists.txt and by LaySite.cmake.
+# nginx (quenvoria_write_nginx_site_conf) and for the site's generator
+# (quenvoria_write_site_rules), which writes them into a laid-out site as its _headers file.
+# Included by tools/site/CMakeLists.txt.
 
 set(QuenvoriaSiteHeadersSource "${CMAKE_CURRENT_LIST_DIR}/site-headers.txt")
 # The test page carries this style sheet inline, so that it is painted from its first answer.
@@ -144,67 +145,36 @@ add_header @name@ $@variable@ always;
     configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/quenvoria-site.conf.in" "${destination}" @ONLY)
 endfunction()
 
-# The rules of the _headers file for the files of one class (their paths from the site root,
-# each beginning with "/"): a folder whose files are all of the class is one rule, "/folder/*".
-function(quenvoria_class_paths site_dir class_files out)
-    set(paths "")
-    set(done_folders "")
-    foreach(file IN LISTS class_files)
-        get_filename_component(folder "${file}" DIRECTORY)
-        set(whole "")
-        # The outermost folder below the root whose every file is of this class.
-        while(NOT folder STREQUAL "/" AND NOT folder STREQUAL "")
-            file(GLOB_RECURSE inside RELATIVE "${site_dir}" "${site_dir}${folder}/*")
-            list(TRANSFORM inside PREPEND "/")
-            list(REMOVE_ITEM inside ${class_files})
-            if(NOT inside STREQUAL "")
-                break()
-            endif()
-            set(whole "${folder}")
-            get_filename_component(folder "${folder}" DIRECTORY)
-        endwhile()
-        if(whole STREQUAL "")
-            list(APPEND paths "${file}")
-            # A folder's index page is also asked for by the folder's own address.
-            if(file MATCHES "^(.*/)index\\.html$")
-                list(APPEND paths "${CMAKE_MATCH_1}")
-            endif()
-        elseif(NOT whole IN_LIST done_folders)
-            list(APPEND done_folders "${whole}")
-            list(APPEND paths "${whole}/*")
-        endif()
-    endforeach()
-    set(${out} "${paths}" PARENT_SCOPE)
+# A JSON string of `text`.
+function(quenvoria_json_string text out)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
-# Writes <site_dir>/_headers: the "/*" headers for every path (with those for https alone: the
-# hosts that read the file serve https), then each file's Cache-Control by
-# the class its path falls in, exactly as nginx matches it.
-function(quenvoria_write_headers_file site_dir)
+# Writes the rules for the site's generator (tools/site), which lays the site out with the
+# pages' own copy of the Content-Security-Policy and writes the _headers file that static hosts
+# read: {"pagePolicy": ..., "headers": ["Name: value", ...], "classes": [{"pattern": ...,
+# "cacheControl": ...}, ...]}, the headers those of "/*" and then those for https alone (the
+# hosts that read the file serve https).
+function(quenvoria_write_site_rules destination)
     quenvoria_read_site_headers(rules)
-    quenvoria_site_header_text(rules "  @name@: @value@\n" "  @name@: @value@\n" headers)
-    set(text "# Written by the build from packaging/web/site-headers.txt; nginx gets the same.\n/*\n")
-    string(APPEND text "${headers}")
-    file(GLOB_RECURSE files RELATIVE "${site_dir}" "${site_dir}/*")
-    list(REMOVE_ITEM files "_headers")
-    list(SORT files)
-    list(TRANSFORM files PREPEND "/")
-    set(classified "")
-    foreach(index IN LISTS rules_CLASSES)
-        set(class_files "")
-        foreach(file IN LISTS files)
-            if(file MATCHES "${rules_REGEX_${index}}")
-                if(file IN_LIST classified)
-                    message(FATAL_ERROR "${file} falls in two classes of ${QuenvoriaSiteHeadersSource}")
-                endif()
-                list(APPEND class_files "${file}")
-            endif()
-        endforeach()
-        list(APPEND classified ${class_files})
-        quenvoria_class_paths("${site_dir}" "${class_files}" paths)
-        foreach(path IN LISTS paths)
-            string(APPEND text "${path}\n  Cache-Control: ${rules_CACHE_${index}}\n")
-        endforeach()
+    quenvoria_page_content_security_policy(policy)
+    quenvoria_json_string("${policy}" policy)
+    set(header_list "")
+    foreach(header IN LISTS rules_GLOBAL rules_HTTPS)
+        quenvoria_json_string("${header}" header)
+        string(APPEND header_list "${separator}${header}")
+        set(separator ",\n    ")
     endforeach()
-    file(WRITE "${site_dir}/_headers" "${text}")
+    string(REPLACE "<semicolon>" ";" header_list "${header_list}")
+    set(classes "")
+    foreach(index IN LISTS rules_CLASSES)
+        quenvoria_json_string("${rules_REGEX_${index}}" pattern)
+        list(APPEND classes
+            "{\"pattern\": ${pattern}, \"cacheControl\": \"${rules_CACHE_${index}}\"}")
+    endforeach()
+    list(JOIN classes ",\n    " classes)
+    file(WRITE "${destination}" "{\n  \"pagePolicy\": ${policy},\n  \"headers\": [\n    ${header_list}\n  ],\n"
+        "  \"classes\": [\n    ${classes}\n  ]\n}\n")
 endfunction()

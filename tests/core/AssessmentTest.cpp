@@ -7,13 +7,12 @@
 #include <tuple>
 
 #include "core/Assessment.h"
-#include "core/AssessmentForTests.h"
-#include "core/AssessmentWords.h"
-#include "core/AssessmentWordsForTests.h"
+#include "core/AssessmentModelForTests.h"
 #include "core/BuiltInBank.h"
 #include "core/PlateSizes.h"
 #include "core/PlateVisibility.h"
 #include "core/QuestionBank.h"
+#include "tests/core/AssessmentWords.h"
 #include "tests/core/SimulatedObserver.h"
 #include "tests/core/SimulatedRuns.h"
 #include "tests/support/ExpectedTexts.h"

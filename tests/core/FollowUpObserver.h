@@ -32,11 +32,21 @@ struct EyeMatrices {
     std::array<double, 3> split{0, 0, 0};
 };
 
+// A discrimination ellipse in CIE 1976 u'v': the difference (du, dv) counts as
+// sqrt(uu·du² + 2·uv·du·dv + vv·dv²), 1 at the threshold.
+struct UvEllipse {
+    double uu = 0, uv = 0, vv = 0;
+};
+
 struct FollowUpViewer {
     EyeMatrices eye;
     // The colour difference (CIELAB a* and b*, each weighted) between the ring's and the
     // field's mean colour he sees with probability 1 - 1/e, and the steepness of that chance.
     double threshold = 2.9;
+    // When set, the difference is measured instead in u'v' (of the colours his eye sees) by
+    // this ellipse, whose size is his threshold (the weights and `threshold` are then unused).
+    bool inUv = false;
+    UvEllipse ellipse;
     double slope = 3;
     double redGreenWeight = 1;
     double yellowBlueWeight = 0.75;
@@ -45,13 +55,20 @@ struct FollowUpViewer {
     // Spread of one brightness judgement, natural log of the luminance ratio.
     double brightnessNoise = 0.1;
     double lapses = 0.02;  // share of answers given at random, whatever he sees
+    // He cannot tell which patch looks brighter and guesses every time.
+    bool guessesBrightness = false;
     // When he cannot find the gap: the share of times he says so; otherwise he guesses.
     double cannotSeeShare = 0.5;
     bool answersAtRandom = false;
 };
 
+// The ellipse whose thresholds along the red-green confusion lines (protan and deutan alike:
+// the two lines through the grey lie about 17° apart, and the ellipse's axis halves the angle)
+// are `redGreen` and along the tritan line `tritan`, in u'v' units.
+UvEllipse EllipseOf(double redGreen, double tritan);
+
 // The difference he sees between the ring's dots and the field's (lightness left out: the dots'
-// luminance noise hides it).
+// luminance noise hides it), in multiples of his threshold when `threshold` is 1.
 double ColourDifferenceSeen(const FollowUpTrial& trial, const ScreenLight& screen,
                             const FollowUpViewer& viewer);
 

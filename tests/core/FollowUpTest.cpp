@@ -7,11 +7,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/AssessmentWords.h"
-#include "core/FindingText.h"
 #include "core/FollowUpColour.h"
 #include "core/FollowUpPicture.h"
-#include "core/FollowUpText.h"
 #include "tests/core/FollowUpObserver.h"
 
 namespace core {
@@ -25,10 +22,10 @@ struct PartLight {
     std::vector<double> luminances;
 };
 
-PartLight LightOf(const FollowUpTrial& trial, std::uint8_t part) {
+PartLight LightOf(const FollowUpTrial& trial, PixelPart part) {
     PartLight light;
     for (std::size_t p = 0; p < trial.parts.size(); ++p) {
-        if (trial.parts[p] != part) continue;
+        if (trial.PartOf(p) != part) continue;
         Rgb pixel{};
         for (std::size_t c = 0; c < 3; ++c) pixel[c] = DecodedSrgb(trial.rgba[4 * p + c] / 255.0);
         for (std::size_t c = 0; c < 3; ++c) light.mean[c] += pixel[c];
@@ -50,34 +47,42 @@ double Quantile(std::vector<double> v, double q) {
 }
 
 // Which side of the picture's centre the ring has no dots on.
-int EmptySide(const FollowUpTrial& trial) {
+GapSide EmptySide(const FollowUpTrial& trial) {
     const double c = trial.width / 2.0;
     std::array<int, 4> ringPixelsNearAxis{};  // up, right, down, left
     for (int y = 0; y < trial.height; ++y) {
         for (int x = 0; x < trial.width; ++x) {
-            if (trial.parts[static_cast<std::size_t>(y * trial.width + x)] != RingDot) continue;
+            if (trial.PartOf(static_cast<std::size_t>(y * trial.width + x)) != PixelPart::RingDot) {
+                continue;
+            }
             const double dx = x + 0.5 - c, dy = y + 0.5 - c;
-            if (std::fabs(dx) < 0.05 * trial.width) ++ringPixelsNearAxis[dy < 0 ? GapUp : GapDown];
-            if (std::fabs(dy) < 0.05 * trial.width)
-                ++ringPixelsNearAxis[dx > 0 ? GapRight : GapLeft];
+            const auto side = [](GapSide s) { return static_cast<std::size_t>(s); };
+            if (std::fabs(dx) < 0.05 * trial.width) {
+                ++ringPixelsNearAxis[side(dy < 0 ? GapSide::Up : GapSide::Down)];
+            }
+            if (std::fabs(dy) < 0.05 * trial.width) {
+                ++ringPixelsNearAxis[side(dx > 0 ? GapSide::Right : GapSide::Left)];
+            }
         }
     }
-    return static_cast<int>(std::min_element(ringPixelsNearAxis.begin(), ringPixelsNearAxis.end()) -
-                            ringPixelsNearAxis.begin());
+    return static_cast<GapSide>(
+        std::min_element(ringPixelsNearAxis.begin(), ringPixelsNearAxis.end()) -
+        ringPixelsNearAxis.begin());
 }
 
 TEST(FollowUpPicture, RingGapIsWhereTheTrialSaysAndEveryPixelHasItsPart) {
-    std::map<int, int> gaps;
+    std::map<GapSide, int> gaps;
     for (int n = 1; n <= 12; ++n) {
         const FollowUpTrial t =
-            RingPicture(7, n, SmallPicture, StepDirection(FollowUpDirection::Deutan), 0.02);
+            RingPicture(7, n, SmallPicture, StepDirection(ConfusionLine::Deutan), 0.02);
         ASSERT_EQ(t.rgba.size(), static_cast<std::size_t>(4 * t.width * t.height));
         ASSERT_EQ(t.parts.size(), static_cast<std::size_t>(t.width * t.height));
         EXPECT_EQ(t.gap, GapOf(7, n));
         EXPECT_EQ(EmptySide(t), t.gap) << "trial " << n;
         ++gaps[t.gap];
         for (std::size_t p = 0; p < t.parts.size(); ++p) {
-            ASSERT_LE(t.parts[p], FieldDot);
+            ASSERT_TRUE(t.PartOf(p) == PixelPart::BetweenDots ||
+                        t.PartOf(p) == PixelPart::RingDot || t.PartOf(p) == PixelPart::FieldDot);
             ASSERT_EQ(t.rgba[4 * p + 3], 255);
         }
     }
@@ -86,13 +91,12 @@ TEST(FollowUpPicture, RingGapIsWhereTheTrialSaysAndEveryPixelHasItsPart) {
 
 // Only colour may show the ring: its dots' luminances spread as the field's do.
 TEST(FollowUpPicture, RingAndFieldDotsHaveTheSameLuminances) {
-    for (FollowUpDirection d :
-         {FollowUpDirection::Protan, FollowUpDirection::Deutan, FollowUpDirection::Tritan}) {
+    for (ConfusionLine d : {ConfusionLine::Protan, ConfusionLine::Deutan, ConfusionLine::Tritan}) {
         std::vector<double> ring, field;
         for (int n = 1; n <= 6; ++n) {
             const FollowUpTrial t = RingPicture(3, n, DefaultFollowUpPictureSize, StepDirection(d),
                                                 0.8 * GamutLimit(StepDirection(d)));
-            const PartLight r = LightOf(t, RingDot), f = LightOf(t, FieldDot);
+            const PartLight r = LightOf(t, PixelPart::RingDot), f = LightOf(t, PixelPart::FieldDot);
             ring.insert(ring.end(), r.luminances.begin(), r.luminances.end());
             field.insert(field.end(), f.luminances.begin(), f.luminances.end());
         }
@@ -112,8 +116,9 @@ TEST(FollowUpPicture, MeanStepIsTheRequestedOneFinerThanOneCodeValue) {
         constexpr int Pictures = 8;
         for (int n = 1; n <= Pictures; ++n) {
             const FollowUpTrial t = RingPicture(11, n, DefaultFollowUpPictureSize,
-                                                StepDirection(FollowUpDirection::Protan), step);
-            measured += UvDistance(LightOf(t, RingDot).mean, LightOf(t, FieldDot).mean);
+                                                StepDirection(ConfusionLine::Protan), step);
+            measured += UvDistance(LightOf(t, PixelPart::RingDot).mean,
+                                   LightOf(t, PixelPart::FieldDot).mean);
         }
         // One code value of one channel at this grey moves the colour by about 0.001.
         EXPECT_NEAR(measured / Pictures, step, 0.00025) << step;
@@ -122,28 +127,32 @@ TEST(FollowUpPicture, MeanStepIsTheRequestedOneFinerThanOneCodeValue) {
 
 TEST(FollowUpPicture, BrightnessPatchesLightTheirShareOfFullPrimaries) {
     const FollowUpTrial t = BrightnessPicture(5, 3, DefaultFollowUpPictureSize, 101, 37);
-    EXPECT_EQ(t.kind, BrightnessTrial);
-    std::map<int, std::pair<int, int>> litAndAll;  // by part
+    EXPECT_EQ(t.kind, TrialKind::Brightness);
+    std::map<PixelPart, std::pair<int, int>> litAndAll;  // by part
     for (std::size_t p = 0; p < t.parts.size(); ++p) {
         const std::uint8_t r = t.rgba[4 * p], g = t.rgba[4 * p + 1], b = t.rgba[4 * p + 2];
-        if (t.parts[p] == BetweenDots) continue;
+        const PixelPart part = t.PartOf(p);
+        if (part == PixelPart::BetweenDots) continue;
+        ASSERT_TRUE(part == PixelPart::RedPatch || part == PixelPart::GreenPatch);
         ASSERT_EQ(b, 0);
         ASSERT_TRUE((r == 0 || r == 255) && (g == 0 || g == 255) && !(r && g));
-        if (t.parts[p] == RedPatch) {
+        if (part == PixelPart::RedPatch) {
             ASSERT_EQ(g, 0);
         }
-        if (t.parts[p] == GreenPatch) {
+        if (part == PixelPart::GreenPatch) {
             ASSERT_EQ(r, 0);
         }
-        litAndAll[t.parts[p]].first += (r || g) ? 1 : 0;
-        ++litAndAll[t.parts[p]].second;
+        litAndAll[part].first += (r || g) ? 1 : 0;
+        ++litAndAll[part].second;
     }
-    EXPECT_EQ(litAndAll[RedPatch].first * LitLevels, 101 * litAndAll[RedPatch].second);
-    EXPECT_EQ(litAndAll[GreenPatch].first * LitLevels, 37 * litAndAll[GreenPatch].second);
+    const auto [redLit, red] = litAndAll[PixelPart::RedPatch];
+    const auto [greenLit, green] = litAndAll[PixelPart::GreenPatch];
+    EXPECT_EQ(redLit * LitLevels, 101 * red);
+    EXPECT_EQ(greenLit * LitLevels, 37 * green);
 }
 
 TEST(FollowUpPicture, SameSeedAndNumberGiveTheSamePicture) {
-    const auto d = StepDirection(FollowUpDirection::Tritan);
+    const auto d = StepDirection(ConfusionLine::Tritan);
     EXPECT_EQ(RingPicture(9, 4, SmallPicture, d, 0.01).rgba,
               RingPicture(9, 4, SmallPicture, d, 0.01).rgba);
     EXPECT_NE(RingPicture(9, 4, SmallPicture, d, 0.01).rgba,
@@ -163,26 +172,44 @@ std::vector<int> RunOf(FollowUp& followUp, const FollowUpViewer& viewer, std::ui
     return followUp.Answers();
 }
 
+// The codes the page and a stored follow-up give answers by name each side and patch once, and
+// "cannot see" none of them.
+TEST(FollowUpTrial, AnswerCodesNameEachSideAndPatchOnce) {
+    for (GapSide side : {GapSide::Up, GapSide::Right, GapSide::Down, GapSide::Left}) {
+        EXPECT_EQ(GapSideOfAnswer(AnswerCode(side)), side);
+    }
+    for (BrightnessPatch patch : {BrightnessPatch::Red, BrightnessPatch::Green}) {
+        EXPECT_EQ(PatchOfAnswer(AnswerCode(patch)), patch);
+    }
+    for (int code : {CannotSeeAnswer, -2, 4}) EXPECT_FALSE(GapSideOfAnswer(code)) << code;
+    for (int code : {CannotSeeAnswer, 0, 3}) EXPECT_FALSE(PatchOfAnswer(code)) << code;
+}
+
 TEST(FollowUp, RefusesOutOfTurnCallsAndAnswersTheTrialDoesNotTake) {
     FollowUp followUp(1, SmallPicture);
     EXPECT_THROW(followUp.Answer(0), std::logic_error);
+    EXPECT_THROW(followUp.Answer(GapSide::Up), std::logic_error);
     const FollowUpTrial first = followUp.Next();
     EXPECT_THROW(followUp.Next(), std::logic_error);
-    EXPECT_EQ(first.kind, RingTrial);
+    EXPECT_EQ(first.kind, TrialKind::Ring);
     EXPECT_TRUE(first.catchTrial) << "the first trial shows what to look for";
     for (int bad : {-2, 4, 7}) EXPECT_THROW(followUp.Answer(bad), std::invalid_argument);
-    followUp.Answer(first.gap);
-    EXPECT_THROW(followUp.Answer(first.gap), std::logic_error);
-    // Find a brightness trial: it takes 1 or 2 only.
+    EXPECT_THROW(followUp.Answer(BrightnessPatch::Red), std::invalid_argument);
+    followUp.Answer(first.gap.value);
+    EXPECT_THROW(followUp.Answer(first.gap.value), std::logic_error);
+    // Find a brightness trial: it takes 1 or 2 only, or a patch.
     for (FollowUpTrial t = followUp.Next();; t = followUp.Next()) {
-        if (t.kind == BrightnessTrial) {
-            for (int bad : {CannotSee, 0, 3})
+        if (t.kind == TrialKind::Brightness) {
+            for (int bad : {CannotSeeAnswer, 0, 3})
                 EXPECT_THROW(followUp.Answer(bad), std::invalid_argument);
-            followUp.Answer(RedPatch);
+            EXPECT_THROW(followUp.Answer(GapSide::Right), std::invalid_argument);
+            EXPECT_THROW(followUp.AnswerCannotSee(), std::invalid_argument);
+            followUp.Answer(BrightnessPatch::Red);
             break;
         }
-        followUp.Answer(t.gap);
+        followUp.Answer(t.gap.value);
     }
+    EXPECT_EQ(followUp.Answers().back(), AnswerCode(BrightnessPatch::Red));
     EXPECT_THROW(FollowUp(1, 8), std::invalid_argument);
     EXPECT_THROW(followUp.CombineWithPlates({1, 2}), std::invalid_argument);
 }
@@ -197,7 +224,13 @@ TEST(FollowUp, EndsWithinNinetyTrialsAndRefusesMoreThen) {
     EXPECT_EQ(followUp.Finding().trials, static_cast<int>(answers.size()));
     // Answering every ring trial "cannot see" and every brightness trial "red" still ends.
     FollowUp blind(3, SmallPicture);
-    while (!blind.Finished()) blind.Answer(blind.Next().kind == RingTrial ? CannotSee : RedPatch);
+    while (!blind.Finished()) {
+        if (blind.Next().kind == TrialKind::Ring) {
+            blind.AnswerCannotSee();
+        } else {
+            blind.Answer(BrightnessPatch::Red);
+        }
+    }
     EXPECT_LE(blind.Answers().size(), static_cast<std::size_t>(MostFollowUpTrials));
     EXPECT_EQ(blind.Finding().type, LikelyType::Unreliable);
 }
@@ -235,35 +268,6 @@ TEST(FollowUp, SameSeedAndAnswersGiveTheSameTrialsAndResumeWhereTheyStood) {
     tooMany.push_back(0);
     EXPECT_THROW(FollowUp::Resumed(42, {}, tooMany, SmallPicture), std::invalid_argument);
     EXPECT_THROW(FollowUp::Resumed(42, {}, {9}, SmallPicture), std::invalid_argument);
-}
-
-TEST(FollowUpText, WordsEachFindingAsThePlatesDo) {
-    FollowUpFinding finding;
-    finding.type = LikelyType::Deutan;
-    finding.extent = LikelyExtent::Moderate;
-    finding.severity = 0.55;
-    FindingText text = FindingTextOf(finding);
-    EXPECT_NE(text.finding.find(TypeText(LikelyType::Deutan)), std::string::npos);
-    EXPECT_NE(text.finding.find(ExtentText(LikelyExtent::Moderate)), std::string::npos);
-    EXPECT_NE(text.finding.find("0.6"), std::string::npos) << text.finding;
-    EXPECT_FALSE(text.offerRetake);
-    EXPECT_EQ(text.notice, FindingTextOf(Assessment{}).notice);
-
-    finding.severity = -1;
-    EXPECT_EQ(FindingTextOf(finding).finding.find("0."), std::string::npos);
-
-    for (LikelyType type : {LikelyType::YellowBlue, LikelyType::Unreliable}) {
-        FollowUpFinding f;
-        f.type = type;
-        f.extent = type == LikelyType::YellowBlue ? LikelyExtent::Strong : LikelyExtent::NoneFound;
-        Assessment plates;
-        plates.type = type;
-        text = FindingTextOf(f);
-        EXPECT_EQ(text.caution, FindingTextOf(plates).caution) << TypeName(type);
-        EXPECT_FALSE(text.caution.empty());
-        EXPECT_TRUE(text.offerRetake);
-    }
-    EXPECT_TRUE(FindingTextOf(FollowUpFinding{}).caution.empty());
 }
 
 }  // namespace

@@ -7,10 +7,6 @@ void RecordingWindow::SetOptionCaptions(const Options& newCaptions) {
     requests.push_back("captions " + captions[0] + " " + captions[1] + " " + captions[2]);
 }
 
-std::string RecordingWindow::OptionCaption(int k) const {
-    return captions.at(k - 1);
-}
-
 void RecordingWindow::UnselectOptions() {
     requests.push_back("unselect");
 }

@@ -12,7 +12,6 @@ namespace core {
 class RecordingWindow : public TestWindow {
   public:
     void SetOptionCaptions(const Options& captions) override;
-    std::string OptionCaption(int k) const override;
     void UnselectOptions() override;
     void EnableOptions(bool enabled) override;
     void EnableNext(bool enabled) override;

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <random>
 
-#include "core/AssessmentForTests.h"
-#include "core/AssessmentWords.h"
-#include "core/AssessmentWordsForTests.h"
+#include "core/AssessmentModelForTests.h"
+#include "tests/core/AssessmentWords.h"
 
 namespace core {
 

@@ -9,7 +9,6 @@
 #include "core/ListIndexError.h"
 #include "core/QuestionBank.h"
 #include "core/TestFlow.h"
-#include "core/TestFlowForTests.h"
 #include "tests/core/RecordingWindow.h"
 
 namespace core {
@@ -55,15 +54,16 @@ TEST_F(FlowFixture, StartShowsQuestionOneWithoutChangingEnabledStates) {
                                     "progress 当前为第1题"}));
     EXPECT_EQ(flow.QuestionIndex(), 0);
     EXPECT_EQ(flow.CorrectCount(), 0);
-    EXPECT_EQ(core::ChosenAnswerOf(flow), "");
+    EXPECT_TRUE(flow.ChosenReadings().empty());
 }
 
-TEST_F(FlowFixture, ChoosingEnablesNextAndTakesTheCaption) {
+TEST_F(FlowFixture, ChoosingEnablesNextWhichJudgesThatChoice) {
     flow.StartTest();
     window.ClearLog();
     flow.ChooseOption(2);
     EXPECT_EQ(window.requests, (Log{"next on"}));
-    EXPECT_EQ(core::ChosenAnswerOf(flow), "27");
+    flow.AdvanceQuestion();
+    EXPECT_EQ(flow.ChosenReadings(), (Readings{2}));
 }
 
 TEST_F(FlowFixture, AdvanceJudgesThenShowsTheNextQuestion) {
@@ -75,7 +75,8 @@ TEST_F(FlowFixture, AdvanceJudgesThenShowsTheNextQuestion) {
                                     "captions 888 628 608"}));
     EXPECT_EQ(flow.CorrectCount(), 1);
     EXPECT_EQ(flow.QuestionIndex(), 1);
-    EXPECT_EQ(core::ChosenAnswerOf(flow), "17") << "an advance keeps the last choice";
+    flow.AdvanceQuestion();
+    EXPECT_EQ(flow.ChosenReadings(), (Readings{3, 3})) << "an advance keeps the last choice";
 }
 
 TEST_F(FlowFixture, OnlyTheLastSelectionBeforeNextIsJudged) {

@@ -7,7 +7,6 @@
 
 #include "core/QuestionBank.h"
 #include "core/Reading.h"
-#include "core/TestFlowForTests.h"
 #include "form/FormController.h"
 #include "form/FormDefinition.h"
 #include "tests/form/RecordingView.h"
@@ -55,8 +54,8 @@ TEST_F(ControllerResumeTest, SelectsTheStoredChoiceAsTheUserWould) {
     EXPECT_EQ(view.panels[0], "当前为第4题");
     EXPECT_TRUE(Requested("check RadioButton2"));
     EXPECT_TRUE(view.Enabled("Button_NextQ"));
-    EXPECT_EQ(core::ChosenAnswerOf(controller.Flow()), "圆形");
-    view.Click("Button_NextQ");  // "圆形" is the right answer of question 4
+    view.Click("Button_NextQ");  // "圆形", option 2, is the right answer of question 4
+    EXPECT_EQ(controller.Flow().ChosenReadings().back(), 2);
     EXPECT_EQ(controller.Flow().CorrectCount(), 3);
     EXPECT_EQ(controller.Flow().QuestionIndex(), 4);
     EXPECT_TRUE(desktop.errors.empty());

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/QuestionBank.h"
-#include "core/TestFlowForTests.h"
 #include "form/FormControllerForTests.h"
 #include "form/FormDefinition.h"
 #include "generated/BuildInfo.h"
@@ -75,7 +74,7 @@ TEST_F(FormControllerTest, NextJudgesTheLastChoiceAndShowsTheNextQuestion) {
                    "uncheck RadioButton3", "panel 0 " + std::string(cases::SecondProgressText),
                    "raise Button_LoadPic", "plate 2", "text RadioButton1 888",
                    "text RadioButton2 628", "text RadioButton3 608"}));
-    EXPECT_EQ(core::ChosenAnswerOf(controller.Flow()), "22");
+    EXPECT_EQ(controller.Flow().ChosenReadings(), (core::Readings{1}));
     EXPECT_EQ(controller.Flow().CorrectCount(), 0);  // question 1's answer is 17
 }
 

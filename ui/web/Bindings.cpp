@@ -1,6 +1,6 @@
 // What the online test page's script sees of the program: the page object, the plates'
 // addresses and the facts the script needs. The page's fixed texts are written into it at
-// build time (PageTexts.cpp).
+// build time (tools/site/PageDefinition.cpp).
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

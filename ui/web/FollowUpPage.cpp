@@ -9,10 +9,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/FollowUpText.h"
-#include "ui/web/FollowUpTexts.h"
+#include "core/FollowUpFindingText.h"
+#include "ui/web/FollowUpScreenTexts.h"
 #include "ui/web/ScriptValues.h"
 #include "ui/web/TextKeys.h"
+#include "ui/web/TextTableWords.h"
 
 namespace web {
 
@@ -59,13 +60,31 @@ std::vector<int> WholeNumbersFrom(const val& array) {
     return numbers;
 }
 
+// A pixel's part as the page's script reads it: a patch by the answer a click on it gives, a
+// ring's dot as 1 and the field's as 2, 0 between the dots.
+int PartCode(core::PixelPart part) {
+    switch (part) {
+        case core::PixelPart::RedPatch:
+            return core::AnswerCode(core::BrightnessPatch::Red);
+        case core::PixelPart::GreenPatch:
+            return core::AnswerCode(core::BrightnessPatch::Green);
+        case core::PixelPart::RingDot:
+            return 1;
+        case core::PixelPart::FieldDot:
+            return 2;
+        case core::PixelPart::BetweenDots:
+            break;
+    }
+    return 0;
+}
+
 val PatchesForPage(const core::FollowUpTrial& trial, const TextTable& texts) {
     val patches = val::array();
     for (const PatchText& patch : PatchesOf(trial, texts)) {
         val item = val::object();
-        item.set("answer", patch.answer);
+        item.set("answer", core::AnswerCode(patch.answer));
         item.set("caption", patch.caption);
-        item.set("side", patch.side);
+        item.set("side", core::AnswerCode(patch.side));
         patches.call<void>("push", item);
     }
     return patches;
@@ -104,7 +123,7 @@ void FollowUpPage::DrawNext() {
 
 val FollowUpPage::Trial() const {
     if (followUp_.Finished()) return val::null();
-    const bool ring = trial_.kind == core::RingTrial;
+    const bool ring = trial_.kind == core::TrialKind::Ring;
     val trial = val::object();
     trial.set("kind", ring ? "ring" : "brightness");
     trial.set("number", trial_.number);
@@ -121,8 +140,9 @@ val FollowUpPage::Trial() const {
 }
 
 int FollowUpPage::PartAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= trial_.width || y >= trial_.height) return core::BetweenDots;
-    return trial_.parts[static_cast<std::size_t>(y) * trial_.width + x];
+    if (x < 0 || y < 0 || x >= trial_.width || y >= trial_.height)
+        return PartCode(core::PixelPart::BetweenDots);
+    return PartCode(trial_.PartOf(static_cast<std::size_t>(y) * trial_.width + x));
 }
 
 bool FollowUpPage::Answer(int answer) {
@@ -167,11 +187,11 @@ val FollowUpTextsForPage(const std::string& textTableJson) {
     val screen = val::object();
     screen.set("heading", text(FollowUpHeadingKey));
     screen.set("cannotSee", text(CannotSeeKey));
-    screen.set("cannotSeeAnswer", core::CannotSee);
+    screen.set("cannotSeeAnswer", core::CannotSeeAnswer);
     val sides = val::array();
     for (const GapSide& side : GapSides) {
         val item = val::object();
-        item.set("answer", side.answer);
+        item.set("answer", core::AnswerCode(side.answer));
         item.set("caption", GapSideCaption(side, table));
         item.set("name", GapSideName(side, table));
         sides.call<void>("push", item);

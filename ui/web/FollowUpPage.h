@@ -30,8 +30,9 @@ class FollowUpPage {
     // RGBA bytes in the module's memory, to be drawn before anything else calls into the
     // module: memory that grows leaves the view empty)}; null once finished.
     emscripten::val Trial() const;
-    // What the picture's pixel (x, y) belongs to: core::RedPatch, core::GreenPatch, a ring's
-    // parts, or core::BetweenDots; core::BetweenDots outside the picture.
+    // What the picture's pixel (x, y) belongs to, as a number: a patch by the answer a click on
+    // it gives (core::AnswerCode), a ring's dot 1, the field's 2, and 0 between the dots and
+    // outside the picture.
     int PartAt(int x, int y) const;
     // The answer to the trial on show; then the next trial, if any, is drawn. False, and nothing
     // changed, for an answer the trial does not take.
@@ -58,8 +59,8 @@ emscripten::val FollowUpForPage(const std::string& seed, const emscripten::val& 
                                 const emscripten::val& answers, int pictureSize,
                                 const std::string& textTableJson);
 
-// The fixed texts of the follow-up screen (FollowUpTexts.h) in the page's text table, given as
-// its JSON text, as an object.
+// The fixed texts of the follow-up screen (FollowUpScreenTexts.h) in the page's text table, given
+// as its JSON text, as an object.
 emscripten::val FollowUpTextsForPage(const std::string& textTableJson);
 
 }  // namespace web

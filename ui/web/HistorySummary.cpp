@@ -11,11 +11,11 @@
 #include "core/Assessment.h"
 #include "core/FindingText.h"
 #include "core/FollowUp.h"
-#include "core/FollowUpText.h"
+#include "core/FollowUpFindingText.h"
 #include "core/PlateSizes.h"
 #include "core/ResultReport.h"
 #include "ui/web/ScriptValues.h"
-#include "ui/web/TextKeys.h"
+#include "ui/web/TextTableWords.h"
 
 namespace web {
 

@@ -1,9 +1,12 @@
 # Makes every language's text table in OutDir as <tag>.json: the default language's is
 # DefaultTable (written by text_tables), a written one is copied from TextsDir, a converted one
 # is made from another's with OpenCC and the reviewed terms of TextsDir/<tag>-terms.txt. Fails
-# when a table lacks a key the default's has, or has one it lacks.
+# when the default's table lacks a key of ReadKeys (the keys something reads, one a line,
+# written by text_key_list) or has one nothing reads, and when another table lacks a key the
+# default's has, or has one it lacks.
 #
-# Run with -D LanguagesFile, TextsDir, DefaultTable, OutDir, Opencc (the opencc program).
+# Run with -D LanguagesFile, TextsDir, DefaultTable, ReadKeys, OutDir, Opencc (the opencc
+# program).
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/TextLanguages.cmake")
 quenvoria_read_languages("${LanguagesFile}")
@@ -48,6 +51,18 @@ endforeach()
 file(READ "${OutDir}/${default}.json" defaultJson)
 quenvoria_json_keys("${defaultJson}" defaultKeys)
 set(faults "")
+file(STRINGS "${ReadKeys}" readKeys)
+set(missing ${readKeys})
+list(REMOVE_ITEM missing ${defaultKeys})
+set(unread ${defaultKeys})
+list(REMOVE_ITEM unread ${readKeys})
+foreach(key IN LISTS missing)
+    string(APPEND faults "\n  ${default} has no text for ${key}, which the program reads")
+endforeach()
+foreach(key IN LISTS unread)
+    string(APPEND faults "\n  ${default} has ${key}, which nothing reads"
+        " (a key the program reads is declared in ui/web/TextKeys.h)")
+endforeach()
 foreach(tag IN LISTS QuenvoriaLanguages)
     file(READ "${OutDir}/${tag}.json" json)
     quenvoria_json_keys("${json}" keys)

@@ -1,4 +1,4 @@
-// Writes the default language's full text table: the program's own texts by key (TextKeys.h)
+// Writes the default language's full text table: the program's own texts by key (TextTableWords.h)
 // joined with the page's and the site's texts written in ui/web/texts/ and the program's short
 // name: text_tables <output.json> <written.json> <short name>. The other languages' tables are
 // made from this one or checked against its keys (MakeTextTables.cmake).
@@ -10,6 +10,7 @@
 
 #include "ui/web/TextKeys.h"
 #include "ui/web/TextTable.h"
+#include "ui/web/TextTableWords.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     try {
         web::TextTable table = web::ProgramTextTable();
         web::TextTable written = web::ReadTextTable(argv[2]);
-        written.emplace("app.shortName", argv[3]);
+        written.emplace(web::ShortNameKey, argv[3]);
         for (auto& [key, text] : written) {
             if (!table.emplace(key, text).second) {
                 throw std::invalid_argument("The program already has a text for " + key);

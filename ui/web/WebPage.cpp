@@ -9,9 +9,9 @@
 #include "core/FindingText.h"
 #include "core/PlateSizes.h"
 #include "form/FormDefinition.h"
-#include "ui/web/PageNotices.h"
 #include "ui/web/ScriptValues.h"
 #include "ui/web/TextKeys.h"
+#include "ui/web/TextTableWords.h"
 
 namespace web {
 

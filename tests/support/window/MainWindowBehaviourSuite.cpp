@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/PlateSizes.h"
-#include "core/TestFlowForTests.h"
 #include "generated/BuildInfo.h"
 #include "tests/support/ExpectedTexts.h"
 #include "tests/support/window/MainWindowSuite.h"
@@ -59,11 +58,9 @@ TEST_P(MainWindowTest, OpensOnQuestionOneAwaitingAChoice) {
 TEST_P(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     window->Click("RadioButton1");
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
-    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "22");
     window->Click("RadioButton1");  // already selected: nothing changes
-    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "22");
+    EXPECT_TRUE(window->IsChecked("RadioButton1"));
     window->Click("RadioButton3");
-    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "17");
     EXPECT_FALSE(window->IsChecked("RadioButton1"));
 
     // "17" is the right answer of question 1 only if the bank says so; judge by the bank.
@@ -71,8 +68,8 @@ TEST_P(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     window->Click("Button_NextQ");
     EXPECT_EQ(window->Flow().QuestionIndex(), 1);
     EXPECT_EQ(window->Flow().CorrectCount(), option3IsRight ? 1 : 0);
+    EXPECT_EQ(window->Flow().ChosenReadings(), (core::Readings{3}));
     // Unselecting the options for the next question made no choice.
-    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "17");
     EXPECT_FALSE(window->IsEnabled("Button_NextQ"));
     EXPECT_FALSE(window->AnyOptionSelected());
     EXPECT_EQ(window->PanelText(0), cases::SecondProgressText);
@@ -83,7 +80,8 @@ TEST_P(MainWindowTest, ChoosingAnOptionEnablesNextAndTheLastChoiceCounts) {
     window->Click("RadioButton1");
     window->Click("RadioButton2");
     EXPECT_FALSE(window->IsChecked("RadioButton1"));
-    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "628");
+    window->Click("Button_NextQ");
+    EXPECT_EQ(window->Flow().ChosenReadings(), (core::Readings{3, 2}));
     EXPECT_TRUE(recorder.errors.empty());
 }
 
@@ -138,8 +136,9 @@ TEST_P(MainWindowTest, RestartReturnsToQuestionOne) {
     EXPECT_TRUE(recorder.errors.empty());
     // The test can be played again from the start.
     window->Click("RadioButton2");
-    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "27");
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
+    window->Click("Button_NextQ");
+    EXPECT_EQ(window->Flow().ChosenReadings(), (core::Readings{2}));
 }
 
 // The plate is drawn unscaled at the offset, cut at the box's edges, and the box shows the
@@ -208,11 +207,12 @@ TEST_P(MainWindowTest, WebButtonsOpenTheAddressesAndLeaveTheTestAlone) {
     window->Click("Button3");
     EXPECT_EQ(recorder.addresses,
               (Texts{SiteRoot() + cases::UpdateQuery, SiteRoot() + cases::OnlineTestPath}));
-    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "27");
     EXPECT_EQ(window->Flow().QuestionIndex(), 0);
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
     EXPECT_TRUE(window->IsChecked("RadioButton2"));
     EXPECT_TRUE(recorder.messages.empty());
+    window->Click("Button_NextQ");
+    EXPECT_EQ(window->Flow().ChosenReadings(), (core::Readings{2}));
 }
 
 TEST_P(MainWindowTest, UpdateAddressReadsTheVersionBoxEachTime) {
@@ -237,9 +237,10 @@ TEST_P(MainWindowTest, SwitchingPagesShowsOnePageAndLeavesTheTestAlone) {
                 << "page " << cases::Pages[other].Name << " with tab " << page << " selected";
         }
     }
-    EXPECT_EQ(core::ChosenAnswerOf(window->Flow()), "17");
     EXPECT_TRUE(window->IsChecked("RadioButton3"));
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
+    window->Click("Button_NextQ");
+    EXPECT_EQ(window->Flow().ChosenReadings(), (core::Readings{3}));
 }
 
 TEST_P(ExitTest, ClosesTheWindowWithoutAQuestion) {

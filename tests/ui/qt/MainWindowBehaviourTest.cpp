@@ -2,7 +2,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/TestFlowForTests.h"
 #include "tests/ui/qt/WindowFixture.h"
 
 namespace qt {
@@ -18,8 +17,9 @@ TEST_F(QtWindowTest, KeyboardSelectionIsAChoiceToo) {
     option->setFocus();
     QTest::keyClick(option, Qt::Key_Space);
     EXPECT_TRUE(option->isChecked());
-    EXPECT_EQ(core::ChosenAnswerOf(form->Flow()), "27");
-    EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
+    ASSERT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
+    Find<QPushButton>("Button_NextQ")->click();
+    EXPECT_EQ(form->Flow().ChosenReadings(), (core::Readings{2}));
 }
 
 }  // namespace

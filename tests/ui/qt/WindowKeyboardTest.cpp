@@ -6,7 +6,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "core/TestFlowForTests.h"
 #include "tests/ui/qt/WindowFixture.h"
 
 namespace qt {
@@ -103,10 +102,11 @@ TEST_F(WindowKeyboardTest, ArrowsMoveToTheNeighbouringOptionAndSelectItWrapping)
         Press(step.key);
         EXPECT_EQ(Selected(), step.selected);
         EXPECT_EQ(Focused(), "RadioButton" + QString::number(step.selected));
-        EXPECT_EQ(core::ChosenAnswerOf(form->Flow()),
-                  window->Text(OptionName(step.selected).c_str()));
     }
-    EXPECT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
+    ASSERT_TRUE(Find<QPushButton>("Button_NextQ")->isEnabled());
+    // The last option the arrows selected is the choice Next judges.
+    Find<QPushButton>("Button_NextQ")->click();
+    EXPECT_EQ(form->Flow().ChosenReadings(), (core::Readings{1}));
 }
 
 TEST_F(WindowKeyboardTest, EachArrowRunsTheChoiceOnce) {

@@ -15,26 +15,26 @@
 #include <vector>
 
 #include "core/Assessment.h"
-#include "core/AssessmentForTests.h"
+#include "core/AssessmentModelForTests.h"
 #include "core/BuiltInBank.h"
 #include "core/FindingText.h"
 #include "core/FollowUp.h"
-#include "core/FollowUpText.h"
+#include "core/FollowUpFindingText.h"
 #include "core/MachadoMatrices.h"
 #include "core/PlateSizes.h"
 #include "core/QuestionBank.h"
 #include "core/ResultReport.h"
 #include "core/TestFlow.h"
-#include "core/ViewingGuidance.h"
 #include "generated/BuildInfo.h"
 #include "tests/core/FollowUpObserver.h"
 #include "tests/core/SimulatedObserver.h"
 #include "tests/core/SimulatedRuns.h"
 #include "tests/support/MainWindowCases.h"
-#include "ui/web/FollowUpTexts.h"
-#include "ui/web/PageNotices.h"
+#include "ui/web/FollowUpScreenTexts.h"
 #include "ui/web/TextKeys.h"
 #include "ui/web/TextTable.h"
+#include "ui/web/TextTableWords.h"
+#include "ui/web/ViewingGuidance.h"
 
 namespace {
 
@@ -58,23 +58,23 @@ int LikeliestOption(int plateNumber, const core::Observer& observer) {
 
 // Runs the page is played with whose answers fit no colour vision: the first seeded run of
 // someone answering at random and of a normal eye on a greyscale screen, with what the result
-// page must say of them.
+// page must say of them in the words it is given.
 struct UnfittingRun {
     std::string name;
     std::vector<int> options;  // the place (1 to 3) of each plate's answer
     core::FindingText finding;
 };
 
-UnfittingRun FirstRunOf(const core::Simulated& simulated) {
+UnfittingRun FirstRunOf(const core::Simulated& simulated, const core::FindingWords& words) {
     std::mt19937 engine = core::EngineOf(simulated);
     const core::Readings readings = core::SimulatedReadings(simulated, engine);
     return {core::ObserverName(simulated), readings,
-            core::FindingTextOf(core::AssessReadings(readings))};
+            core::FindingTextOf(core::AssessReadings(readings), words)};
 }
 
-std::vector<UnfittingRun> UnfittingRuns() {
-    return {FirstRunOf(core::RandomAnswerer),
-            FirstRunOf(core::NormalOn(core::DisplayNamed("greyscale")))};
+std::vector<UnfittingRun> UnfittingRuns(const core::FindingWords& words) {
+    return {FirstRunOf(core::RandomAnswerer, words),
+            FirstRunOf(core::NormalOn(core::DisplayNamed("greyscale")), words)};
 }
 
 // The readings the observer most likely gives on the plates, plate 1 first.
@@ -106,14 +106,14 @@ struct FollowUpRun {
 
 // The button that gives `answer` to `trial`, by its accessible name.
 std::string PressFor(const core::FollowUpTrial& trial, int answer, const web::TextTable& texts) {
-    if (trial.kind == core::BrightnessTrial) {
+    if (trial.kind == core::TrialKind::Brightness) {
         for (const web::PatchText& patch : web::PatchesOf(trial, texts)) {
-            if (patch.answer == answer) return patch.caption;
+            if (core::AnswerCode(patch.answer) == answer) return patch.caption;
         }
     }
-    if (answer == core::CannotSee) return web::TextOf(texts, web::CannotSeeKey);
+    if (answer == core::CannotSeeAnswer) return web::TextOf(texts, web::CannotSeeKey);
     for (const web::GapSide& side : web::GapSides) {
-        if (side.answer == answer) return web::GapSideName(side, texts);
+        if (core::AnswerCode(side.answer) == answer) return web::GapSideName(side, texts);
     }
     throw std::logic_error("An answer no button of the page gives");
 }
@@ -122,12 +122,14 @@ std::string PressFor(const core::FollowUpTrial& trial, int answer, const web::Te
 // patch lies; none for 看不清.
 std::string KeyFor(const core::FollowUpTrial& trial, int answer, const web::TextTable& texts) {
     constexpr const char* ArrowKeys[] = {"ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"};
-    if (trial.kind == core::BrightnessTrial) {
+    if (trial.kind == core::TrialKind::Brightness) {
         for (const web::PatchText& patch : web::PatchesOf(trial, texts)) {
-            if (patch.answer == answer) return ArrowKeys[patch.side];
+            if (core::AnswerCode(patch.answer) == answer) {
+                return ArrowKeys[core::AnswerCode(patch.side)];
+            }
         }
     }
-    return answer == core::CannotSee ? "" : ArrowKeys[answer];
+    return answer == core::CannotSeeAnswer ? "" : ArrowKeys[answer];
 }
 
 FollowUpRun SimulatedDeutanFollowUp(const web::TextTable& texts) {
@@ -271,14 +273,16 @@ std::string LanguageJson(const Language& language) {
                             Quoted(core::VerdictText(core::PlateCount, right, test)) + "}";
                  })
          << ",\"findings\":" << FindingsJson(words) << ",\"unfittingRuns\":"
-         << List(UnfittingRuns(),
+         << List(UnfittingRuns(words),
                  [&words](const UnfittingRun& run) {
                      return FindingJson(core::AssessReadings(run.options), words);
                  })
          << ",\"namedTypesAndExtents\":" << Texts(named) << ",\"followUp\":{\"heading\":"
          << Quoted(web::TextOf(language.texts, web::FollowUpHeadingKey))
          << ",\"cannotSee\":" << Quoted(web::TextOf(language.texts, web::CannotSeeKey))
-         << ",\"firstProgress\":" << Quoted(web::FollowUpProgressText(1, language.texts)) << "}"
+         << ",\"firstProgress\":" << Quoted(web::FollowUpProgressText(1, language.texts))
+         << ",\"discarded\":" << Quoted(web::TextOf(language.texts, web::FollowUpDiscardedKey))
+         << "}"
          << ",\"retakeCaption\":" << caption("Button_RQ")
          << ",\"explanationCaption\":" << caption("TabSheet3") << "}";
     return json.str();
@@ -286,6 +290,8 @@ std::string LanguageJson(const Language& language) {
 
 std::string CasesJson(const std::vector<Language>& languages) {
     using namespace window_cases;
+    const web::TextTable& defaultTexts = languages.front().texts;
+    const web::ViewingGuidance guidance = web::ViewingGuidanceOf(defaultTexts);
     std::ostringstream json;
     json << "{\"openingCaption\":" << Quoted(OpeningCaption)
          << ",\"firstProgressText\":" << Quoted(FirstProgressText)
@@ -337,11 +343,11 @@ std::string CasesJson(const std::vector<Language>& languages) {
                                  }) +
                             "}";
                  })
-         << ",\"guidance\":{\"request\":" << Quoted(core::ViewingGuidanceText().request)
-         << ",\"detailsLabel\":" << Quoted(core::ViewingGuidanceText().detailsLabel)
-         << ",\"details\":" << Texts(core::ViewingGuidanceText().details) << "}"
+         << ",\"guidance\":{\"request\":" << Quoted(guidance.request)
+         << ",\"detailsLabel\":" << Quoted(guidance.detailsLabel)
+         << ",\"details\":" << Texts(guidance.details) << "}"
          << ",\"unfittingRuns\":"
-         << List(UnfittingRuns(),
+         << List(UnfittingRuns(web::FindingWordsOf(defaultTexts)),
                  [](const UnfittingRun& run) {
                      return "{\"name\":" + Quoted(run.name) +
                             ",\"options\":" + Numbers(run.options) +

@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "core/Assessment.h"
 #include "core/BuiltInBank.h"
+#include "core/ConfusionLine.h"
+#include "core/FindingText.h"
 #include "core/FindingWords.h"
+#include "core/FollowUpFinding.h"
+#include "core/FollowUpTrial.h"
 #include "core/TestTexts.h"
-#include "core/ViewingGuidance.h"
+#include "ui/web/FollowUpScreenTexts.h"
 #include "ui/web/TextKeys.h"
 #include "ui/web/TextTable.h"
+#include "ui/web/TextTableWords.h"
+#include "ui/web/ViewingGuidance.h"
 
 namespace web {
 
@@ -54,7 +65,7 @@ TEST(TextTable, WritesWhatItReadsBack) {
 
 // The program's own table gives back exactly the program's words, so the default language's
 // page shows what the desktop windows show.
-TEST(TextKeys, TheProgramsTableGivesBackTheProgramsWords) {
+TEST(TextTableWords, TheProgramsTableGivesBackTheProgramsWords) {
     const TextTable table = ProgramTextTable();
     const core::TestTexts& program = core::ProgramTestTexts();
     const core::TestTexts test = TestTextsOf(table);
@@ -67,20 +78,13 @@ TEST(TextKeys, TheProgramsTableGivesBackTheProgramsWords) {
     for (std::size_t i = 0; i < bank.size(); ++i) {
         EXPECT_EQ(core::OptionLabelsOf(test, static_cast<int>(i), bank[i]), bank[i]) << i;
     }
-    const core::FindingWords& words = core::ProgramFindingWords();
-    const core::FindingWords taken = FindingWordsOf(table);
-    EXPECT_EQ(taken.typed, words.typed);
-    EXPECT_EQ(taken.measuredTyped, words.measuredTyped);
-    EXPECT_EQ(taken.types, words.types);
-    EXPECT_EQ(taken.extents, words.extents);
-    EXPECT_EQ(ViewingGuidanceOf(table).details, core::ViewingGuidanceText().details);
     EXPECT_EQ(TextOf(table, "plate7.option2"), "燕子");
     EXPECT_EQ(table.count("plate1.option1"), 0u) << "digits have no key";
 }
 
 // Another language's labels reach the options they name; keys that only look like an option's
 // are none.
-TEST(TextKeys, OptionLabelsReachTheOptionsTheyName) {
+TEST(TextTableWords, OptionLabelsReachTheOptionsTheyName) {
     TextTable table = ProgramTextTable();
     table["plate7.option2"] = "swallow";
     table["plate36.option3"] = "last";
@@ -98,6 +102,124 @@ TEST(TextKeys, OptionLabelsReachTheOptionsTheyName) {
         for (const std::string& label : core::OptionLabelsOf(test, static_cast<int>(i), bank[i])) {
             EXPECT_NE(label, "stray") << i;
         }
+    }
+}
+
+// A table of exactly the keys the build counts as read (TextKeyList.cpp), each text its key.
+TextTable TableOfReadKeys() {
+    TextTable table = ProgramTextTable();
+    for (const std::string& key : DeclaredTextKeys()) table[key] = key;
+    return table;
+}
+
+core::FollowUpTrial BrightnessTrial(int width, int height) {
+    core::FollowUpTrial trial;
+    trial.kind = core::TrialKind::Brightness;
+    trial.width = width;
+    trial.height = height;
+    trial.parts = {static_cast<std::uint8_t>(core::PixelPart::RedPatch),
+                   static_cast<std::uint8_t>(core::PixelPart::GreenPatch)};
+    return trial;
+}
+
+// Every reader of the words finds its keys among those the build counts as read, so none reads
+// a key the table builder would let a table leave out; and no two of its words share a key.
+TEST(TextKeys, TheReadersTakeOnlyKeysTheBuildCountsAsRead) {
+    const TextTable table = TableOfReadKeys();
+    EXPECT_NO_THROW(TestTextsOf(table));
+
+    const core::FindingWords words = FindingWordsOf(table);
+    std::vector<std::string> findingWords = {words.heading,
+                                             words.noneFound,
+                                             words.unreliable,
+                                             words.typed,
+                                             words.unreliableCaution,
+                                             words.yellowBlueCaution,
+                                             words.notice,
+                                             words.followUpInvitation,
+                                             words.followUpCaption,
+                                             words.measuredNoneFound,
+                                             words.measuredUnreliable,
+                                             words.measuredTyped,
+                                             words.severity};
+    findingWords.insert(findingWords.end(), words.types.begin(), words.types.end());
+    findingWords.insert(findingWords.end(), words.extents.begin(), words.extents.end());
+    std::erase(findingWords, std::string());
+    EXPECT_EQ(findingWords.size(), 13u + 4u + 3u);
+    EXPECT_EQ(std::set<std::string>(findingWords.begin(), findingWords.end()).size(),
+              findingWords.size());
+
+    const ViewingGuidance guidance = ViewingGuidanceOf(table);
+    EXPECT_EQ(guidance.request, GuidanceRequestKey);
+    EXPECT_EQ(guidance.details.size(), std::size(GuidanceDetailKeys));
+
+    std::set<std::string> screen;
+    for (const GapSide& side : GapSides) {
+        screen.insert(GapSideCaption(side, table));
+        screen.insert(GapSideName(side, table));
+    }
+    for (const auto& trial : {BrightnessTrial(2, 1), BrightnessTrial(1, 2)}) {
+        for (const PatchText& patch : PatchesOf(trial, table)) screen.insert(patch.caption);
+    }
+    for (const auto direction :
+         {core::ConfusionLine::Protan, core::ConfusionLine::Deutan, core::ConfusionLine::Tritan}) {
+        screen.insert(DirectionText(direction, table));
+        for (const bool atLimit : {false, true}) {
+            core::FollowUpThreshold threshold;
+            threshold.direction = direction;
+            threshold.atGamutLimit = atLimit;
+            EXPECT_NO_THROW(ThresholdText(threshold, table));
+        }
+    }
+    EXPECT_EQ(screen.size(), 4u * 2u + 4u + 3u) << "each side, patch and direction its own key";
+    EXPECT_NO_THROW(FollowUpProgressText(7, table));
+}
+
+// What each language's table says, as a reader of it expects: a finding's sentence with the
+// type and extent in their places, and the guidance asking, in its request and again with the
+// reasons in its details, for every setting that changes what the plates show.
+struct LanguageCase {
+    const char* tag;
+    const char* protanStrong;
+    std::vector<const char*> asked;  // in the request and the details
+    const char* alsoDetailed;        // in the details only
+};
+
+const LanguageCase LanguageCases[] = {
+    {"zh-Hans",
+     "本次检测可能的类型：红色觉异常（红色弱或红色盲）；程度：重度。",
+     {"夜间模式", "护眼模式", "灰度", "颜色滤镜", "亮度", "明亮", "一臂"},
+     "深色模式"},
+    {"zh-Hant",
+     "本次檢測可能的類型：紅色覺異常（紅色弱或紅色盲）；程度：重度。",
+     {"夜間模式", "護眼模式", "灰階", "顏色濾鏡", "亮度", "明亮", "一臂"},
+     "深色模式"},
+    {"en",
+     "Likely type: red deficiency (protanomaly or protanopia); extent: strong.",
+     {"night mode", "eye-comfort mode", "greyscale", "colour filter", "brightness", "bright",
+      "arm's length"},
+     "dark mode"},
+};
+
+TEST(TextTableWords, EachLanguageSaysTheFindingsAndTheGuidanceInFull) {
+    for (const LanguageCase& c : LanguageCases) {
+        const TextTable table =
+            ReadTextTable(std::string(QUENVORIA_TEXT_TABLES_DIR) + "/" + c.tag + ".json");
+        core::Assessment protan;
+        protan.type = core::LikelyType::Protan;
+        protan.extent = core::LikelyExtent::Strong;
+        EXPECT_EQ(core::FindingTextOf(protan, FindingWordsOf(table)).finding, c.protanStrong)
+            << c.tag;
+
+        const ViewingGuidance guidance = ViewingGuidanceOf(table);
+        std::string details;
+        for (const std::string& paragraph : guidance.details) details += paragraph;
+        for (const char* asked : c.asked) {
+            EXPECT_NE(guidance.request.find(asked), std::string::npos) << c.tag << ": " << asked;
+            EXPECT_NE(details.find(asked), std::string::npos) << c.tag << ": " << asked;
+        }
+        EXPECT_NE(details.find(c.alsoDetailed), std::string::npos) << c.tag;
+        EXPECT_FALSE(guidance.detailsLabel.empty()) << c.tag;
     }
 }
 

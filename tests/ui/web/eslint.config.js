@@ -1,28 +1,7 @@
-// ESLint over every script of the web site, of its tests and of its benchmark
-// (style/check.js runs it from the top of the source tree). The templates are linted with
-// their placeholders filled in.
+// ESLint over every script of the web site, of its generator, of their tests and of the
+// site's benchmark (style/check.js runs it from the top of the source tree).
 const js = require('@eslint/js');
 const globals = require('globals');
-const { fillIn } = require('./style/placeholders');
-
-// Declares the placeholders' stand-ins as read-only globals after the template's last line,
-// where they move no line; what is reported of that line (a stand-in only used in strings) is
-// not the template's.
-const templateLines = new Map();
-const templates = {
-  preprocess(text, filename) {
-    const { text: filled, names } = fillIn(text);
-    const lines = filled.split('\n').length;
-    templateLines.set(filename, lines);
-    const declared = names.length > 0 ? `\n/* global ${names.join(', ')} */\n` : '';
-    return [{ text: filled + declared, filename: 'template.js' }];
-  },
-  postprocess(messages, filename) {
-    const lines = templateLines.get(filename);
-    return messages.flat().filter((message) => message.line <= lines);
-  },
-  supportsAutofix: false,
-};
 
 const rules = {
   'no-use-before-define': ['error', { functions: false, classes: true, variables: true }],
@@ -33,17 +12,15 @@ const rules = {
 };
 
 module.exports = [
-  { plugins: { quenvoria: { processors: { templates } } } },
-  { files: ['**/*.js.in'], processor: 'quenvoria/templates' },
   js.configs.recommended,
   {
     // The page and the site's scripts: ES modules in the browser.
-    files: ['ui/web/**/*.js.in/*.js', 'ui/web/**/*.js'],
+    files: ['ui/web/**/*.js'],
     languageOptions: { sourceType: 'module', globals: globals.browser },
     rules,
   },
   {
-    files: ['ui/web/page/sw.js.in/*.js'],
+    files: ['ui/web/page/sw.js'],
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },
   {
@@ -60,6 +37,12 @@ module.exports = [
     // The unit tests of the page's pure modules: ES modules under node.
     files: ['tests/ui/web/unit/**/*.js'],
     languageOptions: { sourceType: 'module', globals: globals.node },
+    rules,
+  },
+  {
+    // The site's generator and its tests run under node at build time.
+    files: ['tools/site/**/*.js', 'tests/tools/site/**/*.js'],
+    languageOptions: { sourceType: 'commonjs', globals: globals.node },
     rules,
   },
   {

@@ -209,28 +209,38 @@ test.describe('on a dense phone screen', () => {
   });
 });
 
-// A follow-up kept in the tab that does not fit this build is dropped with a note, never trusted.
-for (const stored of [
+// A follow-up kept in the tab that does not fit this build is dropped, never trusted, and the
+// page says so beside the offer of a new one, in its language, until a new one is taken.
+const unfittingFollowUps = [
   { seed: 'not hex', answers: [] },
   { seed: deutan.seed, answers: [7] },
   { seed: deutan.seed, answers: ['0'] },
-]) {
-  test(`a kept follow-up that does not fit is discarded: ${JSON.stringify(stored)}`, async ({
-    page,
-  }, testInfo) => {
-    test.skip(testInfo.project.name !== 'phone', 'once is enough');
-    await keepFollowUpInTab(page, deutan);
-    await page.addInitScript(
-      ({ key, unfitting, readings }) => {
-        sessionStorage.setItem(key, JSON.stringify({ ...unfitting, readings }));
-      },
-      { key: keys.followUp, unfitting: stored, readings: deutan.plateReadings },
-    );
-    const note = page.waitForEvent('console', (message) => message.type() === 'info');
-    await page.goto(testAddress());
-    expect((await note).text()).toContain('discarded');
-    await page.waitForSelector('html[data-ready]');
-    await expect(screenOf(page)).toHaveCount(0);
-    await expect(page.locator('section.finding')).toBeVisible();
-  });
+];
+for (const [index, language] of cases.languages.entries()) {
+  for (const stored of index === 0 ? unfittingFollowUps : unfittingFollowUps.slice(0, 1)) {
+    test(`a kept follow-up that does not fit is discarded with a note in ${language.tag}: ${JSON.stringify(stored)}`, async ({
+      page,
+    }, testInfo) => {
+      test.skip(testInfo.project.name !== 'phone', 'once is enough');
+      await keepFollowUpInTab(page, deutan);
+      await page.addInitScript(
+        ({ key, unfitting, readings }) => {
+          sessionStorage.setItem(key, JSON.stringify({ ...unfitting, readings }));
+        },
+        { key: keys.followUp, unfitting: stored, readings: deutan.plateReadings },
+      );
+      await openTest(page, language.page);
+      await expect(screenOf(page)).toHaveCount(0);
+      const finding = page.locator('section.finding');
+      await expect(finding).toBeVisible();
+      const note = finding.locator('[data-notice="follow-up-discarded"]');
+      await expect(note).toBeVisible();
+      await expect(note).toHaveText(language.followUp.discarded);
+      expect(await page.evaluate((key) => sessionStorage.getItem(key), keys.followUp)).toBeNull();
+
+      await press(finding.locator('.follow-up-offer button'), testInfo);
+      await expect(screenOf(page)).toBeVisible();
+      await expect(note).toBeHidden();
+    });
+  }
 }

@@ -19,7 +19,7 @@ const readInPage = (page, text) =>
     const address = performance
       .getEntriesByType('resource')
       .map((entry) => entry.name)
-      .find((name) => /\/csv\.[0-9a-f]+\.js$/.test(name));
+      .find((name) => /\/csv\.js$/.test(name));
     const { readCsv, cellText } = await import(address);
     return readCsv(csv).map((row) => row.map(cellText));
   }, text);

@@ -5,6 +5,8 @@ const { defineConfig } = require('@playwright/test');
 module.exports = defineConfig({
   testDir: '.',
   testMatch: '*.spec.js',
+  // Each CTest test runs one file with a folder of its own for what Playwright leaves.
+  outputDir: process.env.QUENVORIA_PAGE_TEST_OUTPUT ?? 'test-results',
   globalSetup: require.resolve('./support/server.js'),
   workers: 1,
   retries: 0,

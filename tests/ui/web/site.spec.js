@@ -64,7 +64,7 @@ test('headers: the CSP and the security headers; caching by kind of file', async
   expect(headers['x-content-type-options']).toBe('nosniff');
   expect(headers['cache-control']).toBe('no-cache');
   const html = await page.text();
-  const wasm = html.match(/src="(app\.[0-9a-f]{12}\.js)"/);
+  const wasm = html.match(/src="([0-9a-f]{12}\/app\.js)"/);
   expect(wasm).not.toBeNull();
   const script = await request.get(new URL(wasm[1], testAddress()).href);
   expect(script.headers()['cache-control']).toMatch(/max-age=\d{6,}/);

@@ -51,7 +51,7 @@ function deploy(site) {
 
 const testFile = (site, name) => path.join(site, cases.onlineTestPath, name);
 const cacheNameOf = (site) =>
-  /const CacheName = '([^']+)'/.exec(fs.readFileSync(testFile(site, 'sw.js'), 'utf8'))[1];
+  /const CacheName = "([^"]+)"/.exec(fs.readFileSync(testFile(site, 'sw-values.js'), 'utf8'))[1];
 
 test.describe('a new version deployed during an open test', () => {
   test.skip(({ isMobile }) => isMobile, 'the service worker is the same on every device');

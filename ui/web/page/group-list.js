@@ -60,11 +60,13 @@ export function recordsFromCsv(text, { links, fits }) {
     if (row.length !== width) return { error: `row ${index + 2} has ${row.length} cells` };
     const decoded = links.decodeResultLink(row[width - 1]);
     if (decoded.error !== undefined) return { error: `row ${index + 2}: ${decoded.error}` };
+    // The link keeps the date to the minute; the date column has it as it was kept.
+    const written = cellText(row[1]);
     const record = {
       ...decoded.record,
       id: row[width - 2],
       label: cellText(row[0]),
-      date: decoded.record.date ?? cellText(row[1]),
+      date: Number.isNaN(Date.parse(written)) ? decoded.record.date : written,
     };
     if (!fits(record)) return { error: `row ${index + 2} is no result of this test` };
     records.push(record);

@@ -11,6 +11,8 @@ import {
   openDeviceStorage,
   openHistoryStore,
 } from './history-store.js';
+import * as links from './result-record.js';
+import { AppId, FollowUpWasmFile, HistoryStyleFile, Version } from './build-values.js';
 
 // The screens, one table: the class of each screen's section and what builds its contents.
 // Each screen replaces what the page shows, as the follow-up's does, until the user goes back.
@@ -23,10 +25,10 @@ const Screens = {
 
 // In the tab (sessionStorage): the person of a group being tested, {group, label}, and the
 // record the finished test went into, which its follow-up joins.
-const personKey = (app) => `${app}.person`;
-const currentKey = (app) => `${app}.historyCurrent`;
+const personKey = () => `${AppId}.person`;
+const currentKey = () => `${AppId}.historyCurrent`;
 
-const StyleFile = './history.css';
+const StyleFile = HistoryStyleFile;
 
 function element(name, attributes = {}, children = []) {
   const made = document.createElement(name);
@@ -50,19 +52,16 @@ function loadStyle() {
   });
 }
 
-// What the screens need, made once per page from what app.js hands over: {app, version,
-// pageTexts, tab (sessionStorage or null), plateCount, followUpLoader, followUpWasm, links
-// (loads {encodeResultLink, decodeResultLink}), openReport(record), printReport(record),
-// restartTest()}.
+// What the screens need, made once per page from what app.js hands over: {pageTexts, tab
+// (sessionStorage or null), plateCount, openReport(record), restartTest(), returnFocus(),
+// settled() (a promise that every click so far has run)}.
 let shared = null;
 function sharedOf(page) {
   if (shared !== null) return shared;
-  const table = JSON.parse(page.pageTexts);
-  const text = (key, values = {}) =>
-    table[key].replace(/\{(\w+)\}/g, (place, name) => String(values[name] ?? place));
-  const device = openDeviceStorage(page.app);
+  const texts = JSON.parse(page.pageTexts);
+  const device = openDeviceStorage(AppId);
   const store =
-    device === null ? null : openHistoryStore(device, page.app, { plateCount: page.plateCount });
+    device === null ? null : openHistoryStore(device, AppId, { plateCount: page.plateCount });
   let summaries = null;
   const dateFormat = new Intl.DateTimeFormat(document.documentElement.lang, {
     dateStyle: 'medium',
@@ -70,13 +69,13 @@ function sharedOf(page) {
   });
   shared = {
     page,
-    text,
+    texts,
     store,
     showDate: (iso) => dateFormat.format(new Date(iso)),
     // The program's summaries of kept results, from the follow-up's module, started once.
     async summaries() {
-      summaries ??= import(page.followUpLoader)
-        .then(({ default: start }) => start({ locateFile: () => page.followUpWasm }))
+      summaries ??= import('./quenvoria-followup.js')
+        .then(({ default: start }) => start({ locateFile: () => FollowUpWasmFile }))
         .then((module) => new module.ResultSummaries(page.pageTexts));
       return summaries;
     },
@@ -100,11 +99,16 @@ async function summarized(context, chosen) {
 }
 
 // The type and extent as a list shows them.
-function typeAndExtent(summary, text) {
-  if (summary.typeCode === 'unreliable') return text('history.unreliable');
-  if (summary.type === '') return text('history.noType');
+function typeAndExtent(summary, texts) {
+  if (summary.typeCode === 'unreliable') return texts['history.unreliable'];
+  if (summary.type === '') return texts['history.noType'];
   if (summary.extent === '') return summary.type;
-  return text('history.typeAndExtent', { type: summary.type, extent: summary.extent });
+  return fill(texts['history.typeAndExtent'], { type: summary.type, extent: summary.extent });
+}
+
+// A text of the page's table with its places ({name}) filled from `values`.
+function fill(text, values) {
+  return text.replace(/\{(\w+)\}/g, (place, name) => String(values[name] ?? place));
 }
 
 // A modal question of the page's own: resolves true when confirmed.
@@ -115,7 +119,7 @@ function confirmed(context, question, confirmCaption) {
         element('h2', { id: 'keeping-confirm' }, [question]),
         element('p', { class: 'actions' }, [
           element('button', { value: 'cancel', autofocus: true, class: 'plain' }, [
-            context.text('history.cancel'),
+            context.texts['history.cancel'],
           ]),
           element('button', { value: 'confirm', class: 'confirm' }, [confirmCaption]),
         ]),
@@ -164,23 +168,23 @@ async function showScreen(context, name, options = {}) {
 const heading = (text) => element('h1', { id: 'keeping-heading', tabindex: '-1' }, [text]);
 const notice = (text) => element('p', { class: 'notice', role: 'status' }, [text]);
 const staysHere = (context) =>
-  element('p', { class: 'stays-here' }, [context.text('history.staysHere')]);
+  element('p', { class: 'stays-here' }, [context.texts['history.staysHere']]);
 
 // The device's history: every finished test outside a group, newest first.
 async function buildHistory(context, section) {
-  const { text } = context;
-  section.append(heading(text('history.heading')), staysHere(context));
-  const back = button(text('history.back'), { class: 'back' });
+  const { texts } = context;
+  section.append(heading(texts['history.heading']), staysHere(context));
+  const back = button(texts['history.back'], { class: 'back' });
   back.addEventListener('click', () => {
     closeScreen();
     context.page.returnFocus?.();
   });
   if (context.store === null) {
-    section.append(notice(text('history.off')), element('p', {}, [back]));
+    section.append(notice(texts['history.off']), element('p', {}, [back]));
     return;
   }
   const { shown, skipped } = await summarized(context, (r) => r.group === undefined);
-  if (skipped > 0) section.append(notice(text('history.skipped', { n: skipped })));
+  if (skipped > 0) section.append(notice(fill(texts['history.skipped'], { n: skipped })));
   const list = element('ol', { class: 'records' });
   for (const { record, summary } of shown) {
     const date = context.showDate(record.date);
@@ -188,12 +192,12 @@ async function buildHistory(context, section) {
     openRecord.append(
       element('time', { datetime: record.date }, [date]),
       element('span', { class: 'verdict' }, [summary.verdict]),
-      element('span', { class: 'type' }, [typeAndExtent(summary, text)]),
+      element('span', { class: 'type' }, [typeAndExtent(summary, texts)]),
     );
     openRecord.addEventListener('click', () => context.page.openReport(record));
-    const remove = button(text('history.delete'), {
+    const remove = button(texts['history.delete'], {
       class: 'delete plain',
-      'aria-label': text('history.deleteOne', { date }),
+      'aria-label': fill(texts['history.deleteOne'], { date }),
     });
     remove.addEventListener('click', () => {
       context.store.removeRecord(record.id);
@@ -201,12 +205,15 @@ async function buildHistory(context, section) {
     });
     list.append(element('li', {}, [openRecord, remove]));
   }
-  if (shown.length === 0) section.append(element('p', { class: 'empty' }, [text('history.empty')]));
+  if (shown.length === 0)
+    section.append(element('p', { class: 'empty' }, [texts['history.empty']]));
   else section.append(list);
-  const removeAll = button(text('history.deleteAll'), { class: 'delete-all plain' });
+  const removeAll = button(texts['history.deleteAll'], { class: 'delete-all plain' });
   removeAll.hidden = shown.length === 0;
   removeAll.addEventListener('click', async () => {
-    if (!(await confirmed(context, text('history.confirmDeleteAll'), text('history.deleteAll')))) {
+    if (
+      !(await confirmed(context, texts['history.confirmDeleteAll'], texts['history.deleteAll']))
+    ) {
       return;
     }
     context.store.removeRecords((r) => r.group === undefined);
@@ -217,25 +224,25 @@ async function buildHistory(context, section) {
 
 // The groups on this device, and a new one.
 async function buildGroups(context, section) {
-  const { text } = context;
-  section.append(heading(text('group.heading')), element('p', {}, [text('group.intro')]));
-  const back = button(text('history.back'), { class: 'back' });
+  const { texts } = context;
+  section.append(heading(texts['group.heading']), element('p', {}, [texts['group.intro']]));
+  const back = button(texts['history.back'], { class: 'back' });
   back.addEventListener('click', () => {
     closeScreen();
     context.page.returnFocus?.();
   });
   if (context.store === null) {
-    section.append(notice(text('history.off')), element('p', {}, [back]));
+    section.append(notice(texts['history.off']), element('p', {}, [back]));
     return;
   }
   section.append(staysHere(context));
   const { groups, skipped } = context.store.groups();
-  if (skipped > 0) section.append(notice(text('history.skipped', { n: skipped })));
+  if (skipped > 0) section.append(notice(fill(texts['history.skipped'], { n: skipped })));
   const { records } = context.store.records();
   const list = element('ul', { class: 'groups' });
   for (const group of groups) {
     const count = records.filter((r) => r.group === group.id).length;
-    const openGroup = button(text('group.entry', { group: group.name, n: count }), {
+    const openGroup = button(fill(texts['group.entry'], { group: group.name, n: count }), {
       class: 'open-group',
     });
     openGroup.addEventListener('click', () => showScreen(context, 'person', { group }));
@@ -250,9 +257,9 @@ async function buildGroups(context, section) {
     autocomplete: 'off',
   });
   const form = element('form', { class: 'new-group' }, [
-    element('label', { for: 'group-name' }, [text('group.newName')]),
+    element('label', { for: 'group-name' }, [texts['group.newName']]),
     name,
-    element('button', { type: 'submit' }, [text('group.create')]),
+    element('button', { type: 'submit' }, [texts['group.create']]),
   ]);
   form.addEventListener('submit', (event) => {
     event.preventDefault();
@@ -272,7 +279,7 @@ async function buildGroups(context, section) {
 // The label of the next person of `group`, before the device is handed over: nothing of anyone
 // else's result is on this screen.
 async function buildPersonEntry(context, section, { group }) {
-  const { text } = context;
+  const { texts } = context;
   section.append(heading(group.name));
   const label = element('input', {
     id: 'person-label',
@@ -283,18 +290,18 @@ async function buildPersonEntry(context, section, { group }) {
     'data-focus': true,
   });
   const form = element('form', { class: 'person' }, [
-    element('label', { for: 'person-label' }, [text('group.labelPrompt')]),
+    element('label', { for: 'person-label' }, [texts['group.labelPrompt']]),
     label,
-    element('button', { type: 'submit' }, [text('group.start')]),
+    element('button', { type: 'submit' }, [texts['group.start']]),
   ]);
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     const named = label.value.trim();
     if (named !== '') startPerson(context, { group: group.id, label: named });
   });
-  const showList = button(text('group.showList'), { class: 'show-list plain' });
+  const showList = button(texts['group.showList'], { class: 'show-list plain' });
   showList.addEventListener('click', () => showScreen(context, 'list', { group }));
-  const back = button(text('group.back'), { class: 'back plain' });
+  const back = button(texts['group.back'], { class: 'back plain' });
   back.addEventListener('click', () => showScreen(context, 'groups'));
   section.append(form, element('p', { class: 'actions' }, [showList, back]));
 }
@@ -302,36 +309,39 @@ async function buildPersonEntry(context, section, { group }) {
 // The group's list: each result with its label, date, right answers, verdict, type, extent and
 // whether the follow-up was taken; printed, written as CSV, merged with another device's.
 async function buildGroupList(context, section, { group, message }) {
-  const { text } = context;
+  const { texts } = context;
   const { shown, skipped } = await summarized(context, (r) => r.group === group.id);
   shown.reverse();
-  section.append(heading(text('group.listHeading', { group: group.name })), staysHere(context));
+  section.append(
+    heading(fill(texts['group.listHeading'], { group: group.name })),
+    staysHere(context),
+  );
   if (message) section.append(notice(message));
-  if (skipped > 0) section.append(notice(text('history.skipped', { n: skipped })));
+  if (skipped > 0) section.append(notice(fill(texts['history.skipped'], { n: skipped })));
   const columns = ['label', 'date', 'correct', 'verdict', 'type', 'extent', 'followUp'];
-  const texts = listTexts(text);
+  const listWords = listTexts(texts);
   const table = element('table', { class: 'group-list' }, [
     element('caption', { class: 'visually-hidden' }, [group.name]),
     element('thead', {}, [
       element('tr', {}, [
-        ...columns.map((key) => element('th', { scope: 'col' }, [texts.columns[key]])),
-        element('th', { scope: 'col' }, [text('group.column.actions')]),
+        ...columns.map((key) => element('th', { scope: 'col' }, [listWords.columns[key]])),
+        element('th', { scope: 'col' }, [texts['group.column.actions']]),
       ]),
     ]),
   ]);
   const body = element('tbody');
   for (const { record, summary } of shown) {
-    const cells = shownCells(record, summary, texts);
+    const cells = shownCells(record, summary, listWords);
     cells[1] = context.showDate(record.date);
     const [labelCell, ...rest] = cells;
-    const openReport = button(text('group.openReport'), {
+    const openReport = button(texts['group.openReport'], {
       class: 'open-record plain',
-      'aria-label': text('group.openReportOf', { label: record.label, date: cells[1] }),
+      'aria-label': fill(texts['group.openReportOf'], { label: record.label, date: cells[1] }),
     });
     openReport.addEventListener('click', () => context.page.openReport(record));
-    const again = button(text('group.testAgain'), {
+    const again = button(texts['group.testAgain'], {
       class: 'test-again plain',
-      'aria-label': text('group.testAgainOf', { label: record.label }),
+      'aria-label': fill(texts['group.testAgainOf'], { label: record.label }),
     });
     again.addEventListener('click', () =>
       startPerson(context, { group: group.id, label: record.label }),
@@ -350,7 +360,7 @@ async function buildGroupList(context, section, { group, message }) {
   }
   table.append(body);
   if (shown.length === 0)
-    section.append(element('p', { class: 'empty' }, [text('group.emptyList')]));
+    section.append(element('p', { class: 'empty' }, [texts['group.emptyList']]));
   else
     section.append(
       element(
@@ -361,25 +371,24 @@ async function buildGroupList(context, section, { group, message }) {
     );
 
   const letters = element('div', { class: 'letters' });
-  const printList = button(text('group.printList'), { class: 'print-list' });
+  const printList = button(texts['group.printList'], { class: 'print-list' });
   printList.addEventListener('click', () => printAs('list'));
-  const printLetters = button(text('group.printLetters'), { class: 'print-letters' });
+  const printLetters = button(texts['group.printLetters'], { class: 'print-letters' });
   printLetters.addEventListener('click', () => {
     const withFinding = shown.filter(({ summary }) => summary.hasFinding);
     letters.replaceChildren(...withFinding.map((one) => letter(context, group, one)));
     if (withFinding.length === 0) {
-      showScreen(context, 'list', { group, message: text('group.noLetters') });
+      showScreen(context, 'list', { group, message: texts['group.noLetters'] });
       return;
     }
     printAs('letters');
   });
-  const exportList = button(text('group.export'), { class: 'export' });
+  const exportList = button(texts['group.export'], { class: 'export' });
   exportList.addEventListener('click', async () => {
     const summaries = await context.summaries();
-    const links = await context.page.links();
     const csv = groupCsv(
       shown.map(({ record }) => record),
-      { summaryOf: (r) => summaries.of(r.readings, r.followUp), links, texts },
+      { summaryOf: (r) => summaries.of(r.readings, r.followUp), links, texts: listWords },
     );
     download(`${group.name}.csv`, csv);
   });
@@ -390,7 +399,7 @@ async function buildGroupList(context, section, { group, message }) {
     tabindex: '-1',
     'aria-hidden': 'true',
   });
-  const importList = button(text('group.import'), { class: 'import' });
+  const importList = button(texts['group.import'], { class: 'import' });
   importList.addEventListener('click', () => file.click());
   file.addEventListener('change', async () => {
     const [chosen] = file.files;
@@ -398,14 +407,14 @@ async function buildGroupList(context, section, { group, message }) {
     const said = await importInto(context, group, await chosen.text());
     showScreen(context, 'list', { group, message: said });
   });
-  const removeGroup = button(text('group.delete'), { class: 'delete-group plain' });
+  const removeGroup = button(texts['group.delete'], { class: 'delete-group plain' });
   removeGroup.addEventListener('click', async () => {
-    const question = text('group.confirmDelete', { group: group.name, n: shown.length });
-    if (!(await confirmed(context, question, text('group.delete')))) return;
+    const question = fill(texts['group.confirmDelete'], { group: group.name, n: shown.length });
+    if (!(await confirmed(context, question, texts['group.delete']))) return;
     context.store.removeGroup(group.id);
     showScreen(context, 'groups');
   });
-  const back = button(text('group.back'), { class: 'back plain' });
+  const back = button(texts['group.back'], { class: 'back plain' });
   back.addEventListener('click', () => showScreen(context, 'person', { group }));
   section.append(
     element('p', { class: 'actions' }, [printList, printLetters, exportList, importList, file]),
@@ -414,24 +423,28 @@ async function buildGroupList(context, section, { group, message }) {
   );
 }
 
-function listTexts(text) {
-  const columns = {};
-  for (const key of ['label', 'date', 'correct', 'verdict', 'type', 'extent', 'followUp']) {
-    columns[key] = text(`group.column.${key}`);
-  }
+function listTexts(texts) {
   return {
-    columns,
-    yes: text('group.yes'),
-    no: text('group.no'),
-    noType: text('history.noType'),
-    noExtent: text('group.noExtent'),
+    columns: {
+      label: texts['group.column.label'],
+      date: texts['group.column.date'],
+      correct: texts['group.column.correct'],
+      verdict: texts['group.column.verdict'],
+      type: texts['group.column.type'],
+      extent: texts['group.column.extent'],
+      followUp: texts['group.column.followUp'],
+    },
+    yes: texts['group.yes'],
+    no: texts['group.no'],
+    noType: texts['history.noType'],
+    noExtent: texts['group.noExtent'],
   };
 }
 
 // A letter to the family of a person with a finding: the result in plain words and the advice
 // to see an eye doctor, in the page's language.
 function letter(context, group, { record, summary }) {
-  const { text } = context;
+  const { texts } = context;
   const values = {
     label: record.label,
     group: group.name,
@@ -441,10 +454,10 @@ function letter(context, group, { record, summary }) {
     verdict: summary.verdict,
   };
   return element('article', { class: 'letter' }, [
-    element('h2', {}, [text('letter.heading', values)]),
-    element('p', {}, [text('letter.result', values)]),
+    element('h2', {}, [fill(texts['letter.heading'], values)]),
+    element('p', {}, [fill(texts['letter.result'], values)]),
     element('p', {}, [summary.finding]),
-    element('p', {}, [text('letter.advice', values)]),
+    element('p', {}, [fill(texts['letter.advice'], values)]),
     element('p', {}, [summary.notice]),
   ]);
 }
@@ -471,34 +484,33 @@ function download(name, text) {
 // is no such list changes nothing.
 async function importInto(context, group, csvText) {
   const summaries = await context.summaries();
-  const links = await context.page.links();
   const fits = (record) =>
     isRecord(record, context.page.plateCount) &&
     summaries.of(record.readings, record.followUp) !== null;
   const read = recordsFromCsv(csvText, { links, fits });
   if (read.error !== undefined) {
     console.info(`The chosen file is no group list: ${read.error}`);
-    return context.text('group.importRefused');
+    return context.texts['group.importRefused'];
   }
   const added = context.store.mergeRecords(read.records, group.id);
-  return context.text('group.imported', { added, known: read.records.length - added });
+  return fill(context.texts['group.imported'], { added, known: read.records.length - added });
 }
 
 // Hands the device to the next person of a group: a fresh test, his label kept in the tab so
 // that his result goes under it.
 function startPerson(context, person) {
-  const { tab, app } = context.page;
-  tab?.setItem(personKey(app), JSON.stringify(person));
-  tab?.removeItem(currentKey(app));
+  const { tab } = context.page;
+  tab?.setItem(personKey(), JSON.stringify(person));
+  tab?.removeItem(currentKey());
   closeScreen();
   context.page.restartTest();
   showPersonBar(context);
 }
 
 function personOf(context) {
-  const { tab, app } = context.page;
+  const { tab } = context.page;
   try {
-    const person = JSON.parse(tab?.getItem(personKey(app)) ?? 'null');
+    const person = JSON.parse(tab?.getItem(personKey()) ?? 'null');
     return person !== null && typeof person.group === 'string' && typeof person.label === 'string'
       ? person
       : null;
@@ -510,7 +522,7 @@ function personOf(context) {
 // While a person of a group takes the test: whose test it is, and the screener's way on to the
 // next person. The device's history is not offered meanwhile.
 function showPersonBar(context) {
-  const { text, store } = context;
+  const { texts, store } = context;
   const bar = document.querySelector('.person-bar');
   const entry = document.querySelector('.keeping-entry');
   const person = personOf(context);
@@ -518,16 +530,18 @@ function showPersonBar(context) {
   bar.hidden = !group;
   entry.hidden = Boolean(group);
   if (!group) return;
-  bar.querySelector('.person').textContent = text('group.testing', {
+  bar.querySelector('.person').textContent = fill(texts['group.testing'], {
     group: group.name,
     label: person.label,
   });
   const next = bar.querySelector('.next-person');
-  next.textContent = text('group.nextPerson');
-  next.onclick = () => {
-    const { tab, app } = context.page;
-    tab?.removeItem(personKey(app));
-    tab?.removeItem(currentKey(app));
+  next.textContent = texts['group.nextPerson'];
+  next.onclick = async () => {
+    // The test just finished is kept under this person before he is let go.
+    await context.page.settled();
+    const { tab } = context.page;
+    tab?.removeItem(personKey());
+    tab?.removeItem(currentKey());
     context.page.restartTest();
     bar.hidden = true;
     showScreen(context, 'person', { group });
@@ -537,16 +551,16 @@ function showPersonBar(context) {
 // Shows the ways into the history and the group screening, once the test runs.
 export async function offerKeeping(page) {
   const context = sharedOf(page);
-  const { text } = context;
+  const { texts } = context;
   const entry = document.querySelector('.keeping-entry');
-  entry.querySelector('h2').textContent = text('history.entryHeading');
+  entry.querySelector('h2').textContent = texts['history.entryHeading'];
   const [history, groups] = entry.querySelectorAll('button');
-  history.textContent = text('history.open');
-  groups.textContent = text('group.open');
+  history.textContent = texts['history.open'];
+  groups.textContent = texts['group.open'];
   history.onclick = () => showScreen(context, 'history');
   groups.onclick = () => showScreen(context, 'groups');
   entry.querySelector('.history-state').textContent =
-    context.store === null ? text('history.off') : text('history.staysHere');
+    context.store === null ? texts['history.off'] : texts['history.staysHere'];
   entry.hidden = false;
   showPersonBar(context);
 }
@@ -555,10 +569,10 @@ export async function offerKeeping(page) {
 export function keepFinished(page, readings) {
   const context = sharedOf(page);
   if (context.store === null) return;
-  const record = newRecord({ version: page.version, readings, person: personOf(context) });
+  const record = newRecord({ version: Version, readings, person: personOf(context) });
   try {
     context.store.saveRecord(record);
-    page.tab?.setItem(currentKey(page.app), record.id);
+    page.tab?.setItem(currentKey(), record.id);
   } catch (error) {
     console.warn(error);
     showSaveFailed(context);
@@ -568,7 +582,7 @@ export function keepFinished(page, readings) {
 // Joins the follow-up just finished ({seed, answers}) to the test it followed.
 export function keepFollowUp(page, followUp) {
   const context = sharedOf(page);
-  const id = page.tab?.getItem(currentKey(page.app));
+  const id = page.tab?.getItem(currentKey());
   if (context.store === null || !id) return;
   const record = context.store.records().records.find((r) => r.id === id);
   if (!record) return;
@@ -585,6 +599,6 @@ export function keepFollowUp(page, followUp) {
 
 function showSaveFailed(context) {
   const state = document.querySelector('.keeping-entry .history-state');
-  state.textContent = context.text('history.saveFailed');
+  state.textContent = context.texts['history.saveFailed'];
   state.classList.add('notice');
 }

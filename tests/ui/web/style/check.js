@@ -1,23 +1,23 @@
-// Lints and checks the formatting of every script of the web site (ui/web), of its tests
-// (tests/ui/web) and of its benchmark (bench/web), templates included:
+// Lints and checks the formatting of every script of the web site (ui/web), of its generator
+// (tools/site), of their tests (tests/ui/web, tests/tools/site) and of the site's benchmark
+// (bench/web), as they stand in the source tree:
 // node style/check.js [--write], run from any folder.
 // --write formats the files in place instead of reporting them.
 const fs = require('node:fs');
 const path = require('node:path');
 const { ESLint } = require('eslint');
 const prettier = require('prettier');
-const { fillIn, restore } = require('./placeholders');
 
 const testsDir = path.resolve(__dirname, '..');
 const sourceDir = path.resolve(testsDir, '../../..');
-const Folders = ['ui/web', 'tests/ui/web', 'bench/web'];
+const Folders = ['ui/web', 'tools/site', 'tests/ui/web', 'tests/tools/site', 'bench/web'];
 const Skipped = new Set(['node_modules', 'test-results']);
 
 function scriptsUnder(folder) {
   return fs.readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
     const file = path.join(folder, entry.name);
     if (entry.isDirectory()) return Skipped.has(entry.name) ? [] : scriptsUnder(file);
-    return /\.js(\.in)?$/.test(entry.name) ? [file] : [];
+    return entry.name.endsWith('.js') ? [file] : [];
   });
 }
 
@@ -34,17 +34,13 @@ async function lint(files) {
   return results.every((result) => result.errorCount === 0 && result.warningCount === 0);
 }
 
-// A template is formatted with its placeholders filled in, and written back with them.
 async function format(file, write) {
   const options = await prettier.resolveConfig(path.join(testsDir, 'package.json'));
   const source = fs.readFileSync(file, 'utf8');
-  const isTemplate = file.endsWith('.in');
-  const text = isTemplate ? fillIn(source).text : source;
-  const settings = { ...options, parser: 'babel', filepath: file.replace(/\.in$/, '') };
-  if (!write) return prettier.check(text, settings);
-  const formatted = await prettier.format(text, settings);
-  const result = isTemplate ? restore(formatted) : formatted;
-  if (result !== source) fs.writeFileSync(file, result);
+  const settings = { ...options, parser: 'babel', filepath: file };
+  if (!write) return prettier.check(source, settings);
+  const formatted = await prettier.format(source, settings);
+  if (formatted !== source) fs.writeFileSync(file, formatted);
   return true;
 }
 

@@ -6,12 +6,14 @@ const path = require('node:path');
 
 const hostName = 'quenvoria.example';
 
-function testCertificate() {
-  const folder = path.join(path.dirname(process.env.QUENVORIA_SITE_DIR), 'tls-check');
-  const certificate = path.join(folder, `${hostName}.pem`);
-  const key = path.join(folder, `${hostName}.key`);
-  if (!fs.existsSync(certificate) || !fs.existsSync(key)) {
-    fs.mkdirSync(folder, { recursive: true });
+// Page tests run in processes of their own at the same time, and more than one may want the
+// certificate first: each makes a pair in a folder of its own and moves it in, and a pair
+// already in place is kept, so that no test reads a key that does not match its certificate.
+function makeCertificate(pair) {
+  const folder = path.dirname(pair);
+  fs.mkdirSync(folder, { recursive: true });
+  const work = fs.mkdtempSync(path.join(folder, 'new-'));
+  try {
     execFileSync(
       'openssl',
       [
@@ -27,13 +29,26 @@ function testCertificate() {
         '-addext',
         `subjectAltName=DNS:${hostName}`,
         '-keyout',
-        key,
+        path.join(work, 'key'),
         '-out',
-        certificate,
+        path.join(work, 'certificate'),
       ],
       { stdio: 'ignore' },
     );
+    // The pair moves in as one folder: a rename either lands whole or finds one there.
+    fs.renameSync(work, pair);
+  } catch (error) {
+    if (!fs.existsSync(path.join(pair, 'key'))) throw error;
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
   }
+}
+
+function testCertificate() {
+  const pair = path.join(path.dirname(process.env.QUENVORIA_SITE_DIR), 'tls-check', 'pair');
+  const certificate = path.join(pair, 'certificate');
+  const key = path.join(pair, 'key');
+  if (!fs.existsSync(key)) makeCertificate(pair);
   const publicKey = execFileSync('openssl', ['x509', '-in', certificate, '-pubkey', '-noout']);
   const der = execFileSync('openssl', ['pkey', '-pubin', '-outform', 'der'], { input: publicKey });
   const spki = require('node:crypto').createHash('sha256').update(der).digest('base64');

@@ -1,6 +1,6 @@
-// Lays the site out again as the build does (ui/web/LaySite.cmake, with the arguments the build
-// wrote to QUENVORIA_LAY_SITE_ARGUMENTS), with some of them changed: another version, other
-// resources, other packages to offer.
+// Lays the site out again as the build does (tools/site/lay-site.js, with the arguments the
+// build wrote to QUENVORIA_LAY_SITE_ARGUMENTS), with some of them changed: another version,
+// other resources, other packages to offer.
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -12,7 +12,7 @@ function buildArguments() {
 // The value the build gave argument `name`.
 function buildArgument(name) {
   return buildArguments()
-    .find((line) => line.startsWith(`-D${name}=`))
+    .find((line) => line.startsWith(`--${name}=`))
     .slice(name.length + 3);
 }
 
@@ -20,11 +20,11 @@ function buildArgument(name) {
 function layOutSite(changed) {
   const args = buildArguments().map((line) => {
     const name = line.slice(2, line.indexOf('='));
-    return name in changed ? `-D${name}=${changed[name]}` : line;
+    return name in changed ? `--${name}=${changed[name]}` : line;
   });
   execFileSync(
-    process.env.QUENVORIA_CMAKE,
-    [...args, '-P', path.join(buildArgument('SourceDir'), 'LaySite.cmake')],
+    process.execPath,
+    [path.join(process.env.QUENVORIA_SOURCE_DIR, 'tools/site/lay-site.js'), ...args],
     { stdio: 'inherit' },
   );
 }

@@ -7,18 +7,8 @@ import { readCsv } from '../../../../ui/web/page/csv.js';
 import { isRecord, newRecord } from '../../../../ui/web/page/history-store.js';
 
 const PlateCount = 36;
-// A stand-in for the result's link: its inputs as JSON, which is all the list relies on.
-const links = {
-  encodeResultLink: ({ version, date, readings, followUp }) =>
-    `#r=${encodeURIComponent(JSON.stringify({ schema: 1, version, date, readings, followUp }))}`,
-  decodeResultLink(fragment) {
-    try {
-      return { record: JSON.parse(decodeURIComponent(fragment.replace(/^#r=/, ''))) };
-    } catch {
-      return { error: 'not a result link' };
-    }
-  },
-};
+// The result's link as the report's module writes and reads it.
+const links = await import('../../../../ui/web/page/result-record.js');
 const texts = {
   columns: {
     label: '姓名',
@@ -46,7 +36,7 @@ const fits = (record) => isRecord(record, PlateCount);
 
 const people = [
   { label: '王小明', followUp: null },
-  { label: '=HYPERLINK("x")', followUp: { seed: '0123456789abcdef', answers: [0, 1, 4] } },
+  { label: '=HYPERLINK("x")', followUp: { seed: '0123456789abcdef', answers: [0, 1, 3, -1] } },
   { label: 'Anne, "Nan"', followUp: null },
 ].map(({ label, followUp }, k) => ({
   ...newRecord({
@@ -102,10 +92,14 @@ test('a file that is no group list is refused, however little differs', () => {
       lines[2].slice(0, lines[2].lastIndexOf(',')),
       '',
     ].join('\r\n'),
-    'a broken link': text.replace(/#r=[^,\r]*\r\n$/, '#r=%7B\r\n'),
-    'a link to another test': text.replace(/%5B1(%2C1)*%5D/, '%5B1%5D'),
+    'a link cut short': text.replace(/(r=[\w-]*)[\w-]{4}\r\n$/, '$1\r\n'),
+    'a link altered': text.replace(
+      /(r=[\w-]{6})([\w-])/,
+      (_, head, c) => head + (c === 'A' ? 'B' : 'A'),
+    ),
   };
   for (const [name, file] of Object.entries(cases)) {
+    assert.notEqual(file, text, name);
     const read = recordsFromCsv(file, { links, fits });
     assert.equal(read.records, undefined, name);
     assert.match(read.error, /\w/, name);

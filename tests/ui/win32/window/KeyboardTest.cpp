@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/TestFlowForTests.h"
 #include "tests/ui/win32/window/WindowFixture.h"
 #include "ui/win32/FormBuilder.h"
 
@@ -76,26 +75,26 @@ TEST_F(KeyboardTest, SpaceAndArrowKeysChooseAmongTheOptionsAlone) {
     Focus("RadioButton1");
     Press(VK_SPACE);
     EXPECT_TRUE(window->IsChecked("RadioButton1"));
-    EXPECT_EQ(core::ChosenAnswerOf(form->Flow()), "22");
     EXPECT_TRUE(window->IsEnabled("Button_NextQ"));
 
     const struct {
         UINT key;
         const char* option;
-        const char* answer;
-    } steps[] = {{VK_RIGHT, "RadioButton2", "27"},
-                 {VK_DOWN, "RadioButton3", "17"},
+    } steps[] = {{VK_RIGHT, "RadioButton2"},
+                 {VK_DOWN, "RadioButton3"},
                  // The options form one group: the arrow keys go round it.
-                 {VK_RIGHT, "RadioButton1", "22"},
-                 {VK_LEFT, "RadioButton3", "17"},
-                 {VK_UP, "RadioButton2", "27"}};
+                 {VK_RIGHT, "RadioButton1"},
+                 {VK_LEFT, "RadioButton3"},
+                 {VK_UP, "RadioButton2"}};
     for (const auto& step : steps) {
         Press(step.key);
         EXPECT_EQ(Focused(), step.option);
         EXPECT_TRUE(window->IsChecked(step.option)) << step.option;
-        EXPECT_EQ(core::ChosenAnswerOf(form->Flow()), step.answer);
     }
     EXPECT_EQ(form->Flow().QuestionIndex(), 0);
+    // The last option the arrows selected is the choice Next judges.
+    window->Click("Button_NextQ");
+    EXPECT_EQ(form->Flow().ChosenReadings(), (core::Readings{2}));
     EXPECT_TRUE(recorder.errors.empty()) << recorder.errors.front();
 }
 

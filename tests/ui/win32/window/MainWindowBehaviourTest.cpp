@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/TestFlowForTests.h"
 #include "tests/support/MainWindowCases.h"
 #include "tests/ui/win32/window/WindowFixture.h"
 #include "ui/win32/FormBuilder.h"
@@ -37,7 +36,7 @@ TEST_F(Win32WindowTest, AnOptionTakingTheFocusIsNoChoice) {
     SetFocus(Find("RadioButton2"));
     PumpMessages();
     EXPECT_FALSE(window->IsChecked("RadioButton2"));
-    EXPECT_EQ(core::ChosenAnswerOf(form->Flow()), "");
+    // A choice would have enabled Next.
     EXPECT_FALSE(window->IsEnabled("Button_NextQ"));
 }
 

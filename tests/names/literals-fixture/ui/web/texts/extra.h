@@ -1,0 +1,2 @@
+// Beside the tables, but no table.
+const char* Extra = "额外";
