@@ -551,6 +551,7 @@ function showPersonBar(context) {
 // Shows the ways into the history and the group screening, once the test runs.
 export async function offerKeeping(page) {
   const context = sharedOf(page);
+  await loadStyle();
   const { texts } = context;
   const entry = document.querySelector('.keeping-entry');
   entry.querySelector('h2').textContent = texts['history.entryHeading'];
