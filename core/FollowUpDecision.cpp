@@ -24,8 +24,8 @@ constexpr WeighingRule FollowUpWeighing{
     .yellowBlueType = 2.3,
     // Protan or deutan when two and a half times likelier than the other, all severities
     // weighed alike (by the follow-up's own measurements: TypeOf); otherwise the type is unclear.
-    // The brightness balance of mild weaknesses
-    // differs from normal by little more than normal eyes differ among themselves.
+    // The brightness balance of mild weaknesses differs from normal by little more than normal
+    // eyes differ among themselves.
     .redGreenApart = 0.9,
     // A red-green type need only not be yellow-blue: the tritan threshold tells them apart.
     .redGreenOverYellowBlue = -INFINITY,

@@ -13,6 +13,8 @@ cd "$root"
 export NODE_PATH=/usr/share/nodejs
 
 bash scripts/install-deps.sh program web windows
+# npm installs the report's QR code encoder, which the site serves (ui/web/package.json).
+command -v npm >/dev/null || bash scripts/install-deps.sh npm
 address=()
 [ $# -eq 0 ] || address=("-DSiteBaseAddress=$1")
 

@@ -11,7 +11,8 @@
 // and what the site's pages share with the program, from tools/site/PageDefinition.cpp),
 // LanguagesFile (the list of languages), TextTablesDir (each language's table, <tag>.json),
 // PageStyle (the test page's style sheet, written into it), SiteRules (the headers, from
-// packaging/web/SiteHeaders.cmake) and DownloadDirs (folders separated by ";").
+// packaging/web/SiteHeaders.cmake), DownloadDirs (folders separated by ";") and QrEncoder (the
+// report's QR code encoder, an npm package's module, as qr-encoder.js).
 //
 // The online test and the home page come in every language of the list, each at an address of
 // its own, <tag>.html, and the default language also at the folder's own address, which chooses
@@ -44,6 +45,7 @@ const Arguments = [
   'PageStyle',
   'SiteRules',
   'DownloadDirs',
+  'QrEncoder',
 ];
 
 function readArguments(argv) {
@@ -236,21 +238,26 @@ class SiteLayout {
     // follow-up is taken.
     const followUpWasmFile = copyHashed(path.join(ModuleDir, 'quenvoria-followup.wasm'), testDir);
     const followUpStyleFile = copyHashed(path.join(SourceDir, 'page/followup.css'), testDir);
-    // The device's history and a group's screening: their style sheet, and their scripts below,
-    // which the page loads once the test runs.
+    // The device's history and a group's screening: their style sheet; their scripts are among
+    // the page's below, which the page loads once the test runs.
     const historyStyleFile = copyHashed(path.join(SourceDir, 'page/history.css'), testDir);
-    // The page's scripts and both loaders, which they import by name, in a folder of their own.
+    // The result's report: its style sheet, and its scripts among the page's, which the page
+    // loads only when a result is printed, shared or opened from its link.
+    const reportStyleFile = copyHashed(path.join(SourceDir, 'page/report.css'), testDir);
+    // The page's scripts (every module of page/ but the service worker, which stays at the
+    // test's own address) and both loaders, which they import by name, in a folder of their own.
+    const pageScripts = fs
+      .readdirSync(path.join(SourceDir, 'page'))
+      .filter((name) => name.endsWith('.js') && name !== 'sw.js')
+      .sort()
+      .map((name) => path.join(SourceDir, 'page', name));
     const scripts = layScripts(
       testDir,
       [
-        path.join(SourceDir, 'page/app.js'),
-        path.join(SourceDir, 'page/followup.js'),
-        path.join(SourceDir, 'page/languages.js'),
-        ...['history.js', 'history-store.js', 'group-list.js', 'csv.js', 'result-record.js'].map(
-          (name) => path.join(SourceDir, 'page', name),
-        ),
+        ...pageScripts,
         path.join(ModuleDir, 'quenvoria.js'),
         path.join(ModuleDir, 'quenvoria-followup.js'),
+        this.options.QrEncoder,
       ],
       {
         AppId: this.options.AppId,
@@ -259,6 +266,8 @@ class SiteLayout {
         FollowUpWasmFile: followUpWasmFile,
         FollowUpStyleFile: followUpStyleFile,
         HistoryStyleFile: historyStyleFile,
+        ReportStyleFile: reportStyleFile,
+        Title: this.options.Title,
         Version: this.options.Version,
       },
     );
@@ -297,6 +306,7 @@ class SiteLayout {
       followUpStyleFile,
       followUpWasmFile,
       historyStyleFile,
+      reportStyleFile,
       ...languageFiles,
       'icon-48.png',
       'icon-192.png',
@@ -366,6 +376,8 @@ class SiteLayout {
       ...placeValues('QrCode', places.qrCode),
       ...placeValues('QrCodeGroup', places.qrCodeGroup),
       MessageOkCaption: page.messageOk,
+      ReportPrintCaption: this.text(table, 'report.print'),
+      ReportShareCaption: this.text(table, 'report.share'),
     };
     const template = this.template('page/index.html.in');
     const write = (file, defaultAddress) =>

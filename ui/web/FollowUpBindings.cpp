@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 
 #include "ui/web/FollowUpPage.h"
+#include "ui/web/PlateResult.h"
 
 namespace web {
 
@@ -20,6 +21,9 @@ EMSCRIPTEN_BINDINGS(quenvoria_follow_up) {
         .function("answers", &FollowUpPage::Answers);
     emscripten::function("followUp", &FollowUpForPage);
     emscripten::function("followUpTexts", &FollowUpTextsForPage);
+    // The report and a result opened from its link recompute the plates' result here too, so
+    // that the test's own module, which comes before the first plate, carries nothing of them.
+    emscripten::function("plateResult", &PlateResultForPage);
 }
 
 }  // namespace web

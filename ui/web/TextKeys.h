@@ -155,10 +155,35 @@ inline constexpr std::string_view SiteLayoutKeys[] = {
 };
 
 // The keys the page's scripts (ui/web/page/, ui/web/site/) look up themselves in the table the
-// page carries, each as `texts['<key>']`: the device's history and the screening of a group
-// (history.js), whose screens the script builds. A script's lookup of a key not listed here
-// fails TextKeysAreRead.
-inline constexpr std::array<std::string_view, 58> PageScriptKeys{
+// page carries, each as `texts['<key>']`: the result's report and link (report.js), whose
+// buttons on the result the site's layout captions too, and the device's history and the
+// screening of a group (history.js), whose screens the script builds. A script's lookup of a key
+// not listed here fails TextKeysAreRead.
+inline constexpr std::array<std::string_view, 82> PageScriptKeys{
+    "report.print",
+    "report.share",
+    "report.back",
+    "report.takeTest",
+    "report.heading",
+    "report.program",
+    "report.recomputed",
+    "report.date",
+    "report.plates",
+    "report.plateSeparator",
+    "report.wrongPlates",
+    "report.noWrongPlates",
+    "report.finding",
+    "report.followUp",
+    "report.followUpNotTaken",
+    "report.viewing",
+    "report.qrName",
+    "report.qrCaption",
+    "report.shared",
+    "report.linkCopied",
+    "report.copyByHand",
+    "report.linkHeading",
+    "report.malformed",
+    "report.unknownFormat",
     "history.entryHeading",
     "history.open",
     "history.heading",

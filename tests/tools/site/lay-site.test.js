@@ -15,6 +15,8 @@ const Hostile = '</p></script><script>alert(1)</script><img src=x onerror="alert
 const TableKeys = [
   'app.shortName',
   'languages.label',
+  'report.print',
+  'report.share',
   'site.description',
   'site.downloads',
   'site.home',
@@ -118,6 +120,7 @@ function makeFixture(work) {
     write(path.join(work, 'module', name), name);
   }
   write(path.join(work, 'page.css'), 'body { color: red; }\n');
+  write(path.join(work, 'packages', 'qr-encoder.js'), 'export const encode = () => null;\n');
   write(
     path.join(work, 'rules.json'),
     JSON.stringify({ pagePolicy: "default-src 'self'", headers: [], classes: [] }),
@@ -142,6 +145,7 @@ function makeFixture(work) {
     PageStyle: path.join(work, 'page.css'),
     SiteRules: path.join(work, 'rules.json'),
     DownloadDirs: `${path.join(work, 'missing')};${path.join(work, 'packages')}`,
+    QrEncoder: path.join(work, 'packages', 'qr-encoder.js'),
   };
 }
 

@@ -248,6 +248,12 @@ for (const language of playedLanguages) {
       // Oldest first: the device's own person, tested last, comes after the imported ones.
       expect(merged.slice(0, 4)).toEqual(rows);
       expect(merged[4][0]).toBe('B1');
+      // An imported row opens its report, from the inputs its link carried.
+      await press(device.locator('.group-list .open-record').nth(1), testInfo);
+      await expect(device.locator('section.report h1')).toBeFocused();
+      await expect(device.locator('section.report')).toContainText(rows[1][3]);
+      await press(device.locator('section.report .back'), testInfo);
+      await expect(device.locator('.group-list-screen')).toBeVisible();
 
       // Files that are no group list: refused, and nothing on the device changed.
       const before = await kept(device);

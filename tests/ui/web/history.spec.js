@@ -130,6 +130,14 @@ test.describe('the history on this device', () => {
       expect(both.slice(1)).toEqual(first);
       expect(both[0][1]).toBe(language.playThroughs[0].verdict);
       expect(both[0][2]).toBe(texts['history.noType']);
+      // Each opens its report, which the program works out from the same record.
+      await press(historyScreen(page).locator('.open-record').nth(1), testInfo);
+      const report = page.locator('section.report');
+      await expect(report.locator('h1')).toBeFocused();
+      await expect(report).toContainText(first[0][1]);
+      await expect(historyScreen(page)).toBeHidden();
+      await press(report.locator('.back'), testInfo);
+      await expect(historyScreen(page).locator('.open-record').nth(1)).toBeFocused();
 
       // Records an older schema or damage left, and one a later version of the program wrote.
       const kept = await page.evaluate((prefix) => {

@@ -251,14 +251,29 @@ function showFinding() {
   followUpButton.classList.toggle('plain', finding.followUpInvitation === '');
 }
 
+// The result's report and link come with their own script (report.js), loaded when a result is
+// first printed or shared: the plates never wait for it. `followUp` is the follow-up's seed and
+// answers, or null for the plates alone.
+const resultActions = findingSection.querySelector('.result-actions');
+async function reportAction(name, followUp) {
+  const report = await import('./report.js');
+  const record = report.recordOf(page.readings(), followUp);
+  if (name === 'print') await report.printReport(record);
+  else await report.shareResult(record, resultActions.querySelector('[role="status"]'));
+}
+function runReportAction(name, followUp = null) {
+  reportAction(name, followUp).catch((error) => console.error(error));
+}
+
 // The results kept on this device and the screening of a group come with their own scripts
 // (history.js), loaded once the test runs: nothing of them before the first plate.
 const keeping = {
   pageTexts,
   tab: storage,
   plateCount: facts.plateCount,
-  openReport: async (record) =>
-    (await import('./report.js')).showReport(record, { readOnly: true }),
+  // A kept result's report, with its print and share; `closed` runs on the way back.
+  openReport: async (record, closed) =>
+    (await import('./report.js')).showReport(record, { closed }),
   restartTest: () => {
     storage?.removeItem(FollowUpKey);
     runClick(findingRetake.querySelector('button').dataset.caption);
@@ -270,11 +285,13 @@ const keeping = {
 
 // The follow-up's screen comes with its own script and module, loaded when the follow-up is
 // first taken or found kept in the tab: the plates never wait for them. A kept one that no
-// longer fits is dropped with a note beside the offer, until another is taken.
+// longer fits is dropped with a note beside the offer, until another is taken. Its result offers
+// the report too, with the same captions as the plates' result.
 const followUpDiscarded = findingSection.querySelector('[data-notice="follow-up-discarded"]');
 async function openFollowUp(fresh) {
   followUpDiscarded.hidden = true;
   const { openFollowUp: open } = await import('./followup.js');
+  const caption = (name) => resultActions.querySelector(`.${name}`).textContent;
   await open({
     storage,
     storageKey: FollowUpKey,
@@ -283,8 +300,23 @@ async function openFollowUp(fresh) {
     fresh,
     closed: () => followUpButton.focus(),
     discarded: (text) => showNotice('follow-up-discarded', text),
+    resultActions: ['print', 'share'].map((name) => ({
+      name,
+      caption: caption(name),
+      run: ({ seed, answers }) => runReportAction(name, { seed, answers }),
+    })),
     finished: (followUp) => keeping.load().then((kept) => kept.keepFollowUp(keeping, followUp)),
   });
+}
+
+// A result's link opens its result read-only over the test (report.js), as does one pasted
+// into the address of the open page; the fragment stays on the device.
+async function openLinkedResult() {
+  if (location.hash === '') return;
+  const { isResultLink } = await import('./result-record.js');
+  if (!isResultLink(location.hash)) return;
+  const { openResultLink } = await import('./report.js');
+  await openResultLink(location.hash);
 }
 
 function resumeStoredTest() {
@@ -356,6 +388,9 @@ function connectControls() {
     element.addEventListener(element.type === 'radio' ? 'change' : 'click', () => runClick(name));
   }
   plateFailed.querySelector('.retry').addEventListener('click', () => plates.retry());
+  for (const name of ['print', 'share']) {
+    resultActions.querySelector(`.${name}`).addEventListener('click', () => runReportAction(name));
+  }
   followUpButton.addEventListener('click', () => {
     running = running.then(() => openFollowUp(true)).catch((error) => console.error(error));
   });
@@ -379,6 +414,8 @@ showFinding();
 if (storage !== null && storage.getItem(FollowUpKey) !== null) {
   await openFollowUp(false).catch((error) => console.error(error));
 }
+await openLinkedResult().catch((error) => console.error(error));
+addEventListener('hashchange', () => openLinkedResult().catch((error) => console.error(error)));
 document.documentElement.dataset.ready = 'true';
 keeping
   .load()

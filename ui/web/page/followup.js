@@ -202,6 +202,8 @@ function followUpModule() {
 // page's words for a kept one that no longer fits, to show; `finished` is given {seed, answers}
 // once the follow-up has come to its result. Resolves once the screen shows; false, with the
 // screen not shown, when the kept one no longer fits.
+// `resultActions` are what the page offers besides on the result, each { name, caption, run }:
+// a button that hands `run` the follow-up as the tab keeps it.
 export async function openFollowUp({
   storage,
   storageKey,
@@ -211,6 +213,7 @@ export async function openFollowUp({
   closed,
   discarded,
   finished = () => {},
+  resultActions = [],
 }) {
   let state = { seed: newSeed(), readings: plateReadings, answers: [] };
   if (!fresh) {
@@ -245,6 +248,11 @@ export async function openFollowUp({
     return false;
   }
   let trial = null;
+  for (const action of resultActions) {
+    const made = element('button', { type: 'button', class: action.name }, [action.caption]);
+    made.addEventListener('click', () => action.run({ ...state, answers: followUp.answers() }));
+    view.result.querySelector('.actions').append(made);
+  }
 
   function store() {
     if (storage === null) return;
@@ -328,6 +336,8 @@ export async function openFollowUp({
   // The arrow keys name a side: the gap's, or the patch's that lies there.
   const onKey = (event) => {
     if (trial === null || event.altKey || event.ctrlKey || event.metaKey) return;
+    // Another screen of the page in its place (a result opened from its link) takes the keys.
+    if (view.screen.hidden) return;
     const side = ArrowKeys.indexOf(event.key);
     if (side < 0) return;
     event.preventDefault();

@@ -53,7 +53,7 @@ function loadStyle() {
 }
 
 // What the screens need, made once per page from what app.js hands over: {pageTexts, tab
-// (sessionStorage or null), plateCount, openReport(record), restartTest(), returnFocus(),
+// (sessionStorage or null), plateCount, openReport(record, closed), restartTest(), returnFocus(),
 // settled() (a promise that every click so far has run)}.
 let shared = null;
 function sharedOf(page) {
@@ -138,6 +138,12 @@ function confirmed(context, question, confirmCaption) {
   });
 }
 
+// The report of a kept result, in place of the screen on show, which comes back with it.
+function openReportOf(context, record) {
+  const back = document.activeElement;
+  context.page.openReport(record, () => back?.focus()).catch((error) => console.error(error));
+}
+
 // The screen on show, if any, and what it hid.
 let open = null;
 
@@ -194,7 +200,7 @@ async function buildHistory(context, section) {
       element('span', { class: 'verdict' }, [summary.verdict]),
       element('span', { class: 'type' }, [typeAndExtent(summary, texts)]),
     );
-    openRecord.addEventListener('click', () => context.page.openReport(record));
+    openRecord.addEventListener('click', () => openReportOf(context, record));
     const remove = button(texts['history.delete'], {
       class: 'delete plain',
       'aria-label': fill(texts['history.deleteOne'], { date }),
@@ -338,7 +344,7 @@ async function buildGroupList(context, section, { group, message }) {
       class: 'open-record plain',
       'aria-label': fill(texts['group.openReportOf'], { label: record.label, date: cells[1] }),
     });
-    openReport.addEventListener('click', () => context.page.openReport(record));
+    openReport.addEventListener('click', () => openReportOf(context, record));
     const again = button(texts['group.testAgain'], {
       class: 'test-again plain',
       'aria-label': fill(texts['group.testAgainOf'], { label: record.label }),

@@ -33,27 +33,40 @@ async function waitForPort(port, server) {
 }
 
 // Serves siteDir with serve-site.sh; `tls` ({ certificate, key }) serves it over https.
-// Resolves to the port and a function that stops the server.
+// Resolves to the port and a function that stops the server. The page tests run in several
+// processes at once, each with servers of its own: a port found free may be taken by another
+// before nginx binds it, and then nginx ends at once (the port may even answer, from the other
+// server) and another port is tried.
 async function serveSite(siteDir, tls) {
   const sourceDir = process.env.QUENVORIA_SOURCE_DIR;
   if (!sourceDir || !process.env.QUENVORIA_NGINX_CONFIG) {
     throw new Error('QUENVORIA_SOURCE_DIR and QUENVORIA_NGINX_CONFIG must be set');
   }
-  const port = await freePort();
-  const args = [
-    path.join(sourceDir, 'packaging/web/serve-site.sh'),
-    siteDir,
-    process.env.QUENVORIA_NGINX_CONFIG,
-    String(port),
-  ];
-  if (tls) args.push(tls.certificate, tls.key);
-  const server = spawn('bash', args, { stdio: ['ignore', 'inherit', 'inherit'] });
-  await waitForPort(port, server);
-  const stop = async () => {
-    server.kill('SIGTERM');
-    if (server.exitCode === null) await new Promise((resolve) => server.once('exit', resolve));
-  };
-  return { port, stop };
+  for (let attempt = 1; ; ++attempt) {
+    const port = await freePort();
+    const args = [
+      path.join(sourceDir, 'packaging/web/serve-site.sh'),
+      siteDir,
+      process.env.QUENVORIA_NGINX_CONFIG,
+      String(port),
+    ];
+    if (tls) args.push(tls.certificate, tls.key);
+    const server = spawn('bash', args, { stdio: ['ignore', 'inherit', 'inherit'] });
+    try {
+      await waitForPort(port, server);
+      // A server that could not bind the port has ended by now.
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      if (server.exitCode !== null) throw new Error(`nginx ended with ${server.exitCode}`);
+    } catch (error) {
+      if (server.exitCode === null || attempt === 5) throw error;
+      continue;
+    }
+    const stop = async () => {
+      server.kill('SIGTERM');
+      if (server.exitCode === null) await new Promise((resolve) => server.once('exit', resolve));
+    };
+    return { port, stop };
+  }
 }
 
 async function startSiteServer() {

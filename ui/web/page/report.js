@@ -1,0 +1,350 @@
+// The result's report: one printable page, in the page's language, recomputed by the program
+// from what the result follows from (a result record, result-record.js), with a QR code of the
+// result's link; and a result opened from its link, shown read-only. Loaded only when a result
+// is printed, shared or opened: nothing of it comes before the first plate.
+import QuenvoriaFollowUpModule from './quenvoria-followup.js';
+import { encode as encodeQrCode } from './qr-encoder.js';
+import { RecordSchema, encodeResultLink, decodeResultLink } from './result-record.js';
+import { Title, Version, FollowUpWasmFile, ReportStyleFile as StyleFile } from './build-values.js';
+
+// The size the follow-up's module is asked to draw at while it replays answers; a finished one
+// draws nothing.
+const ReplayPictureSize = 160;
+// The QR code's quiet zone, in modules, as the standard asks.
+const QuietZone = 4;
+
+const pageTexts = document.getElementById('texts').textContent;
+const texts = JSON.parse(pageTexts);
+
+// A text of the table with its places ({name}) filled from `values`.
+function filled(text, values) {
+  return text.replace(/\{(\w+)\}/g, (place, name) => values[name] ?? place);
+}
+
+function element(name, attributes = {}, children = []) {
+  const made = document.createElement(name);
+  for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
+  made.append(...children);
+  return made;
+}
+
+function loadStyle() {
+  if (document.querySelector(`link[href="${StyleFile}"]`)) return Promise.resolve();
+  return new Promise((resolve, reject) => {
+    const link = element('link', { rel: 'stylesheet', href: StyleFile });
+    link.addEventListener('load', resolve, { once: true });
+    link.addEventListener('error', reject, { once: true });
+    document.head.append(link);
+  });
+}
+
+// The follow-up's module recomputes the plates' result and the follow-up's finding alike.
+let started = null;
+function resultModule() {
+  started ??= QuenvoriaFollowUpModule({ locateFile: () => FollowUpWasmFile });
+  return started;
+}
+
+// The address that opens `record`: the test's own folder, which shows whoever opens it in his
+// language, with the record in the fragment, which the browser never sends.
+export function resultAddress(record) {
+  return new URL(`./#${encodeResultLink(record)}`, location.href).href;
+}
+
+// What `record` says, recomputed: { plates, followUp } (followUp null when none was taken), or
+// null when it holds no finished result: readings missing, or answers that do not fit or do not
+// finish the follow-up.
+async function recompute(record) {
+  const module = await resultModule();
+  const plates = module.plateResult(record.readings, pageTexts);
+  if (plates === null) return null;
+  if (record.followUp === null) return { plates, followUp: null };
+  const { seed, answers } = record.followUp;
+  const followUp = module.followUp(seed, record.readings, answers, ReplayPictureSize, pageTexts);
+  if (followUp === null) return null;
+  try {
+    return followUp.finished() ? { plates, followUp: followUp.finding() } : null;
+  } finally {
+    followUp.delete();
+  }
+}
+
+// The date and time in the reader's own way of writing them, in the page's language.
+function dateText(isoDate) {
+  const language = document.documentElement.lang;
+  const base = language.split('-')[0];
+  const locale = navigator.languages.find((tag) => tag.split('-')[0] === base) ?? language;
+  const format = new Intl.DateTimeFormat([locale, language], {
+    dateStyle: 'long',
+    timeStyle: 'short',
+  });
+  return format.format(new Date(isoDate));
+}
+
+// The QR code of `address` as an SVG picture, black on white, one path for every dark module.
+function qrCode(address) {
+  const { data, size } = encodeQrCode(address, { ecc: 'M', border: QuietZone });
+  let path = '';
+  data.forEach((row, y) => {
+    row.forEach((dark, x) => {
+      if (dark) path += `M${x} ${y}h1v1h-1z`;
+    });
+  });
+  const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+  svg.setAttribute('viewBox', `0 0 ${size} ${size}`);
+  svg.setAttribute('class', 'report-qr');
+  svg.setAttribute('role', 'img');
+  svg.setAttribute('aria-label', texts['report.qrName']);
+  svg.setAttribute('shape-rendering', 'crispEdges');
+  const background = document.createElementNS(svg.namespaceURI, 'rect');
+  background.setAttribute('width', size);
+  background.setAttribute('height', size);
+  background.setAttribute('fill', '#fff');
+  const modules = document.createElementNS(svg.namespaceURI, 'path');
+  modules.setAttribute('d', path);
+  modules.setAttribute('fill', '#000');
+  svg.append(background, modules);
+  return svg;
+}
+
+function paragraphs(...lines) {
+  return lines.filter((line) => line !== '').map((line) => element('p', {}, [line]));
+}
+
+function versionLines(record) {
+  const lines = [filled(texts['report.program'], { name: Title, version: record.version })];
+  if (record.version !== Version) {
+    lines.push(filled(texts['report.recomputed'], { version: record.version, current: Version }));
+  }
+  return lines;
+}
+
+// The report's sheet: what a printed page shows.
+function sheet(record, result, headingId) {
+  const { plates, followUp } = result;
+  const wrong =
+    plates.wrongPlates.length === 0
+      ? texts['report.noWrongPlates']
+      : filled(texts['report.wrongPlates'], {
+          plates: plates.wrongPlates.join(texts['report.plateSeparator']),
+        });
+  const followUpPart =
+    followUp === null
+      ? paragraphs(texts['report.followUpNotTaken'])
+      : [
+          ...paragraphs(followUp.finding, followUp.caution),
+          element(
+            'ul',
+            { class: 'report-thresholds' },
+            followUp.thresholds.map((threshold) => element('li', {}, [threshold.text])),
+          ),
+        ];
+  const address = resultAddress(record);
+  return element('article', { class: 'report-sheet', 'aria-labelledby': headingId }, [
+    element('header', {}, [
+      element('h1', { id: headingId, tabindex: '-1' }, [texts['report.heading']]),
+      ...paragraphs(
+        ...versionLines(record),
+        filled(texts['report.date'], { date: dateText(record.date) }),
+      ),
+    ]),
+    element('section', {}, [
+      element('h2', {}, [texts['report.plates']]),
+      ...paragraphs(plates.summary, plates.verdict, wrong),
+    ]),
+    element('section', {}, [
+      element('h2', {}, [texts['report.finding']]),
+      ...paragraphs(plates.finding.finding, plates.finding.caution),
+    ]),
+    element('section', {}, [element('h2', {}, [texts['report.followUp']]), ...followUpPart]),
+    element('section', {}, [
+      element('h2', {}, [texts['report.viewing']]),
+      ...paragraphs(plates.guidance.request),
+    ]),
+    element('p', { class: 'report-notice' }, [plates.finding.notice]),
+    element('figure', { class: 'report-link' }, [
+      qrCode(address),
+      element('figcaption', {}, [texts['report.qrCaption']]),
+    ]),
+  ]);
+}
+
+// A line of the screen's own: a notice, or what sharing did.
+function statusLine() {
+  return element('p', { class: 'report-status', role: 'status' });
+}
+
+// Shares the result's address through the system's share sheet where there is one, else copies
+// it; where neither works, shows it to be copied by hand.
+export async function shareResult(record, status) {
+  const address = resultAddress(record);
+  if (navigator.share) {
+    try {
+      await navigator.share({ title: texts['report.heading'], url: address });
+      return;
+    } catch (error) {
+      if (error.name === 'AbortError') return;
+      console.warn(error);
+    }
+  }
+  try {
+    await navigator.clipboard.writeText(address);
+    status.replaceChildren(texts['report.linkCopied']);
+  } catch (error) {
+    console.warn(error);
+    const field = element('input', {
+      type: 'text',
+      readonly: '',
+      value: address,
+      'aria-label': texts['report.copyByHand'],
+    });
+    status.replaceChildren(texts['report.copyByHand'], ' ', field);
+    field.select();
+  }
+}
+
+// The report's screen in place of what the page's main element shows, until closed.
+function replaceMain(screen) {
+  const main = document.querySelector('main');
+  const others = [...main.children].filter((child) => !child.hidden);
+  for (const other of others) other.hidden = true;
+  main.prepend(screen);
+  screen.scrollIntoView({ block: 'start' });
+  return () => {
+    screen.remove();
+    for (const other of others) other.hidden = false;
+  };
+}
+
+// While a result opened from its link shows, the row of languages leads to the same result in
+// another language. Returns what puts the row back.
+function languageLinksKeepFragment() {
+  const links = [...document.querySelectorAll('nav.languages a')];
+  const addresses = links.map((link) => link.getAttribute('href'));
+  links.forEach((link, k) => link.setAttribute('href', addresses[k] + location.hash));
+  return () => links.forEach((link, k) => link.setAttribute('href', addresses[k]));
+}
+
+let screenCount = 0;
+let openScreen = null;
+
+function button(caption, className, run) {
+  const made = element('button', { type: 'button', class: className }, [caption]);
+  made.addEventListener('click', run);
+  return made;
+}
+
+// Shows the report of `record` as a screen of the page, with buttons to print it, to share its
+// link and to go back (`readOnly`: a result opened from its link, whose way back is to take the
+// test). `closed` runs when the user goes back. Resolves once the screen shows; false, with a
+// notice, when the record holds no finished result.
+export async function showReport(record, { readOnly = false, closed = () => {} } = {}) {
+  const [result] = await Promise.all([recompute(record), loadStyle()]);
+  if (result === null) {
+    showLinkNotice('malformed');
+    return false;
+  }
+  openScreen?.();
+  const status = statusLine();
+  const headingId = `report-heading-${++screenCount}`;
+  const screen = element('section', { class: 'report', 'aria-labelledby': headingId }, [
+    ...(readOnly ? [element('p', { class: 'report-shared' }, [texts['report.shared']])] : []),
+    sheet(record, result, headingId),
+    element('p', { class: 'report-actions' }, [
+      button(texts['report.print'], 'print', () => window.print()),
+      button(texts['report.share'], 'share', () => shareResult(record, status)),
+      button(readOnly ? texts['report.takeTest'] : texts['report.back'], 'back', () => {
+        close();
+        closed();
+      }),
+    ]),
+    status,
+  ]);
+  const restore = replaceMain(screen);
+  const restoreLinks = readOnly ? languageLinksKeepFragment() : () => {};
+  function close() {
+    restore();
+    restoreLinks();
+    openScreen = null;
+    if (readOnly) history.replaceState(null, '', location.pathname + location.search);
+  }
+  openScreen = close;
+  screen.querySelector('h1').focus();
+  return true;
+}
+
+// Prints the report of `record` without leaving the screen on show: the sheet is laid out for
+// print alone, and gone again once printed. False when the record holds no finished result.
+export async function printReport(record) {
+  const [result] = await Promise.all([recompute(record), loadStyle()]);
+  if (result === null) return false;
+  document.querySelector('.report-print')?.remove();
+  const holder = element('div', { class: 'report-print' }, [
+    sheet(record, result, `report-heading-${++screenCount}`),
+  ]);
+  document.body.append(holder);
+  document.documentElement.dataset.printing = 'report';
+  addEventListener(
+    'afterprint',
+    () => {
+      holder.remove();
+      delete document.documentElement.dataset.printing;
+    },
+    { once: true },
+  );
+  window.print();
+  return true;
+}
+
+// A link that shows nothing: a plain notice, and the way to the test.
+function showLinkNotice(error) {
+  openScreen?.();
+  const notice =
+    error === 'unknown-format' ? texts['report.unknownFormat'] : texts['report.malformed'];
+  const screen = element(
+    'section',
+    { class: 'report report-failed', 'aria-labelledby': 'report-link-heading' },
+    [
+      element('h1', { id: 'report-link-heading' }, [texts['report.linkHeading']]),
+      element('p', { class: 'notice', role: 'alert' }, [notice]),
+      element('p', {}, [
+        button(texts['report.takeTest'], 'back', () => {
+          close();
+        }),
+      ]),
+    ],
+  );
+  const restore = replaceMain(screen);
+  function close() {
+    restore();
+    openScreen = null;
+    history.replaceState(null, '', location.pathname + location.search);
+  }
+  openScreen = close;
+  screen.querySelector('button').focus();
+}
+
+// Opens the result a link's fragment carries, read-only; a link that carries none gets its
+// notice.
+export async function openResultLink(fragment) {
+  const decoded = decodeResultLink(fragment);
+  if (decoded.error) {
+    await loadStyle();
+    showLinkNotice(decoded.error);
+    return;
+  }
+  await showReport(decoded.record, { readOnly: true });
+}
+
+// When each result was first printed or shared in this tab, by its inputs: printed again, or
+// shared after printing, it keeps its date and so its link.
+const resultDates = new Map();
+
+// The record of the result on show, made by this version: the plates' `readings` and the
+// follow-up's { seed, answers }, or null when none was taken.
+export function recordOf(readings, followUp) {
+  const inputs = JSON.stringify([readings, followUp]);
+  if (!resultDates.has(inputs)) resultDates.set(inputs, new Date().toISOString());
+  const date = resultDates.get(inputs);
+  return { schema: RecordSchema, version: Version, date, readings, followUp };
+}
