@@ -417,10 +417,6 @@ if (storage !== null && storage.getItem(FollowUpKey) !== null) {
 await openLinkedResult().catch((error) => console.error(error));
 addEventListener('hashchange', () => openLinkedResult().catch((error) => console.error(error)));
 document.documentElement.dataset.ready = 'true';
-keeping
-  .load()
-  .then((kept) => kept.offerKeeping(keeping))
-  .catch((error) => console.warn(error));
 
 // Keeping the test for offline use downloads every plate; that waits until the page has loaded
 // and the browser is idle, so that it does not hold up the first plate and the first answers.
@@ -438,6 +434,16 @@ async function takeOverByWaitingBuild() {
   });
   registration.waiting.postMessage('take-over');
 }
+// The ways into the history and a group's screening show once the page is idle, after a waiting
+// build has had its chance to take over.
+requestIdleCallback(
+  () =>
+    keeping
+      .load()
+      .then((kept) => kept.offerKeeping(keeping))
+      .catch((error) => console.warn(error)),
+  { timeout: 1000 },
+);
 if ('serviceWorker' in navigator) {
   takeOverByWaitingBuild().catch((error) => console.warn(error));
   const whenIdle = () => requestIdleCallback(keepForOffline, { timeout: 3000 });

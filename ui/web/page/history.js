@@ -11,8 +11,11 @@ import {
   openDeviceStorage,
   openHistoryStore,
 } from './history-store.js';
-import * as links from './result-record.js';
 import { AppId, FollowUpWasmFile, HistoryStyleFile, Version } from './build-values.js';
+
+// The result's link (result-record.js), which a group's list is written and read with: loaded
+// only then.
+const resultLinks = () => import('./result-record.js');
 
 // The screens, one table: the class of each screen's section and what builds its contents.
 // Each screen replaces what the page shows, as the follow-up's does, until the user goes back.
@@ -391,7 +394,7 @@ async function buildGroupList(context, section, { group, message }) {
   });
   const exportList = button(texts['group.export'], { class: 'export' });
   exportList.addEventListener('click', async () => {
-    const summaries = await context.summaries();
+    const [summaries, links] = await Promise.all([context.summaries(), resultLinks()]);
     const csv = groupCsv(
       shown.map(({ record }) => record),
       { summaryOf: (r) => summaries.of(r.readings, r.followUp), links, texts: listWords },
@@ -489,7 +492,7 @@ function download(name, text) {
 // Merges a list written on another device into `group`; what the screen says of it. A file that
 // is no such list changes nothing.
 async function importInto(context, group, csvText) {
-  const summaries = await context.summaries();
+  const [summaries, links] = await Promise.all([context.summaries(), resultLinks()]);
   const fits = (record) =>
     isRecord(record, context.page.plateCount) &&
     summaries.of(record.readings, record.followUp) !== null;
