@@ -290,8 +290,9 @@ function followUpModule() {
 // Opens the follow-up: a new one (`fresh`, combined with `plateReadings`), or the one the tab
 // keeps under `storageKey`, in the words of `pageTexts` (the page's text table, as its JSON
 // text). `closed` runs when the user goes back to the test's page; `discarded` is given the
-// page's words for a kept one that no longer fits, to show. Resolves once the screen shows;
-// false, with the screen not shown, when the kept one no longer fits.
+// page's words for a kept one that no longer fits, to show; `finished` is given {seed, answers}
+// once the follow-up has come to its result. Resolves once the screen shows; false, with the
+// screen not shown, when the kept one no longer fits.
 // `resultActions` are what the page offers besides on the result, each { name, caption, run }:
 // a button that hands `run` the follow-up as the tab keeps it.
 export async function openFollowUp({
@@ -302,6 +303,7 @@ export async function openFollowUp({
   fresh,
   closed,
   discarded,
+  finished = () => {},
   resultActions = [],
 }) {
   let state = { seed: newSeed(), readings: plateReadings, answers: [] };
@@ -361,6 +363,7 @@ export async function openFollowUp({
       chart.replaceChildren(measuresChart(finding.measures, texts, chart.clientWidth));
     }
     view.result.querySelector('h2').focus();
+    finished({ seed: state.seed, answers: followUp.answers() });
   }
 
   // The trial on show, its picture drawn straight from the program's memory.
