@@ -97,6 +97,37 @@ function layScripts(parent, scripts, values) {
   return { folder, files: names.map((name) => `${folder}/${name}`) };
 }
 
+// A module's static imports of the page's own scripts: `import ... from './name.js';` or
+// `import './name.js';`, each a statement of its own line, as the style check writes them.
+const StaticImport = /^import\s+(?:[^'";]*?\sfrom\s+)?'\.\/([^']+)';/gm;
+
+// The modules that `entry`, in the scripts' folder, imports statically, and those they import,
+// in the order the browser meets them. Dynamic imports (import(...)) load when they are needed.
+function staticImports(folderDir, entry) {
+  const found = [];
+  const visit = (name) => {
+    const file = path.join(folderDir, name);
+    if (!fs.existsSync(file)) throw new Error(`${entry} needs ${name}, which is no page script`);
+    for (const [, imported] of fs.readFileSync(file, 'utf8').matchAll(StaticImport)) {
+      if (imported !== entry && !found.includes(imported)) {
+        found.push(imported);
+        visit(imported);
+      }
+    }
+  };
+  visit(entry);
+  return found;
+}
+
+// The page's head asks for every module its script imports statically at once
+// (modulepreload), so that none waits for the one that imports it before it is asked for.
+function modulePreloads(parent, folder, entry) {
+  const links = staticImports(path.join(parent, folder), entry).map((name) =>
+    joinMarkup([html('<link rel="modulepreload" href="'), `${folder}/${name}`, html('">')]),
+  );
+  return html(links.map((link) => link.text).join('\n'));
+}
+
 // What every page in language `tag` carries to offer the others: a row of links each in its
 // own language, and the alternates for search engines.
 function languageLinks(languages, tag, label) {
@@ -289,8 +320,9 @@ class SiteLayout {
     // The QR code of the mobile version leads to this very page; a wide screen shows it.
     fs.copyFileSync(this.options.QrCodePicture, path.join(testDir, 'qrcode.png'));
 
+    const preloads = modulePreloads(testDir, scripts.folder, 'app.js');
     const languageFiles = this.languages.flatMap((language, index) =>
-      this.layTestPage(language.tag, index === 0, scripts.folder),
+      this.layTestPage(language.tag, index === 0, scripts.folder, preloads),
     );
 
     // The service worker keeps everything the test needs in every language, under a cache
@@ -323,7 +355,7 @@ class SiteLayout {
   // written into it, and its manifest. The default language's page also answers at the
   // folder's own address, where it chooses the user's language on a first visit. Returns the
   // files written.
-  layTestPage(tag, isDefault, scriptFolder) {
+  layTestPage(tag, isDefault, scriptFolder, preloads) {
     const tableJson = this.tableText(tag);
     const table = JSON.parse(tableJson);
     const page = this.pageOf(tag);
@@ -342,6 +374,7 @@ class SiteLayout {
       ...languageLinks(this.languages, tag, this.text(table, 'languages.label')),
       // Byte for byte as the Content-Security-Policy's hash has it.
       PageStyle: html(fs.readFileSync(this.options.PageStyle, 'utf8')),
+      ModulePreloads: preloads,
       ScriptFolder: scriptFolder,
       // The table goes into the page as data for its script.
       PageTextsJson: html(scriptJson(tableJson)),
@@ -435,6 +468,7 @@ class SiteLayout {
       [path.join(SourceDir, 'site/home.js'), path.join(SourceDir, 'page/languages.js')],
       { AppId: this.options.AppId, SitePath: this.sitePath, Version: this.options.Version },
     );
+    const preloads = modulePreloads(SiteDir, scripts.folder, 'home.js');
     const template = this.template('site/index.html.in');
     this.languages.forEach((language, index) => {
       const { tag } = language;
@@ -469,6 +503,7 @@ class SiteLayout {
         Title: this.options.Title,
         SiteStyleFile: this.siteStyleFile,
         ...languageLinks(this.languages, tag, text('languages.label')),
+        ModulePreloads: preloads,
         SiteScriptFolder: scripts.folder,
         Site_intro: text('site.intro'),
         Answer_upToDate: text('site.upToDate'),
