@@ -255,8 +255,10 @@ class SiteLayout {
     fs.mkdirSync(path.join(this.testDir, this.options.PlateFolder), { recursive: true });
     fs.mkdirSync(path.join(SiteDir, 'downloads'));
     this.layOnlineTest();
-    this.layHomePages();
-    this.layNotFoundPage();
+    // The site's own pages share one style sheet.
+    const siteStyleFile = copyHashed(path.join(this.options.SourceDir, 'site/site.css'), SiteDir);
+    this.layHomePages(siteStyleFile);
+    this.layNotFoundPage(siteStyleFile);
     // Last, as it names every file: the headers for static hosts that read a _headers file.
     writeHeadersFile(SiteDir, this.rules);
   }
@@ -459,10 +461,9 @@ class SiteLayout {
   // The home page, which the program's update link opens with ?v=<AppId><Version>, in every
   // language: it offers this version's packages and says whether the version asked about is
   // the newest.
-  layHomePages() {
+  layHomePages(siteStyleFile) {
     const { SiteDir, SourceDir, OnlineTestPath } = this.options;
     const packages = this.layDownloads();
-    this.siteStyleFile = copyHashed(path.join(SourceDir, 'site/site.css'), SiteDir);
     const scripts = layScripts(
       SiteDir,
       [path.join(SourceDir, 'site/home.js'), path.join(SourceDir, 'page/languages.js')],
@@ -501,7 +502,7 @@ class SiteLayout {
         ContentSecurityPolicy: this.rules.pagePolicy,
         Site_description: text('site.description'),
         Title: this.options.Title,
-        SiteStyleFile: this.siteStyleFile,
+        SiteStyleFile: siteStyleFile,
         ...languageLinks(this.languages, tag, text('languages.label')),
         ModulePreloads: preloads,
         SiteScriptFolder: scripts.folder,
@@ -534,7 +535,7 @@ class SiteLayout {
 
   // The 404 page answers at any depth, so it names its files from the site's root path; it
   // says its few words in every language at once, the default's first.
-  layNotFoundPage() {
+  layNotFoundPage(siteStyleFile) {
     const { SiteDir, ResourcesDir, OnlineTestPath } = this.options;
     const sitePath = this.sitePath;
     const sections = this.languages.map(({ tag }, index) => {
@@ -570,7 +571,7 @@ class SiteLayout {
           ContentSecurityPolicy: this.rules.pagePolicy,
           NotFoundTitle: this.text(defaultTable, 'site.notFoundTitle'),
           SitePath: sitePath,
-          SiteStyleFile: this.siteStyleFile,
+          SiteStyleFile: siteStyleFile,
           NotFoundSections: joinMarkup(sections),
         },
         'site/404.html.in',
