@@ -125,9 +125,9 @@ playedLanguages.forEach((language, index) => {
     };
     await print(1);
     const sheetText = await page.locator('.report-print').textContent();
-    for (const threshold of await result.locator('.thresholds li').allTextContents()) {
-      expect(sheetText).toContain(threshold);
-    }
+    const measures = await result.locator('.measures li > p').allTextContents();
+    expect(measures).toHaveLength(deutan.measures.length);
+    for (const measure of measures) expect(sheetText).toContain(measure);
     // The plates' part: the finding the result page showed, and the plates he read wrong.
     expect(sheetText).toContain(
       await page.locator('section.finding [data-text="finding"]').textContent(),
@@ -209,9 +209,9 @@ playedLanguages.forEach((language, index) => {
       const ownFinding = await ownResult.locator('[data-text="finding"]').textContent();
       if (other.tag !== language.tag) expect(ownFinding).not.toBe(finding);
       expect(shown).toContain(ownFinding);
-      for (const threshold of await ownResult.locator('.thresholds li').allTextContents()) {
-        expect(shown).toContain(threshold);
-      }
+      const ownMeasures = await ownResult.locator('.measures li > p').allTextContents();
+      expect(ownMeasures).toHaveLength(deutan.measures.length);
+      for (const measure of ownMeasures) expect(shown).toContain(measure);
 
       // Altered in one character, or of a later format: a notice, and no result; a tab that
       // keeps nothing of its own.

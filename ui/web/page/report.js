@@ -136,7 +136,7 @@ function sheet(record, result, headingId) {
           element(
             'ul',
             { class: 'report-thresholds' },
-            followUp.thresholds.map((threshold) => element('li', {}, [threshold.text])),
+            followUp.measures.map((measure) => element('li', {}, [measure.text])),
           ),
         ];
   const address = resultAddress(record);
