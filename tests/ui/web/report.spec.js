@@ -127,7 +127,7 @@ playedLanguages.forEach((language, index) => {
     const sheetText = await page.locator('.report-print').textContent();
     const measures = await result.locator('.measures li > p').allTextContents();
     if (language.isDefault) expect(measures).toEqual(deutan.measures);
-    expect(measures.length).toBeGreaterThan(0);
+    expect(measures).toHaveLength(deutan.measures.length);
     for (const measure of measures) expect(sheetText).toContain(measure);
     // The plates' part: the finding the result page showed, and the plates he read wrong.
     expect(sheetText).toContain(
@@ -211,7 +211,7 @@ playedLanguages.forEach((language, index) => {
       if (other.tag !== language.tag) expect(ownFinding).not.toBe(finding);
       expect(shown).toContain(ownFinding);
       const ownMeasures = await ownResult.locator('.measures li > p').allTextContents();
-      expect(ownMeasures.length).toBeGreaterThan(0);
+      expect(ownMeasures).toHaveLength(deutan.measures.length);
       for (const measure of ownMeasures) expect(shown).toContain(measure);
 
       // Altered in one character, or of a later format: a notice, and no result; a tab that
