@@ -426,27 +426,42 @@ function keepForOffline() {
 // A newer build whose worker waits to take over does so as the page loads, and the page loads
 // again from it: the stored test resumes there, or starts cleanly with a note where it no longer
 // fits. The worker declines while another page is open, which then finishes on its own build.
+// Resolves once no take-over is pending: none was asked for, or the worker has not taken over
+// within TakeOverWait (it declined, and this page stays on its build).
+const TakeOverWait = 3000;
 async function takeOverByWaitingBuild() {
   const registration = await navigator.serviceWorker.getRegistration();
   if (!registration || !registration.waiting || !navigator.serviceWorker.controller) return;
-  navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), {
-    once: true,
+  const takenOver = new Promise((resolve) => {
+    navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
   });
   registration.waiting.postMessage('take-over');
+  const declined = new Promise((resolve) => setTimeout(() => resolve(false), TakeOverWait));
+  if ((await Promise.race([takenOver.then(() => true), declined])) === true) {
+    location.reload();
+    await new Promise(() => {});
+  }
 }
-// The ways into the history and a group's screening show once the page is idle, after a waiting
-// build has had its chance to take over.
-requestIdleCallback(
-  () =>
-    keeping
-      .load()
-      .then((kept) => kept.offerKeeping(keeping))
-      .catch((error) => console.warn(error)),
-  { timeout: 1000 },
-);
+// The ways into the history and a group's screening show once the page is idle and no waiting
+// build is about to take over: while their scripts loaded from the old build's cache, the new
+// build was seen to miss its turn to take over at times, and the page stayed on the old one.
+function offerKeeping() {
+  requestIdleCallback(
+    () =>
+      keeping
+        .load()
+        .then((kept) => kept.offerKeeping(keeping))
+        .catch((error) => console.warn(error)),
+    { timeout: 1000 },
+  );
+}
 if ('serviceWorker' in navigator) {
-  takeOverByWaitingBuild().catch((error) => console.warn(error));
+  takeOverByWaitingBuild()
+    .catch((error) => console.warn(error))
+    .then(offerKeeping);
   const whenIdle = () => requestIdleCallback(keepForOffline, { timeout: 3000 });
   if (document.readyState === 'complete') whenIdle();
   else addEventListener('load', whenIdle, { once: true });
+} else {
+  offerKeeping();
 }
