@@ -271,6 +271,9 @@ class SiteLayout {
     // follow-up is taken.
     const followUpWasmFile = copyHashed(path.join(ModuleDir, 'quenvoria-followup.wasm'), testDir);
     const followUpStyleFile = copyHashed(path.join(SourceDir, 'page/followup.css'), testDir);
+    // The device's history and a group's screening: their style sheet; their scripts are among
+    // the page's below, which the page loads once the test runs.
+    const historyStyleFile = copyHashed(path.join(SourceDir, 'page/history.css'), testDir);
     // The result's report: its style sheet, and its scripts among the page's, which the page
     // loads only when a result is printed, shared or opened from its link.
     const reportStyleFile = copyHashed(path.join(SourceDir, 'page/report.css'), testDir);
@@ -295,6 +298,7 @@ class SiteLayout {
         WasmFile: wasmFile,
         FollowUpWasmFile: followUpWasmFile,
         FollowUpStyleFile: followUpStyleFile,
+        HistoryStyleFile: historyStyleFile,
         ReportStyleFile: reportStyleFile,
         Title: this.options.Title,
         Version: this.options.Version,
@@ -335,6 +339,7 @@ class SiteLayout {
       wasmFile,
       followUpStyleFile,
       followUpWasmFile,
+      historyStyleFile,
       reportStyleFile,
       ...languageFiles,
       'icon-48.png',

@@ -114,6 +114,8 @@ inline constexpr std::string_view FollowUpProgressKey = "followUp.progress";
 inline constexpr std::string_view ChartTitleKey = "followUp.chart.title";
 inline constexpr std::string_view ChartNormalKey = "followUp.chart.normal";
 inline constexpr std::string_view ChartMeasuredKey = "followUp.chart.measured";
+// The chart's line at 1 ×, what normal eyes give.
+inline constexpr std::string_view ChartReferenceKey = "followUp.chart.reference";
 // By core::ConfusionLine.
 inline constexpr std::string_view DirectionKeys[] = {
     "followUp.direction.protan", "followUp.direction.deutan", "followUp.direction.tritan"};
@@ -122,6 +124,18 @@ inline constexpr std::string_view ThresholdKey = "followUp.threshold";
 inline constexpr std::string_view ThresholdMeasuredKey = "followUp.threshold.measured";
 inline constexpr std::string_view ThresholdAtLimitKey = "followUp.threshold.atLimit";
 inline constexpr std::string_view ThresholdNormalKey = "followUp.threshold.normal";
+// The brightness balance's row of the chart (FollowUpMeasures.h): its name, and its measure in
+// the place of ThresholdMeasuredKey's, with "{value}"; added to it when too few trials pinned
+// the balance down.
+inline constexpr std::string_view BrightnessNameKey = "followUp.direction.brightness";
+inline constexpr std::string_view BrightnessMeasuredKey = "followUp.measure.brightness";
+inline constexpr std::string_view NotPinnedDownKey = "followUp.measure.notPinnedDown";
+// In the place of ThresholdNormalKey's band when no value would read as normal vision.
+inline constexpr std::string_view NoBandKey = "followUp.measure.noBand";
+// The blue-yellow reference's row, "{direction}" its name; when even the largest blue-yellow
+// step went unseen, the second.
+inline constexpr std::string_view ReferenceKey = "followUp.measure.reference";
+inline constexpr std::string_view ReferenceAtLimitKey = "followUp.measure.referenceAtLimit";
 inline constexpr std::string_view FollowUpRetakeKey = "followUp.retake";
 inline constexpr std::string_view FollowUpBackKey = "followUp.back";
 // A follow-up kept in the tab that no longer fits (another build, a changed state).
@@ -156,17 +170,92 @@ inline constexpr std::string_view SiteLayoutKeys[] = {
 
 // The keys the page's scripts (ui/web/page/, ui/web/site/) look up themselves in the table the
 // page carries, each as `texts['<key>']`: the result's report and link (report.js), whose
-// buttons on the result the site's layout captions too. A script's lookup of a key not listed
-// here fails TextKeysAreRead.
-inline constexpr std::array<std::string_view, 24> PageScriptKeys{
-    "report.print",          "report.share",       "report.back",
-    "report.takeTest",       "report.heading",     "report.program",
-    "report.recomputed",     "report.date",        "report.plates",
-    "report.plateSeparator", "report.wrongPlates", "report.noWrongPlates",
-    "report.finding",        "report.followUp",    "report.followUpNotTaken",
-    "report.viewing",        "report.qrName",      "report.qrCaption",
-    "report.shared",         "report.linkCopied",  "report.copyByHand",
-    "report.linkHeading",    "report.malformed",   "report.unknownFormat",
+// buttons on the result the site's layout captions too, and the device's history and the
+// screening of a group (history.js), whose screens the script builds. A script's lookup of a key
+// not listed here fails TextKeysAreRead.
+inline constexpr std::array<std::string_view, 82> PageScriptKeys{
+    "report.print",
+    "report.share",
+    "report.back",
+    "report.takeTest",
+    "report.heading",
+    "report.program",
+    "report.recomputed",
+    "report.date",
+    "report.plates",
+    "report.plateSeparator",
+    "report.wrongPlates",
+    "report.noWrongPlates",
+    "report.finding",
+    "report.followUp",
+    "report.followUpNotTaken",
+    "report.viewing",
+    "report.qrName",
+    "report.qrCaption",
+    "report.shared",
+    "report.linkCopied",
+    "report.copyByHand",
+    "report.linkHeading",
+    "report.malformed",
+    "report.unknownFormat",
+    "history.entryHeading",
+    "history.open",
+    "history.heading",
+    "history.staysHere",
+    "history.off",
+    "history.saveFailed",
+    "history.skipped",
+    "history.empty",
+    "history.noType",
+    "history.unreliable",
+    "history.typeAndExtent",
+    "history.delete",
+    "history.deleteOne",
+    "history.deleteAll",
+    "history.confirmDeleteAll",
+    "history.cancel",
+    "history.back",
+    "group.open",
+    "group.heading",
+    "group.intro",
+    "group.entry",
+    "group.newName",
+    "group.create",
+    "group.labelPrompt",
+    "group.start",
+    "group.testing",
+    "group.nextPerson",
+    "group.showList",
+    "group.back",
+    "group.listHeading",
+    "group.column.label",
+    "group.column.date",
+    "group.column.correct",
+    "group.column.verdict",
+    "group.column.type",
+    "group.column.extent",
+    "group.column.followUp",
+    "group.column.actions",
+    "group.yes",
+    "group.no",
+    "group.noExtent",
+    "group.emptyList",
+    "group.openReport",
+    "group.openReportOf",
+    "group.testAgain",
+    "group.testAgainOf",
+    "group.printList",
+    "group.printLetters",
+    "group.noLetters",
+    "group.export",
+    "group.import",
+    "group.imported",
+    "group.importRefused",
+    "group.delete",
+    "group.confirmDelete",
+    "letter.heading",
+    "letter.result",
+    "letter.advice",
 };
 
 // Every key above, the families spelled out, in no particular order: with the program's own

@@ -34,6 +34,12 @@ module.exports = [
     rules: { ...rules, 'no-empty-pattern': ['error', { allowObjectPatternsAsParameters: true }] },
   },
   {
+    // The unit tests of the page's pure modules: ES modules under node.
+    files: ['tests/ui/web/unit/**/*.js'],
+    languageOptions: { sourceType: 'module', globals: globals.node },
+    rules,
+  },
+  {
     // The site's generator and its tests run under node at build time.
     files: ['tools/site/**/*.js', 'tests/tools/site/**/*.js'],
     languageOptions: { sourceType: 'commonjs', globals: globals.node },

@@ -265,6 +265,24 @@ function runReportAction(name, followUp = null) {
   reportAction(name, followUp).catch((error) => console.error(error));
 }
 
+// The results kept on this device and the screening of a group come with their own scripts
+// (history.js), loaded once the test runs: nothing of them before the first plate.
+const keeping = {
+  pageTexts,
+  tab: storage,
+  plateCount: facts.plateCount,
+  // A kept result's report, with its print and share; `closed` runs on the way back.
+  openReport: async (record, closed) =>
+    (await import('./report.js')).showReport(record, { closed }),
+  restartTest: () => {
+    storage?.removeItem(FollowUpKey);
+    runClick(findingRetake.querySelector('button').dataset.caption);
+  },
+  returnFocus: () => document.querySelector('.keeping-entry button').focus(),
+  load: () => import('./history.js'),
+  settled: () => clicksRun(),
+};
+
 // The follow-up's screen comes with its own script and module, loaded when the follow-up is
 // first taken or found kept in the tab: the plates never wait for them. A kept one that no
 // longer fits is dropped with a note beside the offer, until another is taken. Its result offers
@@ -287,6 +305,7 @@ async function openFollowUp(fresh) {
       caption: caption(name),
       run: ({ seed, answers }) => runReportAction(name, { seed, answers }),
     })),
+    finished: (followUp) => keeping.load().then((kept) => kept.keepFollowUp(keeping, followUp)),
   });
 }
 
@@ -337,12 +356,24 @@ function keepFocusUsable() {
 
 // Clicks run one after another: a handler waiting for a dialog finishes before the next one.
 let running = Promise.resolve();
+// Settles once every click so far has run.
+function clicksRun() {
+  return running;
+}
 function runClick(name) {
   running = running
     .then(async () => {
+      const wasFinished = !findingSection.hidden;
       await page.click(name);
       storeTest();
       showFinding();
+      // Kept before the next click runs, so that a group's next person is never given it.
+      if (!wasFinished && !findingSection.hidden) {
+        await keeping.load().then(
+          (kept) => kept.keepFinished(keeping, page.readings()),
+          (error) => console.warn(error),
+        );
+      }
       keepFocusUsable();
     })
     .catch((error) => console.error(error));
@@ -403,6 +434,16 @@ async function takeOverByWaitingBuild() {
   });
   registration.waiting.postMessage('take-over');
 }
+// The ways into the history and a group's screening show once the page is idle, after a waiting
+// build has had its chance to take over.
+requestIdleCallback(
+  () =>
+    keeping
+      .load()
+      .then((kept) => kept.offerKeeping(keeping))
+      .catch((error) => console.warn(error)),
+  { timeout: 1000 },
+);
 if ('serviceWorker' in navigator) {
   takeOverByWaitingBuild().catch((error) => console.warn(error));
   const whenIdle = () => requestIdleCallback(keepForOffline, { timeout: 3000 });
