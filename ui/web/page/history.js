@@ -157,6 +157,14 @@ function closeScreen() {
   open = null;
 }
 
+// Back from the screens to the test's page, with its ways into them (none while a person of a
+// group is tested).
+function backToTest(context) {
+  closeScreen();
+  showPersonBar(context);
+  context.page.returnFocus();
+}
+
 // Shows screen `name` (Screens) with `options`; the one on show goes.
 async function showScreen(context, name, options = {}) {
   await loadStyle();
@@ -185,8 +193,7 @@ async function buildHistory(context, section) {
   section.append(heading(texts['history.heading']), staysHere(context));
   const back = button(texts['history.back'], { class: 'back' });
   back.addEventListener('click', () => {
-    closeScreen();
-    context.page.returnFocus?.();
+    backToTest(context);
   });
   if (context.store === null) {
     section.append(notice(texts['history.off']), element('p', {}, [back]));
@@ -237,8 +244,7 @@ async function buildGroups(context, section) {
   section.append(heading(texts['group.heading']), element('p', {}, [texts['group.intro']]));
   const back = button(texts['history.back'], { class: 'back' });
   back.addEventListener('click', () => {
-    closeScreen();
-    context.page.returnFocus?.();
+    backToTest(context);
   });
   if (context.store === null) {
     section.append(notice(texts['history.off']), element('p', {}, [back]));
