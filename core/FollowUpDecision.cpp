@@ -45,13 +45,8 @@ struct WeighedLogs {
     ObserverLogs all, own;
 };
 
-WeighedLogs WeighedObservers(const FollowUpEvidence& evidence) {
-    FollowUpMeasurements measured;
-    measured.protan = &evidence.protan->Posterior();
-    measured.deutan = &evidence.deutan->Posterior();
-    measured.tritan = &evidence.tritan->Posterior();
-    measured.brightness = &evidence.brightness->Posterior();
-    measured.tritanLogGamutLimit = evidence.tritan->LogGamutLimit();
+WeighedLogs WeighedObservers(const FollowUpMeasurements& measured,
+                             const FollowUpEvidence& evidence) {
     WeighedLogs logs{FollowUpLogLikelihoods(measured), {}};
     logs.own = logs.all;
     if (evidence.plateLogs && !evidence.plateLogs->empty()) {
@@ -59,6 +54,16 @@ WeighedLogs WeighedObservers(const FollowUpEvidence& evidence) {
             logs.all[i] += PlateWeight * (*evidence.plateLogs)[i];
     }
     return logs;
+}
+
+WeighedLogs WeighedObservers(const FollowUpEvidence& evidence) {
+    FollowUpMeasurements measured;
+    measured.protan = &evidence.protan->Posterior();
+    measured.deutan = &evidence.deutan->Posterior();
+    measured.tritan = &evidence.tritan->Posterior();
+    measured.brightness = &evidence.brightness->Posterior();
+    measured.tritanLogGamutLimit = evidence.tritan->LogGamutLimit();
+    return WeighedObservers(measured, evidence);
 }
 
 // A deficiency and yellow-blue as the measurements and the plates' readings together say; protan
@@ -149,6 +154,11 @@ FollowUpFinding DecideFinding(const FollowUpEvidence& evidence) {
     }
     const WeighedLogs logs = WeighedObservers(evidence);
     finding.type = TypeOf(logs).value;
+    finding.measures = MeasuresOf(
+        {evidence.protan, evidence.deutan, evidence.tritan, evidence.brightness},
+        [&evidence](const FollowUpMeasurements& measured) {
+            return TypeOf(WeighedObservers(measured, evidence)).value == LikelyType::None;
+        });
     if (finding.type == LikelyType::None) return finding;
     finding.extent = LikeliestExtent(logs.all, FollowUpWeighing, finding.type).value;
     finding.severity = SeverityOf(logs.all, finding.type);

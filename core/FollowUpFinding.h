@@ -4,12 +4,13 @@
 
 #include "core/Assessment.h"
 #include "core/ConfusionLine.h"
+#include "core/FollowUpMeasures.h"
 
 namespace core {
 
 // What the follow-up finds (FollowUp::Finding): the likely type and extent of a red-green
 // weakness from the pattern of its measurements, with the plates' readings when there are any,
-// and the thresholds its chart shows.
+// the thresholds, and the measures its chart shows.
 
 // What was measured along one confusion line: the step the user needs, in u'v' units × 10⁻⁴,
 // and the range normal eyes need on the same screen (scaled by the user's own tritan threshold,
@@ -29,6 +30,7 @@ struct FollowUpFinding {
     // it is not reliable enough to show.
     double severity = -1;
     std::vector<FollowUpThreshold> thresholds;  // protan, deutan, tritan
+    FollowUpMeasures measures;                  // what the finding rests on, against normal
     int trials = 0;                             // trials answered
 };
 

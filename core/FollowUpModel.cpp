@@ -15,12 +15,6 @@ namespace {
 // Normal eyes see a step along the tritan line less well than the CIELAB distance says: young
 // normals' tritan thresholds are about 1.3 times their protan and deutan ones.
 constexpr double TritanWeight = 0.75;
-// Spread of the thresholds' pattern among normal eyes and screens (natural log): individual
-// balance of red-green against yellow-blue sensitivity, about 15 %, and what a short
-// measurement leaves uncertain.
-constexpr double PatternSpread = 0.22;
-// Spread of the brightness balance among normal eyes (about ±10 %) and displays' primaries.
-constexpr double BrightnessSpread = 0.1;
 // Share of its largest value below which the tritan posterior is left out of the sums.
 constexpr double NegligibleShare = 1e-9;
 // The step over which the observers' sensitivities are taken (u'v' units): small enough to be

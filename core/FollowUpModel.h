@@ -16,6 +16,13 @@ namespace core {
 // against the tritan one, which red-green weaknesses leave alone, and the balance of red
 // against green brightness.
 
+// Spread of the thresholds' pattern among normal eyes and screens (natural log): individual
+// balance of red-green against yellow-blue sensitivity, about 15 %, and what a short
+// measurement leaves uncertain.
+inline constexpr double PatternSpread = 0.22;
+// Spread of the brightness balance among normal eyes (about ±10 %) and displays' primaries.
+inline constexpr double BrightnessSpread = 0.1;
+
 // How far an observer's threshold along a confusion line lies above his tritan threshold, as
 // a natural log; and the point of equality of red against green he should have.
 struct ExpectedPattern {

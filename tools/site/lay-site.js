@@ -97,6 +97,37 @@ function layScripts(parent, scripts, values) {
   return { folder, files: names.map((name) => `${folder}/${name}`) };
 }
 
+// A module's static imports of the page's own scripts: `import ... from './name.js';` or
+// `import './name.js';`, each a statement of its own line, as the style check writes them.
+const StaticImport = /^import\s+(?:[^'";]*?\sfrom\s+)?'\.\/([^']+)';/gm;
+
+// The modules that `entry`, in the scripts' folder, imports statically, and those they import,
+// in the order the browser meets them. Dynamic imports (import(...)) load when they are needed.
+function staticImports(folderDir, entry) {
+  const found = [];
+  const visit = (name) => {
+    const file = path.join(folderDir, name);
+    if (!fs.existsSync(file)) throw new Error(`${entry} needs ${name}, which is no page script`);
+    for (const [, imported] of fs.readFileSync(file, 'utf8').matchAll(StaticImport)) {
+      if (imported !== entry && !found.includes(imported)) {
+        found.push(imported);
+        visit(imported);
+      }
+    }
+  };
+  visit(entry);
+  return found;
+}
+
+// The page's head asks for every module its script imports statically at once
+// (modulepreload), so that none waits for the one that imports it before it is asked for.
+function modulePreloads(parent, folder, entry) {
+  const links = staticImports(path.join(parent, folder), entry).map((name) =>
+    joinMarkup([html('<link rel="modulepreload" href="'), `${folder}/${name}`, html('">')]),
+  );
+  return html(links.map((link) => link.text).join('\n'));
+}
+
 // What every page in language `tag` carries to offer the others: a row of links each in its
 // own language, and the alternates for search engines.
 function languageLinks(languages, tag, label) {
@@ -224,8 +255,10 @@ class SiteLayout {
     fs.mkdirSync(path.join(this.testDir, this.options.PlateFolder), { recursive: true });
     fs.mkdirSync(path.join(SiteDir, 'downloads'));
     this.layOnlineTest();
-    this.layHomePages();
-    this.layNotFoundPage();
+    // The site's own pages share one style sheet.
+    const siteStyleFile = copyHashed(path.join(this.options.SourceDir, 'site/site.css'), SiteDir);
+    this.layHomePages(siteStyleFile);
+    this.layNotFoundPage(siteStyleFile);
     // Last, as it names every file: the headers for static hosts that read a _headers file.
     writeHeadersFile(SiteDir, this.rules);
   }
@@ -293,8 +326,9 @@ class SiteLayout {
     // The QR code of the mobile version leads to this very page; a wide screen shows it.
     fs.copyFileSync(this.options.QrCodePicture, path.join(testDir, 'qrcode.png'));
 
+    const preloads = modulePreloads(testDir, scripts.folder, 'app.js');
     const languageFiles = this.languages.flatMap((language, index) =>
-      this.layTestPage(language.tag, index === 0, scripts.folder),
+      this.layTestPage(language.tag, index === 0, scripts.folder, preloads),
     );
 
     // The service worker keeps everything the test needs in every language, under a cache
@@ -328,7 +362,7 @@ class SiteLayout {
   // written into it, and its manifest. The default language's page also answers at the
   // folder's own address, where it chooses the user's language on a first visit. Returns the
   // files written.
-  layTestPage(tag, isDefault, scriptFolder) {
+  layTestPage(tag, isDefault, scriptFolder, preloads) {
     const tableJson = this.tableText(tag);
     const table = JSON.parse(tableJson);
     const page = this.pageOf(tag);
@@ -347,6 +381,7 @@ class SiteLayout {
       ...languageLinks(this.languages, tag, this.text(table, 'languages.label')),
       // Byte for byte as the Content-Security-Policy's hash has it.
       PageStyle: html(fs.readFileSync(this.options.PageStyle, 'utf8')),
+      ModulePreloads: preloads,
       ScriptFolder: scriptFolder,
       // The table goes into the page as data for its script.
       PageTextsJson: html(scriptJson(tableJson)),
@@ -431,15 +466,15 @@ class SiteLayout {
   // The home page, which the program's update link opens with ?v=<AppId><Version>, in every
   // language: it offers this version's packages and says whether the version asked about is
   // the newest.
-  layHomePages() {
+  layHomePages(siteStyleFile) {
     const { SiteDir, SourceDir, OnlineTestPath } = this.options;
     const packages = this.layDownloads();
-    this.siteStyleFile = copyHashed(path.join(SourceDir, 'site/site.css'), SiteDir);
     const scripts = layScripts(
       SiteDir,
       [path.join(SourceDir, 'site/home.js'), path.join(SourceDir, 'page/languages.js')],
       { AppId: this.options.AppId, SitePath: this.sitePath, Version: this.options.Version },
     );
+    const preloads = modulePreloads(SiteDir, scripts.folder, 'home.js');
     const template = this.template('site/index.html.in');
     this.languages.forEach((language, index) => {
       const { tag } = language;
@@ -472,8 +507,9 @@ class SiteLayout {
         ContentSecurityPolicy: this.rules.pagePolicy,
         Site_description: text('site.description'),
         Title: this.options.Title,
-        SiteStyleFile: this.siteStyleFile,
+        SiteStyleFile: siteStyleFile,
         ...languageLinks(this.languages, tag, text('languages.label')),
+        ModulePreloads: preloads,
         SiteScriptFolder: scripts.folder,
         Site_intro: text('site.intro'),
         Answer_upToDate: text('site.upToDate'),
@@ -504,7 +540,7 @@ class SiteLayout {
 
   // The 404 page answers at any depth, so it names its files from the site's root path; it
   // says its few words in every language at once, the default's first.
-  layNotFoundPage() {
+  layNotFoundPage(siteStyleFile) {
     const { SiteDir, ResourcesDir, OnlineTestPath } = this.options;
     const sitePath = this.sitePath;
     const sections = this.languages.map(({ tag }, index) => {
@@ -540,7 +576,7 @@ class SiteLayout {
           ContentSecurityPolicy: this.rules.pagePolicy,
           NotFoundTitle: this.text(defaultTable, 'site.notFoundTitle'),
           SitePath: sitePath,
-          SiteStyleFile: this.siteStyleFile,
+          SiteStyleFile: siteStyleFile,
           NotFoundSections: joinMarkup(sections),
         },
         'site/404.html.in',

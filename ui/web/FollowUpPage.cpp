@@ -90,20 +90,45 @@ val PatchesForPage(const core::FollowUpTrial& trial, const TextTable& texts) {
     return patches;
 }
 
-val ThresholdsForPage(const std::vector<core::FollowUpThreshold>& thresholds,
-                      const TextTable& texts) {
-    val list = val::array();
-    for (const core::FollowUpThreshold& threshold : thresholds) {
-        val item = val::object();
-        item.set("name", DirectionText(threshold.direction, texts));
-        item.set("measured", threshold.measured);
-        item.set("normalLow", threshold.normalLow);
-        item.set("normalHigh", threshold.normalHigh);
-        item.set("atGamutLimit", threshold.atGamutLimit);
-        item.set("text", ThresholdText(threshold, texts));
-        list.call<void>("push", item);
+const char* KindOf(MeasureRow row) {
+    switch (row) {
+        case MeasureRow::Protan:
+            return "protan";
+        case MeasureRow::Deutan:
+            return "deutan";
+        case MeasureRow::Brightness:
+            return "brightness";
+        case MeasureRow::Reference:
+            break;
     }
-    return list;
+    return "reference";
+}
+
+// The measures the finding rests on, a row each, for the chart and its words: the reference's
+// row has a name and words alone.
+val MeasuresForPage(const core::FollowUpMeasures& measures, const TextTable& texts) {
+    val rows = val::array();
+    for (const MeasureRow row : MeasureRows) {
+        val item = val::object();
+        item.set("kind", KindOf(row));
+        item.set("name", MeasureName(row, texts));
+        item.set("text", MeasureText(row, measures, texts));
+        if (const core::FollowUpMeasure* measure = MeasureOf(row, measures)) {
+            item.set("value", measure->value);
+            item.set("banded", measure->banded);
+            item.set("normalLow", measure->normalLow);
+            item.set("normalHigh", measure->normalHigh);
+            // Drawn as a bound: a threshold beyond the screen's gamut, or any threshold against
+            // a blue-yellow reference beyond it.
+            item.set("bound", measure->atGamutLimit ? "lower"
+                              : row != MeasureRow::Brightness && measures.tritanAtGamutLimit
+                                  ? "upper"
+                                  : "");
+            item.set("pinnedDown", row != MeasureRow::Brightness || measures.brightnessPinnedDown);
+        }
+        rows.call<void>("push", item);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -160,7 +185,10 @@ val FollowUpPage::Finding() const {
     if (!followUp_.Finished()) return val::null();
     const core::FollowUpFinding found = followUp_.Finding();
     val finding = FindingForPage(core::FindingTextOf(found, words_));
-    finding.set("thresholds", ThresholdsForPage(found.thresholds, texts_));
+    // Answers that fit no colour vision measured nothing worth showing.
+    finding.set("measures", found.type == core::LikelyType::Unreliable
+                                ? val::array()
+                                : MeasuresForPage(found.measures, texts_));
     return finding;
 }
 
@@ -200,6 +228,9 @@ val FollowUpTextsForPage(const std::string& textTableJson) {
     screen.set("chartTitle", text(ChartTitleKey));
     screen.set("chartNormal", text(ChartNormalKey));
     screen.set("chartMeasured", text(ChartMeasuredKey));
+    screen.set("chartReference", text(ChartReferenceKey));
+    screen.set("ringInstruction", text(RingInstructionKey));
+    screen.set("brightnessInstruction", text(BrightnessInstructionKey));
     screen.set("retake", text(FollowUpRetakeKey));
     screen.set("back", text(FollowUpBackKey));
     screen.set("discarded", text(FollowUpDiscardedKey));

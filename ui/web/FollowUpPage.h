@@ -37,7 +37,8 @@ class FollowUpPage {
     // The answer to the trial on show; then the next trial, if any, is drawn. False, and nothing
     // changed, for an answer the trial does not take.
     bool Answer(int answer);
-    // The finding in words with the thresholds for the chart; null before the end.
+    // The finding in words with the measures it rests on for the chart, a row each (none for
+    // answers that fit no colour vision); null before the end.
     emscripten::val Finding() const;
     // The answers so far, first trial first, for the page to store.
     emscripten::val Answers() const;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <stdexcept>
@@ -73,24 +74,83 @@ std::string FollowUpProgressText(int trialNumber, const TextTable& texts) {
         {{"n", std::to_string(trialNumber)}, {"most", std::to_string(core::MostFollowUpTrials)}});
 }
 
-std::string DirectionText(core::ConfusionLine direction, const TextTable& texts) {
-    const auto i = static_cast<std::size_t>(direction);
-    return i < std::size(DirectionKeys) ? TextOf(texts, DirectionKeys[i]) : "";
+std::string MultipleText(double multiple) {
+    char text[32];
+    std::snprintf(text, sizeof text,
+                  multiple >= 9.95    ? "%.0f"
+                  : multiple >= 0.995 ? "%.1f"
+                                      : "%.2f",
+                  multiple);
+    return text;
 }
 
-std::string ThresholdText(const core::FollowUpThreshold& threshold, const TextTable& texts) {
-    const auto whole = [](double value) { return std::to_string(std::lround(value)); };
-    const std::string normal = core::FilledText(
+std::string MeasureName(MeasureRow row, const TextTable& texts) {
+    const auto line = [&texts](core::ConfusionLine l) {
+        return TextOf(texts, DirectionKeys[static_cast<std::size_t>(l)]);
+    };
+    switch (row) {
+        case MeasureRow::Protan:
+            return line(core::ConfusionLine::Protan);
+        case MeasureRow::Deutan:
+            return line(core::ConfusionLine::Deutan);
+        case MeasureRow::Brightness:
+            return TextOf(texts, BrightnessNameKey);
+        case MeasureRow::Reference:
+            return line(core::ConfusionLine::Tritan);
+    }
+    return "";
+}
+
+const core::FollowUpMeasure* MeasureOf(MeasureRow row, const core::FollowUpMeasures& measures) {
+    switch (row) {
+        case MeasureRow::Protan:
+            return &measures.protan;
+        case MeasureRow::Deutan:
+            return &measures.deutan;
+        case MeasureRow::Brightness:
+            return &measures.brightness;
+        case MeasureRow::Reference:
+            break;
+    }
+    return nullptr;
+}
+
+namespace {
+
+std::string BandText(const core::FollowUpMeasure& measure, const TextTable& texts) {
+    if (!measure.banded) return TextOf(texts, NoBandKey);
+    return core::FilledText(
         TextOf(texts, ThresholdNormalKey),
-        {{"low", whole(threshold.normalLow)}, {"high", whole(threshold.normalHigh)}});
-    const std::string measured = threshold.atGamutLimit
-                                     ? TextOf(texts, ThresholdAtLimitKey)
-                                     : core::FilledText(TextOf(texts, ThresholdMeasuredKey),
-                                                        {{"value", whole(threshold.measured)}});
+        {{"low", MultipleText(measure.normalLow)}, {"high", MultipleText(measure.normalHigh)}});
+}
+
+std::string ValueText(MeasureRow row, const core::FollowUpMeasures& measures,
+                      const TextTable& texts) {
+    const core::FollowUpMeasure& measure = *MeasureOf(row, measures);
+    const std::string value = MultipleText(measure.value);
+    if (row == MeasureRow::Brightness) {
+        const std::string text =
+            core::FilledText(TextOf(texts, BrightnessMeasuredKey), {{"value", value}});
+        return measures.brightnessPinnedDown ? text : text + TextOf(texts, NotPinnedDownKey);
+    }
+    return core::FilledText(
+        TextOf(texts, measure.atGamutLimit ? ThresholdAtLimitKey : ThresholdMeasuredKey),
+        {{"value", value}});
+}
+
+}  // namespace
+
+std::string MeasureText(MeasureRow row, const core::FollowUpMeasures& measures,
+                        const TextTable& texts) {
+    if (row == MeasureRow::Reference) {
+        return core::FilledText(
+            TextOf(texts, measures.tritanAtGamutLimit ? ReferenceAtLimitKey : ReferenceKey),
+            {{"direction", MeasureName(row, texts)}});
+    }
     return core::FilledText(TextOf(texts, ThresholdKey),
-                            {{"direction", DirectionText(threshold.direction, texts)},
-                             {"measured", measured},
-                             {"normal", normal}});
+                            {{"direction", MeasureName(row, texts)},
+                             {"measured", ValueText(row, measures, texts)},
+                             {"normal", BandText(*MeasureOf(row, measures), texts)}});
 }
 
 }  // namespace web

@@ -41,9 +41,20 @@ std::vector<PatchText> PatchesOf(const core::FollowUpTrial& trial, const TextTab
 // "第 7 题（最多 90 题，可能提前结束）"
 std::string FollowUpProgressText(int trialNumber, const TextTable& texts);
 
-// The result's chart of the thresholds and its text alternative.
-std::string DirectionText(core::ConfusionLine direction, const TextTable& texts);
-// One direction's measurement in words, e.g. "绿色方向：需要 212，正常范围 41–79".
-std::string ThresholdText(const core::FollowUpThreshold& threshold, const TextTable& texts);
+// The result's chart of the measures the finding rests on (core/FollowUpMeasures.h), and the
+// same in words, a line a measure: the red and green directions, the brightness balance, then
+// the blue-yellow reference.
+enum class MeasureRow { Protan, Deutan, Brightness, Reference };
+inline constexpr MeasureRow MeasureRows[] = {MeasureRow::Protan, MeasureRow::Deutan,
+                                             MeasureRow::Brightness, MeasureRow::Reference};
+// "红色方向", "Brightness of red", ...
+std::string MeasureName(MeasureRow row, const TextTable& texts);
+// The row's measure; for the reference, none (its words say what it is).
+const core::FollowUpMeasure* MeasureOf(MeasureRow row, const core::FollowUpMeasures& measures);
+// One row in words, e.g. "绿色方向：需要正常眼睛的 2.4 倍，正常范围 0.1–8.5 倍".
+std::string MeasureText(MeasureRow row, const core::FollowUpMeasures& measures,
+                        const TextTable& texts);
+// A multiple as the page writes it: two significant digits, at most two decimals.
+std::string MultipleText(double multiple);
 
 }  // namespace web

@@ -114,6 +114,8 @@ inline constexpr std::string_view FollowUpProgressKey = "followUp.progress";
 inline constexpr std::string_view ChartTitleKey = "followUp.chart.title";
 inline constexpr std::string_view ChartNormalKey = "followUp.chart.normal";
 inline constexpr std::string_view ChartMeasuredKey = "followUp.chart.measured";
+// The chart's line at 1 ×, what normal eyes give.
+inline constexpr std::string_view ChartReferenceKey = "followUp.chart.reference";
 // By core::ConfusionLine.
 inline constexpr std::string_view DirectionKeys[] = {
     "followUp.direction.protan", "followUp.direction.deutan", "followUp.direction.tritan"};
@@ -122,6 +124,18 @@ inline constexpr std::string_view ThresholdKey = "followUp.threshold";
 inline constexpr std::string_view ThresholdMeasuredKey = "followUp.threshold.measured";
 inline constexpr std::string_view ThresholdAtLimitKey = "followUp.threshold.atLimit";
 inline constexpr std::string_view ThresholdNormalKey = "followUp.threshold.normal";
+// The brightness balance's row of the chart (FollowUpMeasures.h): its name, and its measure in
+// the place of ThresholdMeasuredKey's, with "{value}"; added to it when too few trials pinned
+// the balance down.
+inline constexpr std::string_view BrightnessNameKey = "followUp.direction.brightness";
+inline constexpr std::string_view BrightnessMeasuredKey = "followUp.measure.brightness";
+inline constexpr std::string_view NotPinnedDownKey = "followUp.measure.notPinnedDown";
+// In the place of ThresholdNormalKey's band when no value would read as normal vision.
+inline constexpr std::string_view NoBandKey = "followUp.measure.noBand";
+// The blue-yellow reference's row, "{direction}" its name; when even the largest blue-yellow
+// step went unseen, the second.
+inline constexpr std::string_view ReferenceKey = "followUp.measure.reference";
+inline constexpr std::string_view ReferenceAtLimitKey = "followUp.measure.referenceAtLimit";
 inline constexpr std::string_view FollowUpRetakeKey = "followUp.retake";
 inline constexpr std::string_view FollowUpBackKey = "followUp.back";
 // A follow-up kept in the tab that no longer fits (another build, a changed state).

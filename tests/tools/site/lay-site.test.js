@@ -231,6 +231,25 @@ test("the service worker's list names every file it keeps, the scripts with thei
   });
 });
 
+test("each page's head asks at once for every module its script imports, and no other", () => {
+  withFixture(({ SiteDir }) => {
+    const preloaded = (file) =>
+      [
+        ...fs
+          .readFileSync(path.join(SiteDir, file), 'utf8')
+          .matchAll(/<link rel="modulepreload" href="[0-9a-f]{12}\/([^"]+)">/g),
+      ].map((match) => match[1]);
+    // The test page's script imports the loader, the languages' row and the build's values;
+    // the follow-up and the report it imports only when they are taken.
+    assert.deepStrictEqual(preloaded('test/aa.html'), [
+      'quenvoria.js',
+      'languages.js',
+      'build-values.js',
+    ]);
+    assert.deepStrictEqual(preloaded('aa.html'), ['languages.js', 'build-values.js']);
+  });
+});
+
 test('the scripts move to another folder when any of them changes, and only then', () => {
   const folderOf = (options) =>
     fs.readdirSync(path.join(options.SiteDir, 'test')).find((name) => /^[0-9a-f]{12}$/.test(name));

@@ -84,16 +84,19 @@ core::Readings LikeliestReadings(const core::Observer& observer) {
     return readings;
 }
 
-// The follow-up the page is played with as a simulated deutan: its seed and plate readings,
-// stored in the page's tab as the page stores them, and what he pressed on each trial (a
-// button's accessible name) with the finding the page must end with. The follow-up is the same
-// for the same seed, readings and answers at any picture size, so his answers, given at the
-// default size here, fit the page's picture as well.
-// He is a deutan of Machado severity 0.6 on the plates and in the follow-up, where he looks at
-// each trial's picture on an sRGB screen through that severity's matrix (FollowUpObserver.h).
+// The follow-ups the page is played with: a simulated deutan's and a normal eye's, each with its
+// seed and plate readings, stored in the page's tab as the page stores them, and what he pressed
+// on each trial (a button's accessible name) with the finding the page must end with. The
+// follow-up is the same for the same seed, readings and answers at any picture size, so his
+// answers, given at the default size here, fit the page's picture as well.
+// The deutan is of Machado severity 0.6 on the plates and in the follow-up, where he looks at
+// each trial's picture on an sRGB screen through that severity's matrix (FollowUpObserver.h);
+// the normal eye reads every plate as normal eyes most likely do and looks through his own.
 constexpr std::uint64_t FollowUpSeed = 0x5eed0f0110a0de06;
+constexpr std::uint64_t NormalFollowUpSeed = 0x5eed0f0110a0de07;
 constexpr int FollowUpDeutanTenths = 6;
 const core::Observer FollowUpDeutanOnPlates = {core::ObserverType::Deutan, FollowUpDeutanTenths};
+const core::Observer NormalOnPlates = {core::ObserverType::Normal, 0};
 
 struct FollowUpRun {
     std::string seed;  // as the page stores it: 16 hexadecimal digits
@@ -101,7 +104,7 @@ struct FollowUpRun {
     std::vector<std::string> presses;
     std::vector<std::string> keys;  // the arrow key that gives the same answer, or none
     core::FindingText finding;
-    std::vector<std::string> thresholds;
+    std::vector<std::string> measures;  // the words of each row of the result's chart
 };
 
 // The button that gives `answer` to `trial`, by its accessible name.
@@ -132,27 +135,30 @@ std::string KeyFor(const core::FollowUpTrial& trial, int answer, const web::Text
     return answer == core::CannotSeeAnswer ? "" : ArrowKeys[answer];
 }
 
-FollowUpRun SimulatedDeutanFollowUp(const web::TextTable& texts) {
+FollowUpRun SimulatedFollowUp(std::uint64_t seedValue, const core::Observer& observer,
+                              const web::TextTable& texts) {
     char seed[17];
-    std::snprintf(seed, sizeof seed, "%016llx", static_cast<unsigned long long>(FollowUpSeed));
-    FollowUpRun run{seed, LikeliestReadings(FollowUpDeutanOnPlates), {}, {}, {}, {}};
-    core::FollowUp followUp(FollowUpSeed);
+    std::snprintf(seed, sizeof seed, "%016llx", static_cast<unsigned long long>(seedValue));
+    FollowUpRun run{seed, LikeliestReadings(observer), {}, {}, {}, {}};
+    core::FollowUp followUp(seedValue);
     followUp.CombineWithPlates(run.plateReadings);
-    core::FollowUpViewer deutan;
-    deutan.eye.matrix = core::DeuteranomalyBySeverity[FollowUpDeutanTenths - 1];
+    core::FollowUpViewer viewer;
+    if (observer.type == core::ObserverType::Deutan) {
+        viewer.eye.matrix = core::DeuteranomalyBySeverity[observer.severityTenths - 1];
+    }
     const core::ScreenLight screen = core::SrgbScreen();
-    core::ViewerDraws draws(FollowUpSeed);
+    core::ViewerDraws draws(seedValue);
     while (!followUp.Finished()) {
         const core::FollowUpTrial trial = followUp.Next();
-        const int answer = core::AnswerOf(trial, screen, deutan, draws);
+        const int answer = core::AnswerOf(trial, screen, viewer, draws);
         run.presses.push_back(PressFor(trial, answer, texts));
         run.keys.push_back(KeyFor(trial, answer, texts));
         followUp.Answer(answer);
     }
     const core::FollowUpFinding finding = followUp.Finding();
     run.finding = core::FindingTextOf(finding, web::FindingWordsOf(texts));
-    for (const core::FollowUpThreshold& threshold : finding.thresholds) {
-        run.thresholds.push_back(web::ThresholdText(threshold, texts));
+    for (const web::MeasureRow row : web::MeasureRows) {
+        run.measures.push_back(web::MeasureText(row, finding.measures, texts));
     }
     return run;
 }
@@ -193,8 +199,17 @@ std::string Numbers(const auto& numbers) {
     return List(numbers, [](int number) { return std::to_string(number); });
 }
 
+std::string FollowUpRunJson(const FollowUpRun& run) {
+    return "{\"seed\":" + Quoted(run.seed) + ",\"plateReadings\":" + Numbers(run.plateReadings) +
+           ",\"presses\":" + Texts(run.presses) + ",\"keys\":" + Texts(run.keys) +
+           ",\"finding\":" + Quoted(run.finding.finding) +
+           ",\"caution\":" + Quoted(run.finding.caution) + ",\"measures\":" + Texts(run.measures) +
+           "}";
+}
+
 std::string FollowUpJson(const web::TextTable& texts) {
-    const FollowUpRun deutan = SimulatedDeutanFollowUp(texts);
+    const FollowUpRun deutan = SimulatedFollowUp(FollowUpSeed, FollowUpDeutanOnPlates, texts);
+    const FollowUpRun normal = SimulatedFollowUp(NormalFollowUpSeed, NormalOnPlates, texts);
     core::FollowUpFinding unreliable;
     unreliable.type = core::LikelyType::Unreliable;
     return "{\"applicationId\":" + Quoted(BuildInfo::ApplicationId) +
@@ -204,12 +219,8 @@ std::string FollowUpJson(const web::TextTable& texts) {
            ",\"back\":" + Quoted(web::TextOf(texts, web::FollowUpBackKey)) +
            ",\"unreliableFinding\":" +
            Quoted(core::FindingTextOf(unreliable, web::FindingWordsOf(texts)).finding) +
-           ",\"deutan\":{\"seed\":" + Quoted(deutan.seed) +
-           ",\"plateReadings\":" + Numbers(deutan.plateReadings) +
-           ",\"presses\":" + Texts(deutan.presses) + ",\"keys\":" + Texts(deutan.keys) +
-           ",\"finding\":" + Quoted(deutan.finding.finding) +
-           ",\"caution\":" + Quoted(deutan.finding.caution) +
-           ",\"thresholds\":" + Texts(deutan.thresholds) + "}}";
+           ",\"deutan\":" + FollowUpRunJson(deutan) + ",\"normal\":" + FollowUpRunJson(normal) +
+           "}";
 }
 
 // A finding as the result page shows it.

@@ -161,17 +161,19 @@ TEST(TextKeys, TheReadersTakeOnlyKeysTheBuildCountsAsRead) {
     for (const auto& trial : {BrightnessTrial(2, 1), BrightnessTrial(1, 2)}) {
         for (const PatchText& patch : PatchesOf(trial, table)) screen.insert(patch.caption);
     }
-    for (const auto direction :
-         {core::ConfusionLine::Protan, core::ConfusionLine::Deutan, core::ConfusionLine::Tritan}) {
-        screen.insert(DirectionText(direction, table));
-        for (const bool atLimit : {false, true}) {
-            core::FollowUpThreshold threshold;
-            threshold.direction = direction;
-            threshold.atGamutLimit = atLimit;
-            EXPECT_NO_THROW(ThresholdText(threshold, table));
+    for (const MeasureRow row : MeasureRows) {
+        screen.insert(MeasureName(row, table));
+        // Every way a row is said: banded or not, at the gamut's limit or not, pinned down or
+        // not.
+        for (const bool flag : {false, true}) {
+            core::FollowUpMeasures measures;
+            measures.protan.banded = measures.deutan.banded = measures.brightness.banded = flag;
+            measures.protan.atGamutLimit = measures.deutan.atGamutLimit = flag;
+            measures.brightnessPinnedDown = measures.tritanAtGamutLimit = flag;
+            EXPECT_NO_THROW(MeasureText(row, measures, table));
         }
     }
-    EXPECT_EQ(screen.size(), 4u * 2u + 4u + 3u) << "each side, patch and direction its own key";
+    EXPECT_EQ(screen.size(), 4u * 2u + 4u + 4u) << "each side, patch and measure its own key";
     EXPECT_NO_THROW(FollowUpProgressText(7, table));
 }
 

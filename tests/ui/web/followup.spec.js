@@ -57,8 +57,8 @@ async function expectAxeClean(page) {
   expect((await new AxeBuilder({ page }).analyze()).violations).toEqual([]);
 }
 
-// The follow-up's result must say what the C++ run found, with each threshold in words beside the
-// chart that shows them.
+// The follow-up's result must say what the C++ run found, with the words of each measure it
+// rests on in the chart that shows them.
 async function expectDeutanFinding(page) {
   const result = screenOf(page).locator('.result');
   await expect(result).toBeVisible();
@@ -67,10 +67,9 @@ async function expectDeutanFinding(page) {
   if (deutan.caution === '') await expect(result.locator('[data-text="caution"]')).toBeHidden();
   else await expect(result.locator('[data-text="caution"]')).toHaveText(deutan.caution);
   await expect(result.locator('[data-text="notice"]')).toContainText('不是诊断');
-  await expect(result.locator('.thresholds li')).toHaveText(deutan.thresholds);
-  const chart = result.locator('svg[role="img"]');
+  const chart = result.locator('figure.measures-chart');
   await expect(chart).toBeVisible();
-  await expect(chart).toHaveAccessibleDescription(new RegExp(deutan.thresholds[0]));
+  await expect(chart.locator('.measures li > p')).toHaveText(deutan.measures);
 }
 
 test('as a simulated deutan on a phone, across a reload and offline, to the finding of his answers', async ({
@@ -163,8 +162,11 @@ test.describe('on a dense phone screen', () => {
 
     const screen = screenOf(page);
     await expectTrial(page, 1);
-    // Drawn at the device's pixels, but no larger than the program draws.
-    expect(await screen.locator('canvas').evaluate((c) => c.width)).toBe(720);
+    // Drawn at the device's pixels, but no larger than the program draws, and shown unscaled.
+    const canvas = screen.locator('canvas');
+    expect(await canvas.evaluate((c) => [c.width, c.clientWidth * devicePixelRatio])).toEqual([
+      720, 720,
+    ]);
     await expectAxeClean(page);
     const random = randomNumbers(20261217);
     const result = screen.locator('.result');
@@ -190,6 +192,9 @@ test.describe('on a dense phone screen', () => {
       number += 1;
     }
     await expect(result.locator('[data-text="finding"]')).toHaveText(followUp.unreliableFinding);
+    // Answers that fit no colour vision measured nothing a chart could show.
+    await expect(result.locator('.chart')).toBeHidden();
+    await expect(result.locator('.measures-chart')).toHaveCount(0);
     await expectAxeClean(page);
 
     // Kept in the tab as the page's own state: its seed, the plates' readings and every answer.

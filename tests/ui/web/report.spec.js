@@ -9,7 +9,7 @@ const { execFileSync } = require('node:child_process');
 const { pathToFileURL } = require('node:url');
 const AxeBuilder = require('@axe-core/playwright').default;
 const { test, expect, testAddress, reloadOffline } = require('./support/fixtures');
-const { cases, playedLanguages } = require('./support/cases');
+const { cases, playedLanguages, rightOption } = require('./support/cases');
 
 const { followUp } = cases;
 const deutan = followUp.deutan;
@@ -125,9 +125,24 @@ playedLanguages.forEach((language, index) => {
     };
     await print(1);
     const sheetText = await page.locator('.report-print').textContent();
-    for (const threshold of await result.locator('.thresholds li').allTextContents()) {
-      expect(sheetText).toContain(threshold);
-    }
+    const measures = await result.locator('.measures li > p').allTextContents();
+    if (language.isDefault) expect(measures).toEqual(deutan.measures);
+    expect(measures).toHaveLength(deutan.measures.length);
+    for (const measure of measures) expect(sheetText).toContain(measure);
+    // The plates' part: the finding the result page showed, and the plates he read wrong.
+    expect(sheetText).toContain(
+      await page.locator('section.finding [data-text="finding"]').textContent(),
+    );
+    const wrongPlates = deutan.plateReadings
+      .map((reading, plate) => (reading === rightOption(plate) ? 0 : plate + 1))
+      .filter((number) => number > 0);
+    expect(wrongPlates.length).toBeGreaterThan(0);
+    expect(sheetText).toContain(
+      table['report.wrongPlates'].replace(
+        '{plates}',
+        wrongPlates.join(table['report.plateSeparator']),
+      ),
+    );
     let link = null;
     for (const [k, format] of ['A4', 'Letter'].entries()) {
       if (k > 0) await print(k + 1);
@@ -195,9 +210,9 @@ playedLanguages.forEach((language, index) => {
       const ownFinding = await ownResult.locator('[data-text="finding"]').textContent();
       if (other.tag !== language.tag) expect(ownFinding).not.toBe(finding);
       expect(shown).toContain(ownFinding);
-      for (const threshold of await ownResult.locator('.thresholds li').allTextContents()) {
-        expect(shown).toContain(threshold);
-      }
+      const ownMeasures = await ownResult.locator('.measures li > p').allTextContents();
+      expect(ownMeasures).toHaveLength(deutan.measures.length);
+      for (const measure of ownMeasures) expect(shown).toContain(measure);
 
       // Altered in one character, or of a later format: a notice, and no result; a tab that
       // keeps nothing of its own.
@@ -241,6 +256,21 @@ playedLanguages.forEach((language, index) => {
       }, fragment);
       await expect(reader.locator('section.report .report-sheet')).toBeVisible();
       await expect(reader.locator('section.test')).toBeHidden();
+      // Another over it takes its place and keeps its own address; the browser's Back goes
+      // through them to the test.
+      await reader.evaluate((hash) => {
+        location.hash = hash;
+      }, altered);
+      await expect(reader.locator('section.report [role="alert"]')).toHaveText(
+        otherTable['report.malformed'],
+      );
+      await expect(reader.locator('section.report')).toHaveCount(1);
+      expect(new URL(reader.url()).hash).toBe(altered);
+      await reader.evaluate(() => history.back());
+      await expect(reader.locator('section.report .report-sheet')).toBeVisible();
+      await reader.evaluate(() => history.back());
+      await expect(reader.locator('section.report')).toHaveCount(0);
+      await expect(reader.locator('section.test')).toBeVisible();
     } finally {
       await context.close();
     }

@@ -42,72 +42,146 @@ function newSeed() {
   return [...words].map((word) => word.toString(16).padStart(8, '0')).join('');
 }
 
-// The measured thresholds against the normal range, one row a direction, on a logarithmic
-// scale (thresholds differ by factors); a threshold at the screen's limit is drawn at the scale's
-// end as an open arrow. The rows' texts are its text alternative.
-function thresholdChart(thresholds, texts, describedBy) {
-  const width = 320;
-  const rowHeight = 36;
-  const left = 84;
-  const right = width - 16;
-  const values = thresholds.flatMap((t) => [t.measured, t.normalLow, t.normalHigh]);
-  const low = Math.log(Math.max(1, Math.min(...values) / 1.5));
-  const high = Math.log(Math.max(...values) * 1.3);
-  const place = (value) => left + ((Math.log(value) - low) / (high - low)) * (right - left);
-  const height = rowHeight * thresholds.length + 36;
-  const title = svgElement('title', { id: 'follow-up-chart-title' }, [texts.chartTitle]);
-  const chart = svgElement(
-    'svg',
-    {
-      class: 'threshold-chart',
-      viewBox: `0 0 ${width} ${height}`,
-      role: 'img',
-      'aria-labelledby': 'follow-up-chart-title',
-      'aria-describedby': describedBy,
-    },
-    [title],
-  );
-  thresholds.forEach((threshold, row) => {
-    const middle = 12 + row * rowHeight + rowHeight / 2;
-    const normalLeft = place(threshold.normalLow);
-    chart.append(
-      svgElement('text', { x: 0, y: middle + 5, class: 'chart-label' }, [threshold.name]),
-      svgElement('line', { x1: left, x2: right, y1: middle, y2: middle, class: 'chart-axis' }),
+// Marks a scale of multiples may carry, those placed first first: 1 always, then the powers of
+// ten, then the rest as there is room; and the least room between two (CSS pixels).
+const ScaleMarks = [1, 10, 0.1, 100, 0.01, 2, 0.5, 5, 0.2, 20, 0.05, 50, 0.02, 1.25, 0.8];
+const LeastMarkSpacing = 44;
+// The widest a scale of thresholds reaches (a factor either side of 1).
+const WidestScale = 64;
+
+// A logarithmic scale of multiples of normal around 1 that holds every value and band edge of
+// `rows` (thresholds differ by factors), at most WidestScale either way.
+function scaleOf(rows) {
+  const values = rows.flatMap((r) => (r.banded ? [r.value, r.normalLow, r.normalHigh] : [r.value]));
+  const reach = Math.max(1.25, ...values.map((v) => Math.max(v, 1 / v)));
+  const limit = Math.min(WidestScale, reach * 1.2);
+  return { low: 1 / limit, high: limit };
+}
+
+// Where a multiple lies on the scale, as a share of its width (0 to 1, clamped).
+function shareOn(scale, value) {
+  const share = Math.log(value / scale.low) / Math.log(scale.high / scale.low);
+  return Math.min(1, Math.max(0, share));
+}
+
+const percent = (share) => `${(100 * share).toFixed(2)}%`;
+
+// A marker at a share of the bar's width: shapes in pixels, placed by percentages, so that the
+// bar stretches with the page without stretching them.
+function marker(share, children) {
+  return svgElement('svg', { x: percent(share), y: '50%', overflow: 'visible' }, children);
+}
+
+// One row's bar: its band, the line at 1 ×, the dot, and an arrow for a bound.
+function measureBar(row, scale) {
+  const bar = svgElement('svg', {
+    class: 'measure-bar',
+    'aria-hidden': 'true',
+    focusable: 'false',
+  });
+  bar.append(svgElement('line', { x1: 0, x2: '100%', y1: '50%', y2: '50%', class: 'chart-axis' }));
+  if (row.banded) {
+    const low = shareOn(scale, row.normalLow);
+    bar.append(
       svgElement('rect', {
-        x: normalLeft,
-        y: middle - 9,
-        width: Math.max(2, place(threshold.normalHigh) - normalLeft),
+        x: percent(low),
+        y: 3,
+        width: percent(Math.max(0.01, shareOn(scale, row.normalHigh) - low)),
         height: 18,
         class: 'chart-normal',
       }),
     );
-    if (threshold.atGamutLimit) {
-      chart.append(
-        svgElement('path', {
-          d: `M ${right - 12} ${middle - 8} L ${right} ${middle} L ${right - 12} ${middle + 8} Z`,
-          class: 'chart-measured chart-limit',
-        }),
-      );
-    } else {
-      chart.append(
-        svgElement('circle', {
-          cx: place(threshold.measured),
-          cy: middle,
-          r: 7,
-          class: 'chart-measured',
-        }),
-      );
-    }
-  });
-  // The legend on a line of its own below the rows.
-  const legendY = height - 6;
-  chart.append(
-    svgElement('rect', { x: 0, y: legendY - 10, width: 14, height: 10, class: 'chart-normal' }),
-    svgElement('text', { x: 18, y: legendY, class: 'chart-legend' }, [texts.chartNormal]),
-    svgElement('circle', { cx: 172, cy: legendY - 5, r: 5, class: 'chart-measured' }),
-    svgElement('text', { x: 182, y: legendY, class: 'chart-legend' }, [texts.chartMeasured]),
+  }
+  const one = shareOn(scale, 1);
+  bar.append(
+    svgElement('line', {
+      x1: percent(one),
+      x2: percent(one),
+      y1: 0,
+      y2: 24,
+      class: 'chart-reference',
+    }),
   );
-  return chart;
+  const shapes = [
+    svgElement('circle', { r: 7, class: row.pinnedDown ? 'chart-measured' : 'chart-loose' }),
+  ];
+  if (row.bound === 'lower')
+    shapes.push(svgElement('path', { d: 'M 9 -6 L 19 0 L 9 6 Z', class: 'chart-measured' }));
+  if (row.bound === 'upper')
+    shapes.push(svgElement('path', { d: 'M -9 -6 L -19 0 L -9 6 Z', class: 'chart-measured' }));
+  bar.append(marker(shareOn(scale, row.value), shapes));
+  return bar;
+}
+
+// The scale's marks under a bar, spaced so that none runs into another at the chart's width.
+function scaleMarks(scale, width) {
+  const marks = element('div', { class: 'measure-scale', 'aria-hidden': 'true' });
+  const placed = [];
+  for (const value of ScaleMarks) {
+    if (value < scale.low || value > scale.high) continue;
+    const at = shareOn(scale, value) * width;
+    const crowded = placed.some((other) => Math.abs(other - at) < LeastMarkSpacing);
+    if (crowded || at < LeastMarkSpacing / 2 || width - at < LeastMarkSpacing / 2) continue;
+    placed.push(at);
+    const mark = element('span', {}, [`${value} ×`]);
+    // Through the style object: the page's policy takes no style attributes.
+    mark.style.left = percent(at / width);
+    marks.append(mark);
+  }
+  return marks;
+}
+
+// The measures the finding rests on, a row each: its words (the chart's text, read by screen
+// readers), then its bar; the threshold rows share one scale, the brightness balance, which
+// differs far less between people, has its own. The blue-yellow reference has words alone.
+function measuresChart(rows, texts, width) {
+  const thresholds = rows.filter((r) => r.kind === 'protan' || r.kind === 'deutan');
+  const scales = {
+    protan: scaleOf(thresholds),
+    deutan: scaleOf(thresholds),
+    brightness: scaleOf(rows.filter((r) => r.kind === 'brightness')),
+  };
+  const items = rows.map((row) => {
+    const item = element('li', { class: `measure measure-${row.kind}` }, [
+      element('p', {}, [row.text]),
+    ]);
+    const scale = scales[row.kind];
+    if (scale) item.append(measureBar(row, scale), scaleMarks(scale, width));
+    return item;
+  });
+  const swatch = (children) =>
+    svgElement(
+      'svg',
+      { width: 16, height: 16, 'aria-hidden': 'true', focusable: 'false' },
+      children,
+    );
+  const legendItem = (shape, words) =>
+    element('span', { class: 'legend-item' }, [swatch([shape]), element('span', {}, [words])]);
+  // The band's entry only where a band is drawn.
+  const bandEntry = rows.some((r) => r.banded)
+    ? [
+        legendItem(
+          svgElement('rect', { x: 0, y: 3, width: 16, height: 10, class: 'chart-normal' }),
+          texts.chartNormal,
+        ),
+      ]
+    : [];
+  const legend = element('p', { class: 'chart-legend', 'aria-hidden': 'true' }, [
+    ...bandEntry,
+    legendItem(
+      svgElement('circle', { cx: 8, cy: 8, r: 6, class: 'chart-measured' }),
+      texts.chartMeasured,
+    ),
+    legendItem(
+      svgElement('line', { x1: 8, x2: 8, y1: 0, y2: 16, class: 'chart-reference' }),
+      texts.chartReference,
+    ),
+  ]);
+  return element('figure', { class: 'measures-chart' }, [
+    element('figcaption', {}, [texts.chartTitle]),
+    element('ul', { class: 'measures' }, items),
+    legend,
+  ]);
 }
 
 // Builds the screen into the page's main element and hides what else the page shows, until the
@@ -134,25 +208,32 @@ function buildScreen(texts) {
           progressText,
           element('progress', { 'aria-labelledby': 'follow-up-progress' }),
         ]),
-        element('p', { class: 'instruction', id: 'follow-up-instruction' }),
-        element('div', { class: 'picture' }, [canvas]),
-        element(
-          'div',
-          { class: 'sides', role: 'group', 'aria-labelledby': 'follow-up-instruction' },
-          [...sides, cannotSee],
-        ),
-        element(
-          'div',
-          { class: 'patches', role: 'group', 'aria-labelledby': 'follow-up-instruction' },
-          patches,
-        ),
+        element('div', { class: 'instructions' }, [
+          element('p', { class: 'instruction', id: 'follow-up-ring' }, [texts.ringInstruction]),
+          element('p', { class: 'instruction', id: 'follow-up-brightness' }, [
+            texts.brightnessInstruction,
+          ]),
+        ]),
+        element('div', { class: 'picture-place' }, [
+          element('div', { class: 'picture' }, [canvas]),
+        ]),
+        element('div', { class: 'answers' }, [
+          element('div', { class: 'sides', role: 'group', 'aria-labelledby': 'follow-up-ring' }, [
+            ...sides,
+            cannotSee,
+          ]),
+          element(
+            'div',
+            { class: 'patches', role: 'group', 'aria-labelledby': 'follow-up-brightness' },
+            patches,
+          ),
+        ]),
       ]),
       element('div', { class: 'result', hidden: '' }, [
         element('h2', { 'data-text': 'heading', tabindex: '-1' }),
         element('p', { 'data-text': 'finding' }),
         element('p', { 'data-text': 'caution' }),
         element('div', { class: 'chart' }),
-        element('ul', { class: 'thresholds', id: 'follow-up-thresholds' }),
         element('p', { 'data-text': 'notice' }),
         element('p', { class: 'actions' }, [
           element('button', { type: 'button', class: 'retake' }, [texts.retake]),
@@ -174,6 +255,7 @@ function buildScreen(texts) {
     progressText,
     progress: screen.querySelector('progress'),
     trial: screen.querySelector('.trial'),
+    picturePlace: screen.querySelector('.picture-place'),
     result: screen.querySelector('.result'),
     close() {
       screen.remove();
@@ -182,11 +264,20 @@ function buildScreen(texts) {
   };
 }
 
-// The picture's size in device pixels: the canvas as laid out, at the screen's pixel ratio, so
-// that each of the picture's pixels is one of the screen's (the program keeps it within its
-// bounds).
-function pictureSize(canvas) {
-  return Math.round(canvas.getBoundingClientRect().width * devicePixelRatio);
+// The largest the picture is shown, in CSS pixels: on a desktop it need be no larger.
+const LargestPictureRem = 24;
+
+// The picture's size in device pixels: the room its place leaves, at the screen's pixel ratio,
+// so that each of the picture's pixels is one of the screen's (the program keeps it within its
+// bounds, and the canvas is then shown at the size it drew: never scaled).
+function pictureSize(place) {
+  const style = getComputedStyle(place);
+  const width = place.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const height =
+    place.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  const largest =
+    LargestPictureRem * parseFloat(getComputedStyle(document.documentElement).fontSize);
+  return Math.floor(Math.min(width, height, largest) * devicePixelRatio);
 }
 
 // The follow-up's module, started once.
@@ -232,14 +323,10 @@ export async function openFollowUp({
   const [module] = await Promise.all([followUpModule(), loadStyle()]);
   const texts = module.followUpTexts(pageTexts);
   const view = buildScreen(texts);
+  view.screen.classList.add('taking');
+  let size = pictureSize(view.picturePlace);
   let followUp = fits
-    ? module.followUp(
-        state.seed,
-        state.readings,
-        state.answers,
-        pictureSize(view.canvas),
-        pageTexts,
-      )
+    ? module.followUp(state.seed, state.readings, state.answers, size, pageTexts)
     : null;
   if (followUp === null) {
     discarded(texts.discarded);
@@ -262,17 +349,19 @@ export async function openFollowUp({
   function showResult() {
     const finding = followUp.finding();
     view.trial.hidden = true;
+    view.screen.classList.remove('taking');
     view.result.hidden = false;
     for (const key of ['heading', 'finding', 'caution', 'notice']) {
       const paragraph = view.result.querySelector(`[data-text="${key}"]`);
       paragraph.textContent = finding[key];
       paragraph.hidden = finding[key] === '';
     }
-    const list = view.result.querySelector('.thresholds');
-    list.replaceChildren(...finding.thresholds.map((t) => element('li', {}, [t.text])));
-    view.result
-      .querySelector('.chart')
-      .replaceChildren(thresholdChart(finding.thresholds, texts, list.id));
+    const chart = view.result.querySelector('.chart');
+    chart.hidden = finding.measures.length === 0;
+    chart.replaceChildren();
+    if (!chart.hidden) {
+      chart.replaceChildren(measuresChart(finding.measures, texts, chart.clientWidth));
+    }
     view.result.querySelector('h2').focus();
     finished({ seed: state.seed, answers: followUp.answers() });
   }
@@ -286,27 +375,35 @@ export async function openFollowUp({
       return;
     }
     view.trial.hidden = false;
+    view.screen.classList.add('taking');
     view.result.hidden = true;
     const { canvas } = view;
     canvas.width = trial.width;
     canvas.height = trial.height;
+    canvas.style.width = `${trial.width / devicePixelRatio}px`;
+    canvas.style.height = `${trial.height / devicePixelRatio}px`;
     const { buffer, byteOffset, length } = trial.pixels;
     const pixels = new Uint8ClampedArray(buffer, byteOffset, length);
     canvas.getContext('2d').putImageData(new ImageData(pixels, trial.width), 0, 0);
     canvas.setAttribute('aria-label', trial.name);
-    view.screen.querySelector('.instruction').textContent = trial.instruction;
     view.progressText.textContent = trial.progress;
     view.progress.max = trial.most;
     view.progress.value = trial.number;
     const ring = trial.kind === 'ring';
-    view.screen.querySelector('.sides').hidden = !ring;
-    view.screen.querySelector('.patches').hidden = ring;
+    for (const [selector, shown] of [
+      ['#follow-up-ring', ring],
+      ['#follow-up-brightness', !ring],
+      ['.sides', ring],
+      ['.patches', !ring],
+    ]) {
+      view.screen.querySelector(selector).classList.toggle('off', !shown);
+    }
     view.canvas.classList.toggle('tappable', !ring);
     trial.patches.forEach((patch, k) => {
       view.patches[k].textContent = patch.caption;
     });
     // A button that went away with the trial's kind hands the keyboard's focus on.
-    if (hadFocus && document.activeElement.closest('[hidden]') !== null) {
+    if (hadFocus && document.activeElement.closest('.off, [hidden]') !== null) {
       (ring ? view.sides[0] : view.patches[0]).focus();
     }
   }
@@ -350,18 +447,38 @@ export async function openFollowUp({
   };
   document.addEventListener('keydown', onKey);
 
+  // A phone turned, a window resized or the fonts come in during a trial: the same follow-up,
+  // drawn at the size its place now has (the trials depend on the seed and the answers alone).
+  const fit = () => {
+    if (trial === null || view.trial.hidden) return;
+    const fitting = pictureSize(view.picturePlace);
+    if (fitting === size) return;
+    const answers = followUp.answers();
+    const redrawn = module.followUp(state.seed, state.readings, answers, fitting, pageTexts);
+    if (redrawn === null) return;
+    followUp.delete();
+    followUp = redrawn;
+    size = fitting;
+    showTrial();
+  };
+  const placeWatch = new ResizeObserver(fit);
+  placeWatch.observe(view.picturePlace);
+
   view.result.querySelector('.retake').addEventListener('click', () => {
     followUp.delete();
     state = { ...state, seed: newSeed() };
     view.result.hidden = true;
     view.trial.hidden = false;
-    followUp = module.followUp(state.seed, state.readings, [], pictureSize(view.canvas), pageTexts);
+    view.screen.classList.add('taking');
+    size = pictureSize(view.picturePlace);
+    followUp = module.followUp(state.seed, state.readings, [], size, pageTexts);
     store();
     showTrial();
     view.sides[0].focus();
   });
   view.result.querySelector('.back').addEventListener('click', () => {
     document.removeEventListener('keydown', onKey);
+    placeWatch.disconnect();
     followUp.delete();
     storage?.removeItem(storageKey);
     view.close();

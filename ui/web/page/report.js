@@ -4,7 +4,7 @@
 // is printed, shared or opened: nothing of it comes before the first plate.
 import QuenvoriaFollowUpModule from './quenvoria-followup.js';
 import { encode as encodeQrCode } from './qr-encoder.js';
-import { RecordSchema, encodeResultLink, decodeResultLink } from './result-record.js';
+import { RecordSchema, encodeResultLink, decodeResultLink, isResultLink } from './result-record.js';
 import { Title, Version, FollowUpWasmFile, ReportStyleFile as StyleFile } from './build-values.js';
 
 // The size the follow-up's module is asked to draw at while it replays answers; a finished one
@@ -133,11 +133,17 @@ function sheet(record, result, headingId) {
       ? paragraphs(texts['report.followUpNotTaken'])
       : [
           ...paragraphs(followUp.finding, followUp.caution),
-          element(
-            'ul',
-            { class: 'report-thresholds' },
-            followUp.thresholds.map((threshold) => element('li', {}, [threshold.text])),
-          ),
+          // What the finding rests on, each measure in its words (none for answers that fit no
+          // colour vision).
+          ...(followUp.measures.length === 0
+            ? []
+            : [
+                element(
+                  'ul',
+                  { class: 'report-measures' },
+                  followUp.measures.map((measure) => element('li', {}, [measure.text])),
+                ),
+              ]),
         ];
   const address = resultAddress(record);
   return element('article', { class: 'report-sheet', 'aria-labelledby': headingId }, [
@@ -203,19 +209,6 @@ export async function shareResult(record, status) {
   }
 }
 
-// The report's screen in place of what the page's main element shows, until closed.
-function replaceMain(screen) {
-  const main = document.querySelector('main');
-  const others = [...main.children].filter((child) => !child.hidden);
-  for (const other of others) other.hidden = true;
-  main.prepend(screen);
-  screen.scrollIntoView({ block: 'start' });
-  return () => {
-    screen.remove();
-    for (const other of others) other.hidden = false;
-  };
-}
-
 // While a result opened from its link shows, the row of languages leads to the same result in
 // another language. Returns what puts the row back.
 function languageLinksKeepFragment() {
@@ -226,7 +219,38 @@ function languageLinksKeepFragment() {
 }
 
 let screenCount = 0;
-let openScreen = null;
+// What closes the screen on show, if any: one shows at a time, a new one in the old one's place.
+let closeOpenScreen = null;
+
+// Shows `screen` in place of what the page's main element shows, until closed; returns what
+// closes it. A screen of a link (`fromLink`) goes with the address's fragment: closed by the
+// user, it takes the fragment from the address; the fragment gone (the browser's Back), it
+// closes.
+function openScreenOf(screen, fromLink) {
+  closeOpenScreen?.({ replaced: true });
+  const main = document.querySelector('main');
+  const others = [...main.children].filter((child) => !child.hidden);
+  for (const other of others) other.hidden = true;
+  main.prepend(screen);
+  screen.scrollIntoView({ block: 'start' });
+  const restoreLinks = fromLink ? languageLinksKeepFragment() : () => {};
+  const onHashChange = () => {
+    if (!isResultLink(location.hash)) close({ replaced: false });
+  };
+  if (fromLink) addEventListener('hashchange', onHashChange);
+  function close({ replaced }) {
+    screen.remove();
+    for (const other of others) other.hidden = false;
+    restoreLinks();
+    removeEventListener('hashchange', onHashChange);
+    closeOpenScreen = null;
+    if (fromLink && !replaced && isResultLink(location.hash)) {
+      history.replaceState(null, '', location.pathname + location.search);
+    }
+  }
+  closeOpenScreen = close;
+  return () => close({ replaced: false });
+}
 
 function button(caption, className, run) {
   const made = element('button', { type: 'button', class: className }, [caption]);
@@ -244,8 +268,9 @@ export async function showReport(record, { readOnly = false, closed = () => {} }
     showLinkNotice('malformed');
     return false;
   }
-  openScreen?.();
   const status = statusLine();
+  // Set once the screen shows.
+  let close = () => {};
   const headingId = `report-heading-${++screenCount}`;
   const screen = element('section', { class: 'report', 'aria-labelledby': headingId }, [
     ...(readOnly ? [element('p', { class: 'report-shared' }, [texts['report.shared']])] : []),
@@ -260,15 +285,7 @@ export async function showReport(record, { readOnly = false, closed = () => {} }
     ]),
     status,
   ]);
-  const restore = replaceMain(screen);
-  const restoreLinks = readOnly ? languageLinksKeepFragment() : () => {};
-  function close() {
-    restore();
-    restoreLinks();
-    openScreen = null;
-    if (readOnly) history.replaceState(null, '', location.pathname + location.search);
-  }
-  openScreen = close;
+  close = openScreenOf(screen, readOnly);
   screen.querySelector('h1').focus();
   return true;
 }
@@ -298,7 +315,7 @@ export async function printReport(record) {
 
 // A link that shows nothing: a plain notice, and the way to the test.
 function showLinkNotice(error) {
-  openScreen?.();
+  let close = () => {};
   const notice =
     error === 'unknown-format' ? texts['report.unknownFormat'] : texts['report.malformed'];
   const screen = element(
@@ -307,20 +324,10 @@ function showLinkNotice(error) {
     [
       element('h1', { id: 'report-link-heading' }, [texts['report.linkHeading']]),
       element('p', { class: 'notice', role: 'alert' }, [notice]),
-      element('p', {}, [
-        button(texts['report.takeTest'], 'back', () => {
-          close();
-        }),
-      ]),
+      element('p', {}, [button(texts['report.takeTest'], 'back', () => close())]),
     ],
   );
-  const restore = replaceMain(screen);
-  function close() {
-    restore();
-    openScreen = null;
-    history.replaceState(null, '', location.pathname + location.search);
-  }
-  openScreen = close;
+  close = openScreenOf(screen, true);
   screen.querySelector('button').focus();
 }
 
