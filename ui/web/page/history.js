@@ -165,18 +165,18 @@ function backToTest(context) {
   context.page.returnFocus();
 }
 
-// Shows screen `name` (Screens) with `options`; the one on show goes.
+// Shows screen `name` (Screens) with `options`, built before it replaces the one on show, so
+// that no screen shows half made while the program works out a list.
 async function showScreen(context, name, options = {}) {
-  await loadStyle();
-  closeScreen();
   const { className, build } = Screens[name];
   const section = element('section', { class: className, 'aria-labelledby': 'keeping-heading' });
+  await Promise.all([loadStyle(), build(context, section, options)]);
+  closeScreen();
   const main = document.querySelector('main');
   const hidden = [...main.children].filter((child) => !child.hidden);
   for (const other of hidden) other.hidden = true;
   main.prepend(section);
   open = { section, hidden, name };
-  await build(context, section, options);
   section.scrollIntoView({ block: 'start' });
   const focus = section.querySelector('[data-focus]') ?? section.querySelector('h1');
   focus.focus();
