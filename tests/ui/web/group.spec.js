@@ -277,6 +277,10 @@ for (const language of playedLanguages) {
       expect(Object.keys(await kept(device)).filter((k) => /\.(history|group)\./.test(k))).toEqual(
         [],
       );
+      // Back to the test: the ways into the history and a group are offered again.
+      await press(device.locator('.groups-screen .back'), testInfo);
+      await expect(device.locator('.keeping-entry button').first()).toBeFocused();
+      await expect(device.locator('.person-bar')).toBeHidden();
     } finally {
       await other.close();
     }

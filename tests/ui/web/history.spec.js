@@ -226,3 +226,28 @@ for (const language of playedLanguages) {
     await expectAxeClean(page);
   });
 }
+
+test('nothing of the history loads before the test runs', async ({ page }, testInfo) => {
+  test.skip(testInfo.project.name !== 'phone', "a phone's test");
+  // When the page says it is ready: the first plate is on show and answers can be given.
+  await page.addInitScript(() => {
+    new MutationObserver((changes, watcher) => {
+      if (document.documentElement.dataset.ready === undefined) return;
+      window.readyAt = performance.now();
+      watcher.disconnect();
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+  });
+  await openPage(page, testAddress());
+  const loaded = await page.evaluate(() =>
+    performance
+      .getEntriesByType('resource')
+      .filter((entry) =>
+        /\/(history|history-store|group-list|csv)\.[\w.]*(js|css)$/.test(entry.name),
+      )
+      .map((entry) => ({ file: entry.name, early: entry.startTime < window.readyAt })),
+  );
+  expect(loaded.map((entry) => entry.file.replace(/^.*\//, '')).sort()).toEqual(
+    expect.arrayContaining(['csv.js', 'group-list.js', 'history-store.js', 'history.js']),
+  );
+  expect(loaded.filter((entry) => entry.early)).toEqual([]);
+});

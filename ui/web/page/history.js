@@ -157,18 +157,26 @@ function closeScreen() {
   open = null;
 }
 
-// Shows screen `name` (Screens) with `options`; the one on show goes.
-async function showScreen(context, name, options = {}) {
-  await loadStyle();
+// Back from the screens to the test's page, with its ways into them (none while a person of a
+// group is tested).
+function backToTest(context) {
   closeScreen();
+  showPersonBar(context);
+  context.page.returnFocus();
+}
+
+// Shows screen `name` (Screens) with `options`, built before it replaces the one on show, so
+// that no screen shows half made while the program works out a list.
+async function showScreen(context, name, options = {}) {
   const { className, build } = Screens[name];
   const section = element('section', { class: className, 'aria-labelledby': 'keeping-heading' });
+  await Promise.all([loadStyle(), build(context, section, options)]);
+  closeScreen();
   const main = document.querySelector('main');
   const hidden = [...main.children].filter((child) => !child.hidden);
   for (const other of hidden) other.hidden = true;
   main.prepend(section);
   open = { section, hidden, name };
-  await build(context, section, options);
   section.scrollIntoView({ block: 'start' });
   const focus = section.querySelector('[data-focus]') ?? section.querySelector('h1');
   focus.focus();
@@ -185,8 +193,7 @@ async function buildHistory(context, section) {
   section.append(heading(texts['history.heading']), staysHere(context));
   const back = button(texts['history.back'], { class: 'back' });
   back.addEventListener('click', () => {
-    closeScreen();
-    context.page.returnFocus?.();
+    backToTest(context);
   });
   if (context.store === null) {
     section.append(notice(texts['history.off']), element('p', {}, [back]));
@@ -237,8 +244,7 @@ async function buildGroups(context, section) {
   section.append(heading(texts['group.heading']), element('p', {}, [texts['group.intro']]));
   const back = button(texts['history.back'], { class: 'back' });
   back.addEventListener('click', () => {
-    closeScreen();
-    context.page.returnFocus?.();
+    backToTest(context);
   });
   if (context.store === null) {
     section.append(notice(texts['history.off']), element('p', {}, [back]));
