@@ -36,6 +36,15 @@ constexpr WeighingRule FollowUpWeighing{
     // on other displays and its trial counts unmet (docs/follow-up.md).
     .extentBySingleSeverity = false,
 };
+// Protan or deutan is named only when the follow-up's own measurements still name it with the
+// brightness balance moved by normal eyes' own spread of it toward the other type. Below about
+// 0.7 the type rests on the balance alone, and a mild weakness's balance lies little more than
+// that spread from normal: where a user's own balance or the display's primaries (a narrow
+// gamut mixes a little of the others into each) lean toward the other type, the finding says
+// unclear rather than naming the wrong one. A higher limit for the type alone does not do it:
+// it gives up as many right types and still names the wrong one on narrow-gamut panels
+// (docs/follow-up.md).
+constexpr double TypeHoldsWithBalanceMoved = BrightnessSpread;
 // The severity is shown when its posterior spread is at most this (in severity units).
 constexpr double SeverityShownUpTo = 0.1;
 
@@ -43,11 +52,12 @@ constexpr double SeverityShownUpTo = 0.1;
 // (`all`), and by the follow-up's measurements alone (`own`).
 struct WeighedLogs {
     ObserverLogs all, own;
+    FollowUpMeasurements measured;
 };
 
 WeighedLogs WeighedObservers(const FollowUpMeasurements& measured,
                              const FollowUpEvidence& evidence) {
-    WeighedLogs logs{FollowUpLogLikelihoods(measured), {}};
+    WeighedLogs logs{FollowUpLogLikelihoods(measured), {}, measured};
     logs.own = logs.all;
     if (evidence.plateLogs && !evidence.plateLogs->empty()) {
         for (std::size_t i = 0; i < logs.all.size(); ++i)
@@ -66,6 +76,22 @@ WeighedLogs WeighedObservers(const FollowUpEvidence& evidence) {
     return WeighedObservers(measured, evidence);
 }
 
+// Protan or deutan as the follow-up's own measurements name it, and name it still with the
+// brightness balance moved toward the other type (TypeHoldsWithBalanceMoved); otherwise unclear.
+Decided<LikelyType> RobustRedGreenType(const WeighedLogs& logs) {
+    const Decided<LikelyType> own = ClearType(logs.own, FollowUpWeighing);
+    if (own.value != LikelyType::Protan && own.value != LikelyType::Deutan) {
+        return {LikelyType::Unclear, own.margin};
+    }
+    // A protan's balance is positive (red looks darker): moved toward deutan, it falls.
+    FollowUpMeasurements moved = logs.measured;
+    moved.brightnessMoved =
+        own.value == LikelyType::Protan ? -TypeHoldsWithBalanceMoved : TypeHoldsWithBalanceMoved;
+    const Decided<LikelyType> still = ClearType(FollowUpLogLikelihoods(moved), FollowUpWeighing);
+    const double margin = std::min(own.margin, still.margin);
+    return {still.value == own.value ? own.value : LikelyType::Unclear, margin};
+}
+
 // A deficiency and yellow-blue as the measurements and the plates' readings together say; protan
 // or deutan as the follow-up's own measurements say. The plates take no part in that choice:
 // their model takes the screen for sRGB, and on a narrow-gamut panel a protan 0.3's readings
@@ -82,9 +108,8 @@ Decided<LikelyType> TypeOf(const WeighedLogs& logs) {
                  GroupLogLikelihood(logs.all, FollowUpWeighing, LikelyType::Deutan)) -
         GroupLogLikelihood(logs.all, FollowUpWeighing, LikelyType::YellowBlue) +
         FollowUpWeighing.yellowBlueType;
-    const Decided<LikelyType> own = ClearType(logs.own, FollowUpWeighing);
-    const LikelyType type = own.value == LikelyType::YellowBlue ? LikelyType::Unclear : own.value;
-    return {type, std::min({deficiency.margin, notYellowBlue, own.margin})};
+    const Decided<LikelyType> own = RobustRedGreenType(logs);
+    return {own.value, std::min({deficiency.margin, notYellowBlue, own.margin})};
 }
 
 // Whether the observer is of the type, whatever his severity.

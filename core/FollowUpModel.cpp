@@ -142,6 +142,9 @@ std::vector<double> FollowUpLogLikelihoods(const FollowUpMeasurements& measured)
     int from = 0, to = static_cast<int>(tritan.size());
     while (tritan[static_cast<std::size_t>(from)] < NegligibleShare * top) ++from;
     while (tritan[static_cast<std::size_t>(to - 1)] < NegligibleShare * top) --to;
+    const int last = static_cast<int>(brightness.size()) - 1;
+    const int moved =
+        static_cast<int>(std::lround(measured.brightnessMoved / measured.brightness->Step()));
     std::vector<double> logs;
     for (const ObserverModel& model : ObserverModels(*measured.tritan, *measured.brightness)) {
         // z: the tritan threshold (the tritanope's would-be one, for whom any threshold beyond
@@ -157,8 +160,11 @@ std::vector<double> FollowUpLogLikelihoods(const FollowUpMeasurements& measured)
             sum += (beyond ? tritan.back() : tritan[i]) * p[i] * d[i];
         }
         double bright = 0;
-        for (std::size_t i = 0; i < brightness.size(); ++i) {
-            bright += brightness[i] * model.brightness[i];
+        for (int i = 0; i < last + 1; ++i) {
+            // The posterior moved by `moved` steps puts the weight of point i on point i + moved.
+            const int seen = std::clamp(i + moved, 0, last);
+            bright += brightness[static_cast<std::size_t>(i)] *
+                      model.brightness[static_cast<std::size_t>(seen)];
         }
         logs.push_back(LogOf(sum / static_cast<double>(tritan.size())) + LogOf(bright));
     }

@@ -43,6 +43,10 @@ struct FollowUpMeasurements {
     const GridPosterior* tritan = nullptr;
     const GridPosterior* brightness = nullptr;
     double tritanLogGamutLimit = 0;
+    // The brightness balance's posterior is weighed as if moved by this (natural log, to the
+    // nearest step of its grid; positive toward red looking darker): how the finding would read
+    // had the balance come out that much otherwise.
+    double brightnessMoved = 0;
 };
 
 // Log-likelihood of the measurements for each of AssessedObservers(), in its order, up to one

@@ -184,7 +184,7 @@ TEST(BrightnessEstimator, LeavesThePointOfEqualityOpenForAGuesser) {
 }
 
 // Posteriors on the estimators' own grids, each narrow around what `observer` is expected to
-// measure with a tritan threshold of `tritan` (natural log).
+// measure with a tritan threshold of `tritan` (natural log), the balance `balanceOff` from his.
 struct SyntheticMeasurements {
     ThresholdEstimator protan{LineGamutLimit(ConfusionLine::Protan)};
     ThresholdEstimator deutan{LineGamutLimit(ConfusionLine::Deutan)};
@@ -195,7 +195,7 @@ struct SyntheticMeasurements {
     GridPosterior tritanPosterior = tritan.Posterior();
     GridPosterior brightnessPosterior = brightness.Posterior();
 
-    SyntheticMeasurements(const Observer& observer, double logTritan) {
+    SyntheticMeasurements(const Observer& observer, double logTritan, double balanceOff = 0) {
         const ExpectedPattern pattern = ExpectedPatternOf(observer);
         constexpr double Spread = 0.08;
         protanPosterior.AddLogs(
@@ -205,16 +205,18 @@ struct SyntheticMeasurements {
         const double tritanAt =
             pattern.tritanBeyondGamut ? tritanPosterior.At(tritanPosterior.Count() - 1) : logTritan;
         tritanPosterior.AddLogs(GaussianLogs(tritanPosterior, tritanAt, Spread));
-        brightnessPosterior.AddLogs(GaussianLogs(brightnessPosterior, pattern.brightness, 0.03));
+        brightnessPosterior.AddLogs(
+            GaussianLogs(brightnessPosterior, pattern.brightness + balanceOff, 0.03));
     }
 
-    std::vector<double> LogLikelihoods() const {
+    std::vector<double> LogLikelihoods(double brightnessMoved = 0) const {
         FollowUpMeasurements measured;
         measured.protan = &protanPosterior;
         measured.deutan = &deutanPosterior;
         measured.tritan = &tritanPosterior;
         measured.brightness = &brightnessPosterior;
         measured.tritanLogGamutLimit = tritan.LogGamutLimit();
+        measured.brightnessMoved = brightnessMoved;
         return FollowUpLogLikelihoods(measured);
     }
 };
@@ -234,6 +236,25 @@ TEST_P(FollowUpLogLikelihoodsTest, TheObserverWhosePatternWasMeasuredIsLikeliest
         EXPECT_EQ(AssessedObservers()[likeliest].type, expected.type) << logTritan;
         EXPECT_EQ(AssessedObservers()[likeliest].severityTenths, expected.severityTenths)
             << logTritan;
+    }
+}
+
+// The balance weighed as if moved (as the finding asks before it names a type) weighs every
+// observer as a balance measured there does, whichever way it is moved.
+TEST(FollowUpLogLikelihoods, ABalanceMovedWeighsAsOneMeasuredThere) {
+    const Observer protan{ObserverType::Protan, 3};
+    const double logTritan = std::log(0.004);
+    const std::vector<double> measured = SyntheticMeasurements(protan, logTritan).LogLikelihoods();
+    for (double moved : {-0.1, 0.05}) {
+        const std::vector<double> movedLogs =
+            SyntheticMeasurements(protan, logTritan).LogLikelihoods(moved);
+        const std::vector<double> there =
+            SyntheticMeasurements(protan, logTritan, moved).LogLikelihoods();
+        ASSERT_EQ(movedLogs.size(), there.size());
+        for (std::size_t k = 0; k < there.size(); ++k) {
+            EXPECT_NEAR(movedLogs[k], there[k], 1e-6) << moved << " " << k;
+        }
+        EXPECT_NE(movedLogs, measured) << moved;
     }
 }
 

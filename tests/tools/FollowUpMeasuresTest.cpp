@@ -30,8 +30,9 @@ using core::ObserverType;
 
 constexpr int NormalRuns = 200;
 constexpr int AnomalousRuns = 100;
-// How users differ, as in the follow-up's simulation's modelled family: the balance of their red-green against
-// their yellow-blue sensitivity, their red against green brightness, their lapses.
+// How users differ, as in the follow-up's simulation's modelled family: the balance of their
+// red-green against their yellow-blue sensitivity, their red against green brightness, their
+// lapses.
 constexpr double BalanceSpread = 0.15;
 constexpr double RedGainSpread = 0.08;
 constexpr double SimulatedLapses = 0.02;
@@ -150,9 +151,10 @@ std::string MeasuresTable() {
 TEST(FollowUpMeasures, AgreeWithTheFinding) {
     for (const Row& row : Rows()) {
         EXPECT_EQ(row.typedDirectionOutside, row.typedFindings) << row.name;
-        // From 0.5 on nearly every run is typed: the check above holds for most of them.
+        // From 0.5 on most runs are typed (a few are left unclear, where the type rests on the
+        // brightness balance alone): the check above holds for most of them.
         if (!row.name.ends_with("0.2") && !row.name.ends_with("0.3") && row.name != "normal") {
-            EXPECT_GE(row.typedFindings, AnomalousRuns * 0.95) << row.name;
+            EXPECT_GE(row.typedFindings, AnomalousRuns * 0.85) << row.name;
         }
     }
     const Row& normal = Rows().front();

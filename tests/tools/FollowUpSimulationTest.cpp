@@ -103,31 +103,18 @@ TEST(FollowUpSimulation, BrightnessAloneNamesNoType) {
 
 // Where a row falls short of an aim, docs/follow-up.md ("Where the aims are not met") tells what
 // stands in the way; those rows are held to what they reach instead (keyed by family and row),
-// so that they cannot get worse unnoticed. The share typed wrong (the aim: 3 %):
-const std::map<std::string, double> WrongTypeReached{
-    {"modelled protan 0.3, 60 % gamut", 0.045},
-    {"modelled deutan 0.3, 60 % gamut", 0.035},
-    {"modelled protan 0.3, 60 % gamut, gamma 2.6", 0.06},
-    {"calibrated protan 0.2", 0.045},
-    {"calibrated protan 0.3", 0.045},
-    {"calibrated deutan 0.2", 0.045},
-    {"calibrated deutan 0.3", 0.065},
-    {"calibrated protan 0.3, gamma 1.8", 0.045},
-    {"calibrated deutan 0.3, gamma 1.8", 0.055},
-    {"calibrated protan 0.3, gamma 2.6", 0.045},
-    {"calibrated deutan 0.3, gamma 2.6", 0.05},
-    {"calibrated protan 0.3, 6-bit panel", 0.04},
-    {"calibrated deutan 0.3, 6-bit panel", 0.075},
-    {"calibrated protan 0.3, 60 % gamut", 0.095},
-    {"calibrated deutan 0.3, 60 % gamut", 0.08},
-    {"calibrated protan 0.3, 60 % gamut, gamma 2.6", 0.115},
-    {"calibrated deutan 0.3, 60 % gamut, gamma 2.6", 0.095},
-};
-// The share typed right (the aims: 80 % at 0.3, 95 % from 0.4):
+// so that they cannot get worse unnoticed. No row is typed wrong in more than 3 % of its runs:
+// the type is left unclear instead. The share typed right (the aims: 80 % at 0.3, 95 % from
+// 0.4), which that costs where the type rests on the brightness balance alone:
 const std::map<std::string, double> RightTypeReached{
-    {"calibrated protan 0.3", 0.695}, {"calibrated protan 0.4", 0.87},
-    {"calibrated deutan 0.3", 0.625}, {"calibrated deutan 0.4", 0.775},
-    {"calibrated deutan 0.5", 0.895}, {"calibrated deutan 0.6", 0.93},
+    {"modelled protan 0.3", 0.48},    {"modelled protan 0.4", 0.77},
+    {"modelled protan 0.5", 0.91},    {"modelled deutan 0.3", 0.495},
+    {"modelled deutan 0.4", 0.71},    {"modelled deutan 0.5", 0.855},
+    {"modelled deutan 0.6", 0.945},   {"calibrated protan 0.3", 0.46},
+    {"calibrated protan 0.4", 0.635}, {"calibrated protan 0.5", 0.805},
+    {"calibrated protan 0.6", 0.915}, {"calibrated deutan 0.3", 0.36},
+    {"calibrated deutan 0.4", 0.515}, {"calibrated deutan 0.5", 0.7},
+    {"calibrated deutan 0.6", 0.81},  {"calibrated deutan 0.7", 0.915},
 };
 // The share given the right extent band:
 const std::map<std::string, double> ExtentReached{
@@ -152,8 +139,7 @@ TEST(FollowUpSimulation, TypesProtansAndDeutans) {
                     });
                     if (!inTable) continue;
                     // Unclear is the answer when the type is not clear; a wrong type is not.
-                    EXPECT_LE(Wrong(s), Reached(WrongTypeReached, s, 0.03))
-                        << FamilyOf(s) << SubjectName(s);
+                    EXPECT_LE(Wrong(s), 0.03) << FamilyOf(s) << SubjectName(s);
                     if (display != DisplayModel::Srgb || tenths < 3) continue;
                     EXPECT_GE(Right(s), Reached(RightTypeReached, s, tenths == 3 ? 0.80 : 0.95))
                         << FamilyOf(s) << SubjectName(s);
@@ -237,30 +223,59 @@ TEST(FollowUpSimulation, NightFiltersNameNoRedGreenType) {
 // keyed by row):
 const std::map<std::string, double> DisplayPointsReached{
     {"protan 0.6, gamma 1.8", 7},
-    {"protan 0.3, gamma 2.6", 7},
-    {"protan 0.3, 60 % gamut", 12},
-    {"protan 0.6, 60 % gamut", 16.5},
-    {"deutan 0.3, 60 % gamut", 10},
+    {"protan 0.3, gamma 2.6", 7.5},
+    {"deutan 0.3, gamma 2.6", 5.5},
+    {"protan 0.3, 60 % gamut", 23.5},
+    {"protan 0.6, 60 % gamut", 16},
+    {"deutan 0.3, 60 % gamut", 16},
     {"deutan 0.6, 60 % gamut", 35},
-    {"protan 0.3, 60 % gamut, gamma 2.6", 15},
-    {"protan 0.6, 60 % gamut, gamma 2.6", 8.5},
-    {"deutan 0.6, 60 % gamut, gamma 2.6", 32.5},
+    {"protan 0.3, 60 % gamut, gamma 2.6", 23.5},
+    {"protan 0.6, 60 % gamut, gamma 2.6", 10},
+    {"deutan 0.3, 60 % gamut, gamma 2.6", 12},
+    {"deutan 0.6, 60 % gamut, gamma 2.6", 32},
 };
-// Median trials (the aim: 60):
+// Median trials (the aim: 60). A finding left unclear is never settled (the trials left might
+// yet name the type), so it runs to the last trial; where many mild findings are unclear, the
+// median rises with them:
 const std::map<std::string, int> MedianTrialsReached{
-    {"modelled protan 0.3, 60 % gamut", 70},
-    {"modelled deutan 0.3, 60 % gamut", 70},
-    {"modelled deutan 0.6, 60 % gamut", 65},
-    {"modelled protan 0.3, 60 % gamut, gamma 2.6", 65},
-    {"modelled deutan 0.3, 60 % gamut, gamma 2.6", 65},
-    {"modelled deutan 0.6, 60 % gamut, gamma 2.6", 65},
-    {"calibrated deutan 0.4", 65},
-    {"calibrated protan 0.3, 60 % gamut", 70},
-    {"calibrated deutan 0.3, 60 % gamut", 70},
-    {"calibrated deutan 0.6, 60 % gamut", 65},
-    {"calibrated protan 0.3, 60 % gamut, gamma 2.6", 70},
-    {"calibrated deutan 0.3, 60 % gamut, gamma 2.6", 70},
-    {"calibrated deutan 0.6, 60 % gamut, gamma 2.6", 65},
+    {"modelled protan 0.3", 70},
+    {"modelled protan 0.4", 70},
+    {"modelled deutan 0.2", 65},
+    {"modelled deutan 0.3", 70},
+    {"modelled deutan 0.4", 70},
+    {"modelled protan 0.3, gamma 1.8", 70},
+    {"modelled deutan 0.3, gamma 1.8", 70},
+    {"modelled protan 0.3, gamma 2.6", 70},
+    {"modelled deutan 0.3, gamma 2.6", 70},
+    {"modelled protan 0.3, 6-bit panel", 70},
+    {"modelled deutan 0.3, 6-bit panel", 70},
+    {"modelled protan 0.3, 60 % gamut", 80},
+    {"modelled protan 0.6, 60 % gamut", 65},
+    {"modelled deutan 0.3, 60 % gamut", 75},
+    {"modelled deutan 0.6, 60 % gamut", 70},
+    {"modelled protan 0.3, 60 % gamut, gamma 2.6", 75},
+    {"modelled protan 0.6, 60 % gamut, gamma 2.6", 65},
+    {"modelled deutan 0.3, 60 % gamut, gamma 2.6", 75},
+    {"modelled deutan 0.6, 60 % gamut, gamma 2.6", 70},
+    {"calibrated protan 0.3", 75},
+    {"calibrated protan 0.4", 70},
+    {"calibrated deutan 0.3", 75},
+    {"calibrated deutan 0.4", 75},
+    {"calibrated deutan 0.5", 65},
+    {"calibrated protan 0.3, gamma 1.8", 70},
+    {"calibrated deutan 0.3, gamma 1.8", 75},
+    {"calibrated protan 0.3, gamma 2.6", 70},
+    {"calibrated deutan 0.3, gamma 2.6", 75},
+    {"calibrated protan 0.3, 6-bit panel", 70},
+    {"calibrated deutan 0.3, 6-bit panel", 75},
+    {"calibrated protan 0.3, 60 % gamut", 75},
+    {"calibrated protan 0.6, 60 % gamut", 70},
+    {"calibrated deutan 0.3, 60 % gamut", 80},
+    {"calibrated deutan 0.6, 60 % gamut", 70},
+    {"calibrated protan 0.3, 60 % gamut, gamma 2.6", 75},
+    {"calibrated protan 0.6, 60 % gamut, gamma 2.6", 70},
+    {"calibrated deutan 0.3, 60 % gamut, gamma 2.6", 80},
+    {"calibrated deutan 0.6, 60 % gamut, gamma 2.6", 70},
 };
 
 template <typename Value>
