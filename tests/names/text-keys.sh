@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when the keys header (ui/web/TextKeys.h) and the sources that read a language's table
 # disagree about which keys are read. The table builder counts as read exactly the keys the
-# header declares and the program's own texts (ui/web/TextKeyList.cpp); that this is so rests on
+# header declares and the program's own texts (tools/texts/TextKeyList.cpp); that this is so rests on
 # what this check finds:
 #
 #  - each constant of the header is listed by DeclaredTextKeys (ui/web/TextKeys.cpp), so that
@@ -34,7 +34,7 @@ cd "$1"
 header=ui/web/TextKeys.h
 unit=ui/web/TextKeys.cpp
 folders=()
-for folder in core form ui app tools/site; do [ -d "$folder" ] && folders+=("$folder"); done
+for folder in core form ui app tools/site tools/texts; do [ -d "$folder" ] && folders+=("$folder"); done
 sources=$(find "${folders[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) \
     -not -path "$header" -not -path "$unit" | LC_ALL=C sort)
 script_folders=()

@@ -7,9 +7,9 @@
 #
 #   text-literals.sh SOURCE_ROOT
 #
-# Reads every file in core/, form/, ui/, app/ and tools/site/ (the site's layout) under
-# SOURCE_ROOT, comments left out: a Chinese character anywhere else on a line is an offence (in
-# a string, an HTML template's text, a CMake argument, quoted or not), printed as
+# Reads every file in core/, form/, ui/, app/, tools/site/ (the site's layout) and tools/texts/
+# under SOURCE_ROOT, comments left out: a Chinese character anywhere else on a line is an offence
+# (in a string, an HTML template's text, a CMake argument, quoted or not), printed as
 # FILE:LINE:TEXT.
 set -euo pipefail
 
@@ -34,7 +34,7 @@ homes=(
 )
 
 folders=()
-for folder in core form ui app tools/site; do [ -d "$folder" ] && folders+=("$folder"); done
+for folder in core form ui app tools/site tools/texts; do [ -d "$folder" ] && folders+=("$folder"); done
 
 offenders=$(
     find "${folders[@]}" -type f | LC_ALL=C sort |

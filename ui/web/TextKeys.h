@@ -142,7 +142,7 @@ inline constexpr std::string_view FollowUpBackKey = "followUp.back";
 inline constexpr std::string_view FollowUpDiscardedKey = "followUp.discarded";
 
 // The program's short name (the manifest's), which the build puts into the default language's
-// table from the program's names (TextTables.cpp).
+// table from the program's names (tools/texts/DefaultTextTable.cpp).
 inline constexpr std::string_view ShortNameKey = "app.shortName";
 
 // The keys the site's layout (tools/site/lay-site.js) looks up itself, each by its name: the row
