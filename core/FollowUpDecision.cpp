@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AssessmentModel.h"
+#include "core/FollowUpMeasures.h"
 #include "core/FollowUpModel.h"
 
 namespace core {
@@ -67,12 +68,8 @@ WeighedLogs WeighedObservers(const FollowUpMeasurements& measured,
 }
 
 WeighedLogs WeighedObservers(const FollowUpEvidence& evidence) {
-    FollowUpMeasurements measured;
-    measured.protan = &evidence.protan->Posterior();
-    measured.deutan = &evidence.deutan->Posterior();
-    measured.tritan = &evidence.tritan->Posterior();
-    measured.brightness = &evidence.brightness->Posterior();
-    measured.tritanLogGamutLimit = evidence.tritan->LogGamutLimit();
+    const FollowUpMeasurements measured =
+        MeasurementsOf({evidence.protan, evidence.deutan, evidence.tritan, evidence.brightness});
     return WeighedObservers(measured, evidence);
 }
 

@@ -156,15 +156,20 @@ FollowUpMeasure BrightnessMeasureOf(const FollowUpMeasurements& measured,
 
 }  // namespace
 
-FollowUpMeasures MeasuresOf(const FollowUpEstimates& estimates,
-                            const ReadsAsNormal& readsAsNormal) {
-    const ExpectedPattern normal = ExpectedPatternOf({ObserverType::Normal, 0});
+FollowUpMeasurements MeasurementsOf(const FollowUpEstimates& estimates) {
     FollowUpMeasurements measured;
     measured.protan = &estimates.protan->Posterior();
     measured.deutan = &estimates.deutan->Posterior();
     measured.tritan = &estimates.tritan->Posterior();
     measured.brightness = &estimates.brightness->Posterior();
     measured.tritanLogGamutLimit = estimates.tritan->LogGamutLimit();
+    return measured;
+}
+
+FollowUpMeasures MeasuresOf(const FollowUpEstimates& estimates,
+                            const ReadsAsNormal& readsAsNormal) {
+    const ExpectedPattern normal = ExpectedPatternOf({ObserverType::Normal, 0});
+    const FollowUpMeasurements measured = MeasurementsOf(estimates);
 
     FollowUpMeasures measures;
     measures.protan = ThresholdMeasureOf(*estimates.protan, &FollowUpMeasurements::protan, measured,

@@ -62,6 +62,9 @@ struct FollowUpEstimates {
     const BrightnessEstimator* brightness = nullptr;
 };
 
+// The estimators' posteriors and the screen's blue-yellow limit, with the balance unmoved.
+FollowUpMeasurements MeasurementsOf(const FollowUpEstimates& estimates);
+
 // Whether the finding, with everything but the follow-up's measurements as it is, would be
 // normal vision for these measurements.
 using ReadsAsNormal = std::function<bool(const FollowUpMeasurements&)>;

@@ -5,25 +5,20 @@
 #include <cstddef>
 
 #include "core/FindingWords.h"
+#include "tests/core/MarkedFindingWords.h"
 
 namespace core {
 
 namespace {
 
-// Words that name themselves, so that each case shows which of them the finding chose.
+// The plates' sentences beside the shared words.
 FindingWords MarkedWords() {
-    FindingWords words;
-    words.heading = "heading";
+    FindingWords words = MarkedFindingWords();
     words.noneFound = "none found";
     words.unreliable = "fits no vision";
     words.typed = "likely {type}, {extent}";
-    words.unreliableCaution = "unreliable caution";
-    words.yellowBlueCaution = "warm filter caution";
-    words.notice = "no diagnosis";
     words.followUpInvitation = "invitation";
     words.followUpCaption = "follow-up";
-    words.types = {"", "protan", "deutan", "yellow-blue", "unclear", ""};
-    words.extents = {"", "mild", "moderate", "strong"};
     return words;
 }
 

@@ -5,27 +5,22 @@
 #include "core/FindingText.h"
 #include "core/FindingWords.h"
 #include "tests/core/AssessmentWords.h"
+#include "tests/core/MarkedFindingWords.h"
 
 namespace core {
 
 namespace {
 
-// Words that name themselves, so that each case shows which of them the finding chose.
+// The plates' and the measurements' sentences beside the shared words.
 FindingWords MarkedWords() {
-    FindingWords words;
-    words.heading = "heading";
+    FindingWords words = MarkedFindingWords();
     words.noneFound = "plates: none found";
     words.unreliable = "plates: fits no vision";
     words.typed = "plates: {type}, {extent}";
-    words.unreliableCaution = "unreliable caution";
-    words.yellowBlueCaution = "warm filter caution";
-    words.notice = "no diagnosis";
     words.measuredNoneFound = "measured: none found";
     words.measuredUnreliable = "measured: fits no vision";
     words.measuredTyped = "measured: {type}, {extent}{severity}";
     words.severity = " (about {severity})";
-    words.types = {"", "protan", "deutan", "yellow-blue", "unclear", ""};
-    words.extents = {"", "mild", "moderate", "strong"};
     return words;
 }
 
