@@ -5,33 +5,13 @@
 // (ExportCases.cpp): the first draws every band, the second none.
 const { test, expect, testAddress } = require('./support/fixtures');
 const { cases, playedLanguages } = require('./support/cases');
+const { keepFollowUpInTab } = require('./support/followup-tab');
 
 const { followUp } = cases;
-const keys = {
-  test: `${followUp.applicationId}.test`,
-  followUp: `${followUp.applicationId}.followUp`,
-};
 const phones = [
   { width: 360, height: 640 },
   { width: 320, height: 568 },
 ];
-
-async function keepFollowUpInTab(page, run) {
-  await page.addInitScript(
-    ({ key, state }) => {
-      if (sessionStorage.getItem(key.test) !== null) return;
-      sessionStorage.setItem(
-        key.test,
-        JSON.stringify({ readings: state.plateReadings, choice: 0 }),
-      );
-      sessionStorage.setItem(
-        key.followUp,
-        JSON.stringify({ seed: state.seed, readings: state.plateReadings, answers: [] }),
-      );
-    },
-    { key: keys, state: run },
-  );
-}
 
 // Every box of `locator` lies inside the viewport, and the page was not scrolled to show it
 // since the screen opened.

@@ -15,34 +15,11 @@ const {
   reloadOffline,
 } = require('./support/fixtures');
 const { cases } = require('./support/cases');
+// Where the page keeps the plates' test and the follow-up in the tab.
+const { followUpKeys: keys, keepFollowUpInTab } = require('./support/followup-tab');
 
 const { followUp } = cases;
-// Where the page keeps the plates' test and the follow-up in the tab (app.js).
-const keys = {
-  test: `${followUp.applicationId}.test`,
-  followUp: `${followUp.applicationId}.followUp`,
-};
 const deutan = followUp.deutan;
-
-// The tab as the page leaves it once the plates are done and the follow-up has been taken with
-// the run's seed: written before the page's first load only, so that a reload finds what the
-// page has stored since.
-async function keepFollowUpInTab(page, run) {
-  await page.addInitScript(
-    ({ key, state }) => {
-      if (sessionStorage.getItem(key.test) !== null) return;
-      sessionStorage.setItem(
-        key.test,
-        JSON.stringify({ readings: state.plateReadings, choice: 0 }),
-      );
-      sessionStorage.setItem(
-        key.followUp,
-        JSON.stringify({ seed: state.seed, readings: state.plateReadings, answers: [] }),
-      );
-    },
-    { key: keys, state: run },
-  );
-}
 
 const screenOf = (page) => page.locator('section.follow-up');
 

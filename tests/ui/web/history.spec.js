@@ -15,6 +15,7 @@ const {
   dismissMessage,
   answer,
   reloadOffline,
+  expectWaitingWorker,
 } = require('./support/fixtures');
 const { serveSite } = require('./support/server');
 const { layOutSite } = require('./support/lay-site');
@@ -171,14 +172,7 @@ test.describe('the history on this device', () => {
 
       // A new version deployed: once it has taken over, the same list.
       deploy(path.join(work, 'site-b'));
-      await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-      await expect
-        .poll(() =>
-          page.evaluate(
-            async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
-          ),
-        )
-        .toBe(true);
+      await expectWaitingWorker(page);
       await page.reload();
       await expect(page.locator('meta[name="description"]')).toHaveAttribute(
         'content',

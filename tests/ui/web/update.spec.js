@@ -4,7 +4,7 @@
 const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
-const { test, expect, answer, playToTheEnd } = require('./support/fixtures');
+const { test, expect, answer, playToTheEnd, expectWaitingWorker } = require('./support/fixtures');
 const { serveSite } = require('./support/server');
 const { buildArgument, layOutSite } = require('./support/lay-site');
 const { cases, optionsOf, rightOption, questionCount } = require('./support/cases');
@@ -103,14 +103,7 @@ test.describe('a new version deployed during an open test', () => {
   // from time to time; B's then waits.
   async function deployVersionB(page) {
     deploy(siteB);
-    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    await expect
-      .poll(() =>
-        page.evaluate(
-          async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
-        ),
-      )
-      .toBe(true);
+    await expectWaitingWorker(page);
   }
 
   test('never mixes the versions, resumes on the new one after a reload, offline too', async ({

@@ -5,6 +5,7 @@
 // test.
 import QuenvoriaFollowUpModule from './quenvoria-followup.js';
 import { FollowUpWasmFile as WasmFile, FollowUpStyleFile as StyleFile } from './build-values.js';
+import { loadStyle } from './load-style.js';
 
 const SvgSpace = 'http://www.w3.org/2000/svg';
 // The arrow key of each side, in the program's order of sides (up, right, down, left).
@@ -22,18 +23,6 @@ function svgElement(name, attributes = {}, children = []) {
   for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, String(value));
   made.append(...children);
   return made;
-}
-
-// The screen's own style sheet, from the site like the page's scripts; the screen shows once it
-// has arrived.
-function loadStyle() {
-  if (document.querySelector(`link[href="${StyleFile}"]`)) return Promise.resolve();
-  return new Promise((resolve, reject) => {
-    const link = element('link', { rel: 'stylesheet', href: StyleFile });
-    link.addEventListener('load', resolve, { once: true });
-    link.addEventListener('error', reject, { once: true });
-    document.head.append(link);
-  });
 }
 
 // 64 random bits as 16 hexadecimal digits: the follow-up's trials follow from them.
@@ -320,7 +309,7 @@ export async function openFollowUp({
     typeof state.seed === 'string' &&
     Array.isArray(state.readings) &&
     Array.isArray(state.answers);
-  const [module] = await Promise.all([followUpModule(), loadStyle()]);
+  const [module] = await Promise.all([followUpModule(), loadStyle(StyleFile)]);
   const texts = module.followUpTexts(pageTexts);
   const view = buildScreen(texts);
   view.screen.classList.add('taking');

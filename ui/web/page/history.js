@@ -11,7 +11,8 @@ import {
   openDeviceStorage,
   openHistoryStore,
 } from './history-store.js';
-import { AppId, FollowUpWasmFile, HistoryStyleFile, Version } from './build-values.js';
+import { AppId, FollowUpWasmFile, HistoryStyleFile as StyleFile, Version } from './build-values.js';
+import { loadStyle } from './load-style.js';
 
 // The result's link (result-record.js), which a group's list is written and read with: loaded
 // only then.
@@ -31,8 +32,6 @@ const Screens = {
 const personKey = () => `${AppId}.person`;
 const currentKey = () => `${AppId}.historyCurrent`;
 
-const StyleFile = HistoryStyleFile;
-
 function element(name, attributes = {}, children = []) {
   const made = document.createElement(name);
   for (const [key, value] of Object.entries(attributes)) {
@@ -45,14 +44,23 @@ function element(name, attributes = {}, children = []) {
 const button = (text, attributes = {}) =>
   element('button', { type: 'button', ...attributes }, [text]);
 
-function loadStyle() {
-  if (document.querySelector(`link[href="${StyleFile}"]`)) return Promise.resolve();
-  return new Promise((resolve, reject) => {
-    const link = element('link', { rel: 'stylesheet', href: StyleFile });
-    link.addEventListener('load', resolve, { once: true });
-    link.addEventListener('error', reject, { once: true });
-    document.head.append(link);
+// A form that asks for one name (a group's, a person's label) of at most 80 characters, with its
+// label and submit button; `focus` marks the field the screen puts the focus on.
+function nameForm({ className, id, label, submit, focus = false }) {
+  const input = element('input', {
+    id,
+    name: id,
+    required: true,
+    maxlength: '80',
+    autocomplete: 'off',
+    'data-focus': focus,
   });
+  const form = element('form', { class: className }, [
+    element('label', { for: id }, [label]),
+    input,
+    element('button', { type: 'submit' }, [submit]),
+  ]);
+  return { form, input };
 }
 
 // What the screens need, made once per page from what app.js hands over: {pageTexts, tab
@@ -170,7 +178,7 @@ function backToTest(context) {
 async function showScreen(context, name, options = {}) {
   const { className, build } = Screens[name];
   const section = element('section', { class: className, 'aria-labelledby': 'keeping-heading' });
-  await Promise.all([loadStyle(), build(context, section, options)]);
+  await Promise.all([loadStyle(StyleFile), build(context, section, options)]);
   closeScreen();
   const main = document.querySelector('main');
   const hidden = [...main.children].filter((child) => !child.hidden);
@@ -264,18 +272,12 @@ async function buildGroups(context, section) {
     list.append(element('li', {}, [openGroup]));
   }
   if (groups.length > 0) section.append(list);
-  const name = element('input', {
+  const { form, input: name } = nameForm({
+    className: 'new-group',
     id: 'group-name',
-    name: 'group-name',
-    required: true,
-    maxlength: '80',
-    autocomplete: 'off',
+    label: texts['group.newName'],
+    submit: texts['group.create'],
   });
-  const form = element('form', { class: 'new-group' }, [
-    element('label', { for: 'group-name' }, [texts['group.newName']]),
-    name,
-    element('button', { type: 'submit' }, [texts['group.create']]),
-  ]);
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     const named = name.value.trim();
@@ -296,19 +298,13 @@ async function buildGroups(context, section) {
 async function buildPersonEntry(context, section, { group }) {
   const { texts } = context;
   section.append(heading(group.name));
-  const label = element('input', {
+  const { form, input: label } = nameForm({
+    className: 'person',
     id: 'person-label',
-    name: 'person-label',
-    required: true,
-    maxlength: '80',
-    autocomplete: 'off',
-    'data-focus': true,
+    label: texts['group.labelPrompt'],
+    submit: texts['group.start'],
+    focus: true,
   });
-  const form = element('form', { class: 'person' }, [
-    element('label', { for: 'person-label' }, [texts['group.labelPrompt']]),
-    label,
-    element('button', { type: 'submit' }, [texts['group.start']]),
-  ]);
   form.addEventListener('submit', (event) => {
     event.preventDefault();
     const named = label.value.trim();
@@ -566,7 +562,7 @@ function showPersonBar(context) {
 // Shows the ways into the history and the group screening, once the test runs.
 export async function offerKeeping(page) {
   const context = sharedOf(page);
-  await loadStyle();
+  await loadStyle(StyleFile);
   const { texts } = context;
   const entry = document.querySelector('.keeping-entry');
   entry.querySelector('h2').textContent = texts['history.entryHeading'];

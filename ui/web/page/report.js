@@ -6,6 +6,7 @@ import QuenvoriaFollowUpModule from './quenvoria-followup.js';
 import { encode as encodeQrCode } from './qr-encoder.js';
 import { RecordSchema, encodeResultLink, decodeResultLink, isResultLink } from './result-record.js';
 import { Title, Version, FollowUpWasmFile, ReportStyleFile as StyleFile } from './build-values.js';
+import { loadStyle } from './load-style.js';
 
 // The size the follow-up's module is asked to draw at while it replays answers; a finished one
 // draws nothing.
@@ -26,16 +27,6 @@ function element(name, attributes = {}, children = []) {
   for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
   made.append(...children);
   return made;
-}
-
-function loadStyle() {
-  if (document.querySelector(`link[href="${StyleFile}"]`)) return Promise.resolve();
-  return new Promise((resolve, reject) => {
-    const link = element('link', { rel: 'stylesheet', href: StyleFile });
-    link.addEventListener('load', resolve, { once: true });
-    link.addEventListener('error', reject, { once: true });
-    document.head.append(link);
-  });
 }
 
 // The follow-up's module recomputes the plates' result and the follow-up's finding alike.
@@ -263,7 +254,7 @@ function button(caption, className, run) {
 // test). `closed` runs when the user goes back. Resolves once the screen shows; false, with a
 // notice, when the record holds no finished result.
 export async function showReport(record, { readOnly = false, closed = () => {} } = {}) {
-  const [result] = await Promise.all([recompute(record), loadStyle()]);
+  const [result] = await Promise.all([recompute(record), loadStyle(StyleFile)]);
   if (result === null) {
     showLinkNotice('malformed');
     return false;
@@ -293,7 +284,7 @@ export async function showReport(record, { readOnly = false, closed = () => {} }
 // Prints the report of `record` without leaving the screen on show: the sheet is laid out for
 // print alone, and gone again once printed. False when the record holds no finished result.
 export async function printReport(record) {
-  const [result] = await Promise.all([recompute(record), loadStyle()]);
+  const [result] = await Promise.all([recompute(record), loadStyle(StyleFile)]);
   if (result === null) return false;
   document.querySelector('.report-print')?.remove();
   const holder = element('div', { class: 'report-print' }, [
@@ -336,7 +327,7 @@ function showLinkNotice(error) {
 export async function openResultLink(fragment) {
   const decoded = decodeResultLink(fragment);
   if (decoded.error) {
-    await loadStyle();
+    await loadStyle(StyleFile);
     showLinkNotice(decoded.error);
     return;
   }

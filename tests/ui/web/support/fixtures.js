@@ -92,6 +92,17 @@ async function reloadOffline(page, context) {
   await page.waitForSelector('html[data-ready]');
 }
 
+// Has the browser look for a new service worker, as it does on its own from time to time, and
+// waits until the new one is installed and waiting to take over.
+async function expectWaitingWorker(page) {
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await base.expect
+    .poll(() =>
+      page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null),
+    )
+    .toBe(true);
+}
+
 module.exports = {
   test,
   expect: base.expect,
@@ -105,4 +116,5 @@ module.exports = {
   answer,
   playToTheEnd,
   reloadOffline,
+  expectWaitingWorker,
 };
