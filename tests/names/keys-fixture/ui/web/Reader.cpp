@@ -1,7 +1,9 @@
 #include "ui/web/TextKeys.h"
 
 // UnreadKey is only mentioned here.
-void PutName(TextTable& table, std::string name) { table[std::string(NameKey)] = name; }
+void PutName(TextTable& table, std::string name) {
+    table[std::string(NameKey)] = name;
+}
 
 std::string Read(const TextTable& table) {
     const char quote = '"';
