@@ -195,14 +195,20 @@ const notice = (text) => element('p', { class: 'notice', role: 'status' }, [text
 const staysHere = (context) =>
   element('p', { class: 'stays-here' }, [context.texts['history.staysHere']]);
 
+// The way back to the test from the history's and the groups' screens.
+function backButton(context) {
+  const back = button(context.texts['history.back'], { class: 'back' });
+  back.addEventListener('click', () => {
+    backToTest(context);
+  });
+  return back;
+}
+
 // The device's history: every finished test outside a group, newest first.
 async function buildHistory(context, section) {
   const { texts } = context;
   section.append(heading(texts['history.heading']), staysHere(context));
-  const back = button(texts['history.back'], { class: 'back' });
-  back.addEventListener('click', () => {
-    backToTest(context);
-  });
+  const back = backButton(context);
   if (context.store === null) {
     section.append(notice(texts['history.off']), element('p', {}, [back]));
     return;
@@ -250,10 +256,7 @@ async function buildHistory(context, section) {
 async function buildGroups(context, section) {
   const { texts } = context;
   section.append(heading(texts['group.heading']), element('p', {}, [texts['group.intro']]));
-  const back = button(texts['history.back'], { class: 'back' });
-  back.addEventListener('click', () => {
-    backToTest(context);
-  });
+  const back = backButton(context);
   if (context.store === null) {
     section.append(notice(texts['history.off']), element('p', {}, [back]));
     return;
