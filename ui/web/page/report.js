@@ -7,10 +7,13 @@ import { encode as encodeQrCode } from './qr-encoder.js';
 import { RecordSchema, encodeResultLink, decodeResultLink, isResultLink } from './result-record.js';
 import { Title, Version, FollowUpWasmFile, ReportStyleFile as StyleFile } from './build-values.js';
 import { loadStyle } from './load-style.js';
+import { measuresChart } from './measures-chart.js';
 
 // The size the follow-up's module is asked to draw at while it replays answers; a finished one
 // draws nothing.
 const ReplayPictureSize = 160;
+// The width of the follow-up's chart on the sheet (CSS pixels), by which its scale is marked.
+const ChartWidth = 480;
 // The QR code's quiet zone, in modules, as the standard asks.
 const QuietZone = 4;
 
@@ -54,7 +57,8 @@ async function recompute(record) {
   const followUp = module.followUp(seed, record.readings, answers, ReplayPictureSize, pageTexts);
   if (followUp === null) return null;
   try {
-    return followUp.finished() ? { plates, followUp: followUp.finding() } : null;
+    if (!followUp.finished()) return null;
+    return { plates, followUp: followUp.finding(), chartTexts: module.followUpTexts(pageTexts) };
   } finally {
     followUp.delete();
   }
@@ -124,17 +128,11 @@ function sheet(record, result, headingId) {
       ? paragraphs(texts['report.followUpNotTaken'])
       : [
           ...paragraphs(followUp.finding, followUp.caution),
-          // What the finding rests on, each measure in its words (none for answers that fit no
-          // colour vision).
+          // What the finding rests on, the result's chart of its measures with their words (none
+          // for answers that fit no colour vision).
           ...(followUp.measures.length === 0
             ? []
-            : [
-                element(
-                  'ul',
-                  { class: 'report-measures' },
-                  followUp.measures.map((measure) => element('li', {}, [measure.text])),
-                ),
-              ]),
+            : [measuresChart(followUp.measures, result.chartTexts, ChartWidth)]),
         ];
   const address = resultAddress(record);
   return element('article', { class: 'report-sheet', 'aria-labelledby': headingId }, [
