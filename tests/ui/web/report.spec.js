@@ -124,6 +124,13 @@ playedLanguages.forEach((language, index) => {
       await expect(result).toBeVisible();
     };
     await print(1);
+    // The sheet carries the result's chart: its rows and their bars.
+    for (const part of ['.measures-chart li', '.measure-bar']) {
+      await expect(page.locator(`.report-print ${part}`)).toHaveCount(
+        await result.locator(part).count(),
+      );
+    }
+    await expect(page.locator('.report-print .measure-bar')).not.toHaveCount(0);
     const sheetText = await page.locator('.report-print').textContent();
     const measures = await result.locator('.measures li > p').allTextContents();
     if (language.isDefault) expect(measures).toEqual(deutan.measures);
