@@ -1,5 +1,7 @@
 #include "tests/tools/FollowUpSimulation.h"
 
+#include "core/FollowUpPicture.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -11,6 +13,7 @@
 
 #include "core/AssessmentModel.h"
 #include "core/FollowUp.h"
+#include "core/FollowUpPicture.h"
 #include "core/MachadoMatrices.h"
 #include "tests/core/AssessmentWords.h"
 #include "tests/core/SimulatedObserver.h"
@@ -372,6 +375,19 @@ std::map<std::string, FollowUpOutcomes> EveryRowsOutcomes() {
 }
 
 }  // namespace
+
+std::vector<double> SeenBalances(const FollowUpSubject& subject, int users) {
+    core::ViewerDraws draws(HashOf("balance of " + KeyOf(subject)));
+    const core::ScreenLight screen = ScreenLightOf(subject);
+    const int half = core::LitLevels / 2;
+    const core::FollowUpTrial pair =
+        core::BrightnessPicture(1, 1, SimulationPictureSize, half, half);
+    std::vector<double> balances;
+    for (int u = 0; u < users; ++u) {
+        balances.push_back(core::BrightnessRatioSeen(pair, screen, ViewerOf(subject, draws)));
+    }
+    return balances;
+}
 
 const FollowUpOutcomes& FollowUpOutcomesOf(const FollowUpSubject& subject) {
     static std::map<std::string, FollowUpOutcomes> all = EveryRowsOutcomes();

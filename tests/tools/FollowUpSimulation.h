@@ -78,6 +78,11 @@ struct FollowUpOutcomes {
     int MostTrials() const;
 };
 
+// The brightness balances `users` simulated users of the subject's kind bring, with nothing
+// left to measure: the natural log of how much brighter than the green patch each sees the red
+// one at equal lit shares on his screen, his own gain included. Seeded by the subject alone.
+std::vector<double> SeenBalances(const FollowUpSubject& subject, int users);
+
 // The subject's seeded runs, worked out once per subject. The first call works out every row of
 // both tables at once, a row per thread (each row seeded by its name alone, so the results do
 // not depend on the threads).
