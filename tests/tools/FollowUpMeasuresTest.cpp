@@ -8,16 +8,15 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/FollowUp.h"
 #include "core/MachadoMatrices.h"
 #include "tests/core/SimulatedObserver.h"
+#include "tests/tools/DocsTable.h"
 #include "tests/tools/FollowUpSimulation.h"
 
 namespace plategen {
@@ -184,16 +183,9 @@ TEST(FollowUpMeasures, NormalBandsHoldWhatNormalEyesGive) {
 TEST(FollowUpMeasures, DocsShowTheTable) {
     const std::string table = MeasuresTable();
     std::cout << table;
-    std::ifstream file(FOLLOW_UP_DOCS);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string docs = text.str();
-    const std::string begin = "<!-- follow-up measures table -->\n```\n",
-                      end = "```\n<!-- end of the measures table -->";
-    const auto from = docs.find(begin), to = docs.find(end);
-    ASSERT_NE(from, std::string::npos);
-    ASSERT_NE(to, std::string::npos);
-    EXPECT_EQ(docs.substr(from + begin.size(), to - from - begin.size()), table)
+    EXPECT_EQ(DocsTableAfter(FOLLOW_UP_DOCS, "<!-- follow-up measures table -->",
+                             "<!-- end of the measures table -->"),
+              table)
         << "renew the table in docs/follow-up.md with the one printed above";
 }
 

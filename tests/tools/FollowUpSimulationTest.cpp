@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "core/FollowUpColour.h"
 #include "tests/core/AssessmentWords.h"
+#include "tests/tools/DocsTable.h"
 #include "tests/tools/FollowUpSimulation.h"
 
 namespace plategen {
@@ -320,22 +319,13 @@ TEST(FollowUpSimulation, EveryDisplayGivesWhatSrgbGives) {
 
 // docs/follow-up.md shows each family's table between two marker lines.
 TEST(FollowUpSimulation, DocsShowTheSimulatedTables) {
-    std::ifstream file(FOLLOW_UP_DOCS);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string docs = text.str();
     for (const auto& [family, marker] :
          {std::pair{ObserverFamily::Modelled, std::string("<!-- follow-up table -->")},
           std::pair{ObserverFamily::Calibrated,
                     std::string("<!-- follow-up table, calibrated observers -->")}}) {
         const std::string table = FollowUpTable(family);
         std::cout << marker << "\n```\n" << table << "```\n";
-        const std::string begin = marker + "\n```\n", end = "```\n<!-- end -->";
-        const auto from = docs.find(begin);
-        ASSERT_NE(from, std::string::npos) << marker;
-        const auto to = docs.find(end, from);
-        ASSERT_NE(to, std::string::npos) << marker;
-        EXPECT_EQ(docs.substr(from + begin.size(), to - from - begin.size()), table)
+        EXPECT_EQ(DocsTableAfter(FOLLOW_UP_DOCS, marker), table)
             << "renew the table after " << marker << " in docs/follow-up.md with the one printed";
     }
 }

@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "tests/tools/DocsTable.h"
 #include "tests/tools/FollowUpTypingBound.h"
 
 namespace plategen {
@@ -38,19 +37,10 @@ TEST(FollowUpTypingBound, NarrowsWithDisplaysAndWidensWithSeverity) {
 }
 
 TEST(FollowUpTypingBound, DocsShowTheBound) {
-    std::ifstream file(FOLLOW_UP_DOCS);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string docs = text.str();
     const std::string marker = "<!-- typing bound table -->";
     const std::string table = TypingBoundTable();
     std::cout << marker << "\n```\n" << table << "```\n";
-    const std::string begin = marker + "\n```\n", end = "```\n<!-- end -->";
-    const auto from = docs.find(begin);
-    ASSERT_NE(from, std::string::npos) << marker;
-    const auto to = docs.find(end, from);
-    ASSERT_NE(to, std::string::npos) << marker;
-    EXPECT_EQ(docs.substr(from + begin.size(), to - from - begin.size()), table)
+    EXPECT_EQ(DocsTableAfter(FOLLOW_UP_DOCS, marker), table)
         << "renew the table after " << marker << " in docs/follow-up.md with the one printed";
 }
 
