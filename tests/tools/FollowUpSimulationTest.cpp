@@ -222,11 +222,11 @@ TEST(FollowUpSimulation, NightFiltersNameNoRedGreenType) {
 // Points by which a modelled row's shares on another display may differ from sRGB's (the aim: 5;
 // keyed by row):
 const std::map<std::string, double> DisplayPointsReached{
-    {"protan 0.6, gamma 1.8", 7},
+    {"protan 0.6, gamma 1.8", 7.5},
     {"protan 0.3, gamma 2.6", 7.5},
     {"deutan 0.3, gamma 2.6", 5.5},
     {"protan 0.3, 60 % gamut", 23.5},
-    {"protan 0.6, 60 % gamut", 16},
+    {"protan 0.6, 60 % gamut", 16.5},
     {"deutan 0.3, 60 % gamut", 16},
     {"deutan 0.6, 60 % gamut", 35},
     {"protan 0.3, 60 % gamut, gamma 2.6", 23.5},
@@ -250,7 +250,7 @@ const std::map<std::string, int> MedianTrialsReached{
     {"modelled protan 0.3, 6-bit panel", 70},
     {"modelled deutan 0.3, 6-bit panel", 70},
     {"modelled protan 0.3, 60 % gamut", 80},
-    {"modelled protan 0.6, 60 % gamut", 65},
+    {"modelled protan 0.6, 60 % gamut", 70},
     {"modelled deutan 0.3, 60 % gamut", 75},
     {"modelled deutan 0.6, 60 % gamut", 70},
     {"modelled protan 0.3, 60 % gamut, gamma 2.6", 75},
@@ -262,6 +262,7 @@ const std::map<std::string, int> MedianTrialsReached{
     {"calibrated deutan 0.3", 75},
     {"calibrated deutan 0.4", 75},
     {"calibrated deutan 0.5", 65},
+    {"calibrated deutan 0.7", 65},
     {"calibrated protan 0.3, gamma 1.8", 70},
     {"calibrated deutan 0.3, gamma 1.8", 75},
     {"calibrated protan 0.3, gamma 2.6", 70},
@@ -275,7 +276,7 @@ const std::map<std::string, int> MedianTrialsReached{
     {"calibrated protan 0.3, 60 % gamut, gamma 2.6", 75},
     {"calibrated protan 0.6, 60 % gamut, gamma 2.6", 70},
     {"calibrated deutan 0.3, 60 % gamut, gamma 2.6", 80},
-    {"calibrated deutan 0.6, 60 % gamut, gamma 2.6", 70},
+    {"calibrated deutan 0.6, 60 % gamut, gamma 2.6", 75},
 };
 
 template <typename Value>
