@@ -236,7 +236,9 @@ const std::map<std::string, double> DisplayPointsReached{
 };
 // Median trials (the aim: 60). A finding left unclear is never settled (the trials left might
 // yet name the type), so it runs to the last trial; where many mild findings are unclear, the
-// median rises with them:
+// median rises with them. Nor is one whose extent band is not yet clear: at the edge of the
+// moderate and strong bands (the calibrated deutan 0.7, and 0.6 on the 60 % gamut panels) the
+// extent's margin takes a step longer:
 const std::map<std::string, int> MedianTrialsReached{
     {"modelled protan 0.3", 70},
     {"modelled protan 0.4", 70},
