@@ -29,11 +29,6 @@ constexpr WeighingRule PlateWeighing{
     .redGreenOverYellowBlue = 1.1,
     // No plate is harder at 0.1 than for normal vision.
     .slightestFoundNone = true,
-    // The band of the likeliest single severity: at a band's edge (0.6) it is the right band
-    // more often than the band whose mean is likeliest, which leans towards the wider strong
-    // band (that way protans and deutans of 0.6 are given "moderate" in 76 % and 66 % of runs,
-    // short of the targets in tests/core/AssessmentTest.cpp).
-    .extentBySingleSeverity = true,
 };
 // When leaving out a single plate makes another type ten times likelier than the named one,
 // that plate alone decided against all the others: the type is unclear.

@@ -32,10 +32,6 @@ constexpr WeighingRule FollowUpWeighing{
     .redGreenOverYellowBlue = -INFINITY,
     // The thresholds' pattern at 0.1 differs from normal vision's as it does for its type.
     .slightestFoundNone = false,
-    // The band whose severities, weighed alike, are likeliest: its margin is what the follow-up
-    // settles on, and the band of the likeliest single severity leaves the simulation's aims
-    // on other displays and its trial counts unmet (docs/follow-up.md).
-    .extentBySingleSeverity = false,
 };
 // Protan or deutan is named only when the follow-up's own measurements still name it with the
 // brightness balance moved by normal eyes' own spread of it toward the other type. Below about

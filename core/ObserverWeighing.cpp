@@ -143,41 +143,44 @@ Decided<LikelyType> ClearType(const ObserverLogs& logs, const WeighingRule& rule
 
 namespace {
 
-// The likeliest band by its single likeliest severity, and its margin over any other band's.
-Decided<LikelyExtent> BySingleSeverity(const std::array<double, ExtentCount>& best) {
-    LikelyExtent likeliest = DeficiencyExtents[0];  // the first of equally likely bands
-    for (LikelyExtent extent : DeficiencyExtents) {
-        if (best[static_cast<int>(extent)] > best[static_cast<int>(likeliest)]) likeliest = extent;
-    }
-    double next = -INFINITY;
-    for (LikelyExtent extent : DeficiencyExtents) {
-        if (extent != likeliest) next = std::max(next, best[static_cast<int>(extent)]);
-    }
-    return {likeliest, best[static_cast<int>(likeliest)] - next};
+// How much a band's mean weighs in its score (BandScore) against its likeliest severity's share.
+// At 0.7 the plates still give protans and deutans of 0.6 "moderate" as often as
+// tests/core/AssessmentTest.cpp asks (80.1 % and 72.5 %; at 0.75 deutans fall to 70.9 %), and
+// the follow-up's modelled protans and deutans of 0.6 get it more often than under the band mean
+// alone (93.2 % and 92.6 %, were 91.5 % and 91.6 %); at 0.6 and below the follow-up's calibrated
+// protans of 0.8 fall short of the strong band's share the simulation holds, and more rows need
+// longer runs (docs/follow-up.md).
+constexpr double BandMeanWeight = 0.7;
+
+// A band's score (natural log): the weighted geometric mean of the mean likelihood of its
+// severities and of its likeliest severity's share of that mean (its likelihood over the band's
+// count). Where what was seen tells the band's severities apart sharply, as the follow-up's
+// measurements do, one severity carries the mean, the two agree and the score is the band's
+// mean. Where it is flat across a band, as the plates' readings are from 0.7 to 1.0, the best
+// severity's share stays a quarter of the mean: a wide band of alike severities then does not
+// outweigh a narrower band whose best severity fits better, as the bare mean lets it at the
+// moderate band's edge (0.6), where the plates' readings lean toward 0.7.
+double BandScore(const ObserverLogs& logs, const std::vector<std::size_t>& band) {
+    if (band.empty()) return -INFINITY;
+    double best = -INFINITY;
+    for (std::size_t k : band) best = std::max(best, logs[k]);
+    const double bestShare = best - std::log(static_cast<double>(band.size()));
+    return BandMeanWeight * LogMeanExpOf(logs, band) + (1 - BandMeanWeight) * bestShare;
 }
 
 }  // namespace
 
 Decided<LikelyExtent> LikeliestExtent(const ObserverLogs& logs, const WeighingRule& rule,
                                       LikelyType type) {
-    if (rule.extentBySingleSeverity) {
-        std::array<double, ExtentCount> best;
-        best.fill(-INFINITY);
-        for (LikelyExtent extent : DeficiencyExtents) {
-            const int e = static_cast<int>(extent);
-            for (std::size_t k : ObserverGroups(rule)[static_cast<int>(type)][e]) {
-                best[e] = std::max(best[e], logs[k]);
-            }
-        }
-        return BySingleSeverity(best);
-    }
     std::array<std::pair<double, LikelyExtent>, DeficiencyExtents.size()> bands;
     for (std::size_t i = 0; i < DeficiencyExtents.size(); ++i) {
-        bands[i] = {GroupLogLikelihood(logs, rule, type, DeficiencyExtents[i]),
+        const int e = static_cast<int>(DeficiencyExtents[i]);
+        bands[i] = {BandScore(logs, ObserverGroups(rule)[static_cast<int>(type)][e]),
                     DeficiencyExtents[i]};
     }
-    std::sort(bands.begin(), bands.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
+    // The first of equally likely bands, the mildest, stands.
+    std::stable_sort(bands.begin(), bands.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     return {bands[0].second, bands[0].first - bands[1].first};
 }
 

@@ -12,8 +12,9 @@
 // log-likelihood of what was seen for each, whether a deficiency is found, its type and its
 // extent. A deficiency and its type are weighed over groups of observers all alike (a type
 // within one extent band, a type over all its severities), so that a type is not named for one
-// severity that happens to fit; the extent as the decision's rule says. The two callers differ
-// only in their rules (WeighingRule).
+// severity that happens to fit; the extent by one measure for both (LikeliestExtent). The two
+// callers differ only in their limits and in how they count the slightest anomalies
+// (WeighingRule).
 
 namespace core {
 
@@ -45,9 +46,6 @@ struct WeighingRule {
     // Whether the slightest anomalies, too slight for any band, stand for "none found" beside
     // normal vision, or for their types (LikelyTypeOf gives None for them).
     bool slightestFoundNone = true;
-    // Whether the extent is the band of the likeliest single severity, or the band whose
-    // severities, weighed alike, are likeliest.
-    bool extentBySingleSeverity = true;
 };
 
 // Log of the mean likelihood of the observers of `type` under the rule, each weighed alike, and
@@ -74,7 +72,9 @@ Decided<bool> DeficiencyFound(const ObserverLogs& logs, const WeighingRule& rule
 Decided<LikelyType> ClearType(const ObserverLogs& logs, const WeighingRule& rule);
 
 // The extent band of `type` (of either red-green type when Unclear) that explains what was seen
-// best, by the rule's measure; the margin is over the next likeliest band.
+// best: each band scored by the mean likelihood of its severities blended with its likeliest
+// severity's share of it (core/ObserverWeighing.cpp says why); the margin is the best band's
+// score over the next one's.
 Decided<LikelyExtent> LikeliestExtent(const ObserverLogs& logs, const WeighingRule& rule,
                                       LikelyType type);
 

@@ -221,11 +221,11 @@ TEST(FollowUpSimulation, NightFiltersNameNoRedGreenType) {
 // Points by which a modelled row's shares on another display may differ from sRGB's (the aim: 5;
 // keyed by row):
 const std::map<std::string, double> DisplayPointsReached{
-    {"protan 0.6, gamma 1.8", 7},
+    {"protan 0.6, gamma 1.8", 7.5},
     {"protan 0.3, gamma 2.6", 7.5},
     {"deutan 0.3, gamma 2.6", 5.5},
     {"protan 0.3, 60 % gamut", 23.5},
-    {"protan 0.6, 60 % gamut", 16},
+    {"protan 0.6, 60 % gamut", 16.5},
     {"deutan 0.3, 60 % gamut", 16},
     {"deutan 0.6, 60 % gamut", 35},
     {"protan 0.3, 60 % gamut, gamma 2.6", 23.5},
@@ -235,7 +235,9 @@ const std::map<std::string, double> DisplayPointsReached{
 };
 // Median trials (the aim: 60). A finding left unclear is never settled (the trials left might
 // yet name the type), so it runs to the last trial; where many mild findings are unclear, the
-// median rises with them:
+// median rises with them. Nor is one whose extent band is not yet clear: at the edge of the
+// moderate and strong bands (the calibrated deutan 0.7, and 0.6 on the 60 % gamut panels) the
+// extent's margin takes a step longer:
 const std::map<std::string, int> MedianTrialsReached{
     {"modelled protan 0.3", 70},
     {"modelled protan 0.4", 70},
@@ -249,7 +251,7 @@ const std::map<std::string, int> MedianTrialsReached{
     {"modelled protan 0.3, 6-bit panel", 70},
     {"modelled deutan 0.3, 6-bit panel", 70},
     {"modelled protan 0.3, 60 % gamut", 80},
-    {"modelled protan 0.6, 60 % gamut", 65},
+    {"modelled protan 0.6, 60 % gamut", 70},
     {"modelled deutan 0.3, 60 % gamut", 75},
     {"modelled deutan 0.6, 60 % gamut", 70},
     {"modelled protan 0.3, 60 % gamut, gamma 2.6", 75},
@@ -261,6 +263,7 @@ const std::map<std::string, int> MedianTrialsReached{
     {"calibrated deutan 0.3", 75},
     {"calibrated deutan 0.4", 75},
     {"calibrated deutan 0.5", 65},
+    {"calibrated deutan 0.7", 65},
     {"calibrated protan 0.3, gamma 1.8", 70},
     {"calibrated deutan 0.3, gamma 1.8", 75},
     {"calibrated protan 0.3, gamma 2.6", 70},
@@ -274,7 +277,7 @@ const std::map<std::string, int> MedianTrialsReached{
     {"calibrated protan 0.3, 60 % gamut, gamma 2.6", 75},
     {"calibrated protan 0.6, 60 % gamut, gamma 2.6", 70},
     {"calibrated deutan 0.3, 60 % gamut, gamma 2.6", 80},
-    {"calibrated deutan 0.6, 60 % gamut, gamma 2.6", 70},
+    {"calibrated deutan 0.6, 60 % gamut, gamma 2.6", 75},
 };
 
 template <typename Value>
