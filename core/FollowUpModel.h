@@ -22,6 +22,12 @@ namespace core {
 inline constexpr double PatternSpread = 0.22;
 // Spread of the brightness balance among normal eyes (about ±10 %) and displays' primaries.
 inline constexpr double BrightnessSpread = 0.1;
+// Red-green deficient eyes see yellow-blue differences less well than normal eyes too:
+// anomalous trichromats' tritan thresholds are raised as a group (Costa et al. 2016). The model
+// expects a fifth, less than the group's third: the raise differs from one person to the next,
+// and expecting all of it makes a mild weakness's pattern look stronger than it is, which on
+// narrow-gamut panels types some protans of 0.3 wrong (docs/follow-up.md).
+inline constexpr double RedGreenTritanRaise = 1.2;
 
 // How far an observer's threshold along a confusion line lies above his tritan threshold, as
 // a natural log; and the point of equality of red against green he should have.

@@ -1,5 +1,6 @@
 #include "tests/tools/FollowUpSimulation.h"
 
+#include "core/FollowUpModel.h"
 #include "core/FollowUpPicture.h"
 
 #include <algorithm>
@@ -154,6 +155,12 @@ core::FollowUpViewer ViewerOf(const FollowUpSubject& subject, core::ViewerDraws&
             std::exp(std::log(MostJudgementNoise / LeastJudgementNoise) * draws.Uniform());
     } else {
         viewer.threshold *= sensitivity;
+        // Made in the model's image: red-green deficient eyes' tritan thresholds raised as the
+        // model expects.
+        if (subject.observer.type == ObserverType::Protan ||
+            subject.observer.type == ObserverType::Deutan) {
+            viewer.yellowBlueWeight /= core::RedGreenTritanRaise;
+        }
         const double balance = BalanceSpread * draws.Normal() / 2;
         viewer.redGreenWeight *= std::exp(balance);
         viewer.yellowBlueWeight *= std::exp(-balance);

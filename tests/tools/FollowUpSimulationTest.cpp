@@ -106,18 +106,14 @@ TEST(FollowUpSimulation, BrightnessAloneNamesNoType) {
 // the type is left unclear instead. The share typed right (the aims: 80 % at 0.3, 95 % from
 // 0.4), which that costs where the type rests on the brightness balance alone:
 const std::map<std::string, double> RightTypeReached{
-    {"modelled protan 0.3", 0.48},    {"modelled protan 0.4", 0.77},
-    {"modelled protan 0.5", 0.91},    {"modelled deutan 0.3", 0.495},
-    {"modelled deutan 0.4", 0.71},    {"modelled deutan 0.5", 0.855},
-    {"modelled deutan 0.6", 0.945},   {"calibrated protan 0.3", 0.46},
-    {"calibrated protan 0.4", 0.635}, {"calibrated protan 0.5", 0.805},
-    {"calibrated protan 0.6", 0.915}, {"calibrated deutan 0.3", 0.36},
-    {"calibrated deutan 0.4", 0.515}, {"calibrated deutan 0.5", 0.7},
-    {"calibrated deutan 0.6", 0.81},  {"calibrated deutan 0.7", 0.915},
-};
-// The share given the right extent band:
-const std::map<std::string, double> ExtentReached{
-    {"calibrated protan 0.8", 0.89},
+    {"modelled protan 0.3", 0.48},    {"modelled protan 0.4", 0.76},
+    {"modelled protan 0.5", 0.905},   {"modelled deutan 0.3", 0.515},
+    {"modelled deutan 0.4", 0.73},    {"modelled deutan 0.5", 0.875},
+    {"modelled deutan 0.6", 0.945},   {"calibrated protan 0.3", 0.475},
+    {"calibrated protan 0.4", 0.64},  {"calibrated protan 0.5", 0.8},
+    {"calibrated protan 0.6", 0.91},  {"calibrated deutan 0.3", 0.41},
+    {"calibrated deutan 0.4", 0.565}, {"calibrated deutan 0.5", 0.73},
+    {"calibrated deutan 0.6", 0.835}, {"calibrated deutan 0.7", 0.93},
 };
 
 template <typename Value>
@@ -166,8 +162,7 @@ TEST(FollowUpSimulation, GradesProtansAndDeutans) {
         for (ObserverType type : {ObserverType::Protan, ObserverType::Deutan}) {
             for (const auto& [tenths, aim] : aims) {
                 const FollowUpSubject s = On(family, DisplayModel::Srgb, type, tenths);
-                EXPECT_GE(FollowUpOutcomesOf(s).ShareOf(aim.first),
-                          Reached(ExtentReached, s, aim.second))
+                EXPECT_GE(FollowUpOutcomesOf(s).ShareOf(aim.first), aim.second)
                     << FamilyOf(s) << SubjectName(s);
             }
             for (int tenths = 2; tenths <= core::SeverityTenths; ++tenths) {
@@ -221,34 +216,33 @@ TEST(FollowUpSimulation, NightFiltersNameNoRedGreenType) {
 // Points by which a modelled row's shares on another display may differ from sRGB's (the aim: 5;
 // keyed by row):
 const std::map<std::string, double> DisplayPointsReached{
-    {"protan 0.6, gamma 1.8", 7.5},
+    {"protan 0.6, gamma 1.8", 5.5},
     {"protan 0.3, gamma 2.6", 7.5},
-    {"deutan 0.3, gamma 2.6", 5.5},
     {"protan 0.3, 60 % gamut", 23.5},
-    {"protan 0.6, 60 % gamut", 16.5},
+    {"protan 0.6, 60 % gamut", 17},
     {"deutan 0.3, 60 % gamut", 16},
-    {"deutan 0.6, 60 % gamut", 35},
-    {"protan 0.3, 60 % gamut, gamma 2.6", 23.5},
-    {"protan 0.6, 60 % gamut, gamma 2.6", 10},
-    {"deutan 0.3, 60 % gamut, gamma 2.6", 12},
+    {"deutan 0.6, 60 % gamut", 35.5},
+    {"protan 0.3, 60 % gamut, gamma 2.6", 24.5},
+    {"protan 0.6, 60 % gamut, gamma 2.6", 10.5},
+    {"deutan 0.3, 60 % gamut, gamma 2.6", 13.5},
     {"deutan 0.6, 60 % gamut, gamma 2.6", 32},
 };
 // Median trials (the aim: 60). A finding left unclear is never settled (the trials left might
 // yet name the type), so it runs to the last trial; where many mild findings are unclear, the
 // median rises with them. Nor is one whose extent band is not yet clear: at the edge of the
-// moderate and strong bands (the calibrated deutan 0.7, and 0.6 on the 60 % gamut panels) the
+// moderate and strong bands (the modelled deutan 0.7, and 0.6 on the 60 % gamut panels) the
 // extent's margin takes a step longer:
 const std::map<std::string, int> MedianTrialsReached{
     {"modelled protan 0.3", 70},
     {"modelled protan 0.4", 70},
-    {"modelled deutan 0.2", 65},
     {"modelled deutan 0.3", 70},
     {"modelled deutan 0.4", 70},
+    {"modelled deutan 0.7", 65},
     {"modelled protan 0.3, gamma 1.8", 70},
     {"modelled deutan 0.3, gamma 1.8", 70},
     {"modelled protan 0.3, gamma 2.6", 70},
     {"modelled deutan 0.3, gamma 2.6", 70},
-    {"modelled protan 0.3, 6-bit panel", 70},
+    {"modelled protan 0.3, 6-bit panel", 75},
     {"modelled deutan 0.3, 6-bit panel", 70},
     {"modelled protan 0.3, 60 % gamut", 80},
     {"modelled protan 0.6, 60 % gamut", 70},
@@ -258,26 +252,24 @@ const std::map<std::string, int> MedianTrialsReached{
     {"modelled protan 0.6, 60 % gamut, gamma 2.6", 65},
     {"modelled deutan 0.3, 60 % gamut, gamma 2.6", 75},
     {"modelled deutan 0.6, 60 % gamut, gamma 2.6", 70},
-    {"calibrated protan 0.3", 75},
+    {"calibrated protan 0.3", 70},
     {"calibrated protan 0.4", 70},
     {"calibrated deutan 0.3", 75},
     {"calibrated deutan 0.4", 75},
-    {"calibrated deutan 0.5", 65},
-    {"calibrated deutan 0.7", 65},
     {"calibrated protan 0.3, gamma 1.8", 70},
-    {"calibrated deutan 0.3, gamma 1.8", 75},
+    {"calibrated deutan 0.3, gamma 1.8", 70},
     {"calibrated protan 0.3, gamma 2.6", 70},
     {"calibrated deutan 0.3, gamma 2.6", 75},
     {"calibrated protan 0.3, 6-bit panel", 70},
     {"calibrated deutan 0.3, 6-bit panel", 75},
     {"calibrated protan 0.3, 60 % gamut", 75},
     {"calibrated protan 0.6, 60 % gamut", 70},
-    {"calibrated deutan 0.3, 60 % gamut", 80},
+    {"calibrated deutan 0.3, 60 % gamut", 75},
     {"calibrated deutan 0.6, 60 % gamut", 70},
     {"calibrated protan 0.3, 60 % gamut, gamma 2.6", 75},
     {"calibrated protan 0.6, 60 % gamut, gamma 2.6", 70},
-    {"calibrated deutan 0.3, 60 % gamut, gamma 2.6", 80},
-    {"calibrated deutan 0.6, 60 % gamut, gamma 2.6", 75},
+    {"calibrated deutan 0.3, 60 % gamut, gamma 2.6", 75},
+    {"calibrated deutan 0.6, 60 % gamut, gamma 2.6", 70},
 };
 
 template <typename Value>
