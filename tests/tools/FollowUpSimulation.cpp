@@ -148,8 +148,9 @@ core::FollowUpViewer ViewerOf(const FollowUpSubject& subject, core::ViewerDraws&
         subject.sensitivity > 0 ? subject.sensitivity : std::exp(std::log(3.0) * draws.Uniform());
     if (subject.family == ObserverFamily::Calibrated) {
         CalibrateThresholds(subject, sensitivity, draws, viewer);
-        viewer.redGain =
-            Log10Normal(draws, ConeRatioSpreadLog10) * Log10Normal(draws, JudgementBiasSpreadLog10);
+        viewer.redGain = Log10Normal(draws, ConeRatioSpreadLog10);
+        const double bias = Log10Normal(draws, JudgementBiasSpreadLog10);
+        if (subject.brightness != BrightnessJudgement::ByLuminance) viewer.redGain *= bias;
         viewer.brightnessNoise =
             LeastJudgementNoise *
             std::exp(std::log(MostJudgementNoise / LeastJudgementNoise) * draws.Uniform());
@@ -287,6 +288,7 @@ std::string SubjectName(const FollowUpSubject& subject) {
     if (subject.filter == PhoneFilter::NightLight2850K) name += ", Night Light 2850 K";
     if (subject.brightness == BrightnessJudgement::Guessed) name += ", brightness guessed";
     if (subject.brightness == BrightnessJudgement::RedBrighter) name += ", red 10-20 % brighter";
+    if (subject.brightness == BrightnessJudgement::ByLuminance) name += ", by luminance";
     return name;
 }
 

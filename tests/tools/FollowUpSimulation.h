@@ -30,8 +30,10 @@ enum class ObserverFamily { Modelled, Calibrated };
 
 // How he answers the brightness trials: as he sees them, at random (red and green look alike
 // to him in brightness, or he does not know how to judge it), or seeing red 10 to 20 % brighter
-// than its luminance (the Helmholtz-Kohlrausch effect: saturated colours look brighter).
-enum class BrightnessJudgement { Seen, Guessed, RedBrighter };
+// than its luminance (the Helmholtz-Kohlrausch effect: saturated colours look brighter). Or by
+// his luminance alone, without the bias of judging by eye, as flicker photometry would measure
+// it (calibrated users; only for what the balance could tell at best, FollowUpTypingBound.h).
+enum class BrightnessJudgement { Seen, Guessed, RedBrighter, ByLuminance };
 
 // Phone night filters that scale the linear primaries, beyond the plates' display models: the
 // plates are read behind the nearest of those (night 0.78/0.45), the follow-up's pictures

@@ -15,19 +15,22 @@ namespace {
 constexpr int UsersPerGroup = 4000;
 
 // Worked out once for each group: the table and the tests ask for the same ones many times.
-const std::vector<double>& SortedBalances(ObserverFamily family, core::ObserverType type,
-                                          int tenths, DisplayModel display) {
-    static std::map<std::tuple<ObserverFamily, core::ObserverType, int, DisplayModel>,
-                    std::vector<double>>
+const std::vector<double>& SortedBalances(ObserverFamily family, BrightnessJudgement judgement,
+                                          core::ObserverType type, int tenths,
+                                          DisplayModel display) {
+    static std::map<
+        std::tuple<ObserverFamily, BrightnessJudgement, core::ObserverType, int, DisplayModel>,
+        std::vector<double>>
         known;
     static std::mutex guard;
     const std::lock_guard<std::mutex> lock(guard);
-    std::vector<double>& balances = known[{family, type, tenths, display}];
+    std::vector<double>& balances = known[{family, judgement, type, tenths, display}];
     if (balances.empty()) {
         FollowUpSubject subject;
         subject.observer = {type, tenths};
         subject.display = display;
         subject.family = family;
+        subject.brightness = judgement;
         balances = SeenBalances(subject, UsersPerGroup);
         std::sort(balances.begin(), balances.end());
     }
@@ -48,7 +51,8 @@ double ShareBelow(const std::vector<double>& sorted, double cut) {
 }  // namespace
 
 TypingBound BalanceAloneBound(ObserverFamily family, int tenths,
-                              const std::vector<DisplayModel>& displays, bool bothFamilies) {
+                              const std::vector<DisplayModel>& displays, bool bothFamilies,
+                              BrightnessJudgement judgement) {
     std::vector<ObserverFamily> kept{family};
     if (bothFamilies) {
         kept.push_back(family == ObserverFamily::Modelled ? ObserverFamily::Calibrated
@@ -61,21 +65,21 @@ TypingBound BalanceAloneBound(ObserverFamily family, int tenths,
     for (ObserverFamily users : kept) {
         for (DisplayModel display : displays) {
             protanBelow = std::min(
-                protanBelow,
-                Quantile(SortedBalances(users, core::ObserverType::Deutan, tenths, display),
-                         MostTypedWrong));
+                protanBelow, Quantile(SortedBalances(users, judgement, core::ObserverType::Deutan,
+                                                     tenths, display),
+                                      MostTypedWrong));
             deutanAbove = std::max(
-                deutanAbove,
-                Quantile(SortedBalances(users, core::ObserverType::Protan, tenths, display),
-                         1 - MostTypedWrong));
+                deutanAbove, Quantile(SortedBalances(users, judgement, core::ObserverType::Protan,
+                                                     tenths, display),
+                                      1 - MostTypedWrong));
         }
     }
     TypingBound bound;
-    bound.protanRight =
-        ShareBelow(SortedBalances(family, core::ObserverType::Protan, tenths, DisplayModel::Srgb),
-                   protanBelow);
-    bound.deutanRight = 1 - ShareBelow(SortedBalances(family, core::ObserverType::Deutan, tenths,
-                                                      DisplayModel::Srgb),
+    bound.protanRight = ShareBelow(
+        SortedBalances(family, judgement, core::ObserverType::Protan, tenths, DisplayModel::Srgb),
+        protanBelow);
+    bound.deutanRight = 1 - ShareBelow(SortedBalances(family, judgement, core::ObserverType::Deutan,
+                                                      tenths, DisplayModel::Srgb),
                                        deutanAbove);
     return bound;
 }
@@ -85,9 +89,9 @@ std::string TypingBoundTable() {
     std::string table =
         "typed right on sRGB   modelled users                                  calibrated users\n"
         "(none more than 3 %   sRGB alone      every display   both families   sRGB alone      "
-        "every display\n"
+        "every display   by luminance\n"
         " typed wrong)        ";
-    for (int pair = 0; pair < 5; ++pair) table += "  protan  deutan";
+    for (int pair = 0; pair < 6; ++pair) table += "  protan  deutan";
     table += "\n";
     const std::vector<DisplayModel> srgb{DisplayModel::Srgb};
     const auto cells = [](const TypingBound& bound) {
@@ -106,6 +110,8 @@ std::string TypingBoundTable() {
             cells(BalanceAloneBound(ObserverFamily::Modelled, tenths, AllDisplayModels(), true));
         table += cells(BalanceAloneBound(ObserverFamily::Calibrated, tenths, srgb));
         table += cells(BalanceAloneBound(ObserverFamily::Calibrated, tenths, AllDisplayModels()));
+        table += cells(BalanceAloneBound(ObserverFamily::Calibrated, tenths, AllDisplayModels(),
+                                         false, BrightnessJudgement::ByLuminance));
         table += "\n";
     }
     return table;

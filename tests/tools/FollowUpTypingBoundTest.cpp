@@ -25,6 +25,11 @@ TEST(FollowUpTypingBound, NarrowsWithDisplaysAndWidensWithSeverity) {
             EXPECT_LE(every.deutanRight, srgb.deutanRight) << tenths;
             EXPECT_LE(both.protanRight, every.protanRight) << tenths;
             EXPECT_LE(both.deutanRight, every.deutanRight) << tenths;
+            // Without the bias of judging by eye, normal eyes' balances spread less.
+            const TypingBound byLuminance = BalanceAloneBound(
+                family, tenths, AllDisplayModels(), false, BrightnessJudgement::ByLuminance);
+            EXPECT_GE(byLuminance.protanRight, every.protanRight - 0.01) << tenths;
+            EXPECT_GE(byLuminance.deutanRight, every.deutanRight - 0.01) << tenths;
             EXPECT_GE(every.protanRight, weaker.protanRight - 0.01) << tenths;
             EXPECT_GE(every.deutanRight, weaker.deutanRight - 0.01) << tenths;
             weaker = every;
