@@ -113,11 +113,9 @@ double LogOf(double x) {
 
 ExpectedPattern ExpectedPatternOf(const Observer& observer) {
     const LinearRgbMatrix& eye = MachadoMatrixOf(observer);
-    const bool redGreen =
-        observer.type == ObserverType::Protan || observer.type == ObserverType::Deutan;
     const double tritan = TritanWeight *
                           ChromaDistanceSeen(eye, StepDirection(ConfusionLine::Tritan)) /
-                          (redGreen ? RedGreenTritanRaise : 1.0);
+                          (IsRedGreen(observer.type) ? RedGreenTritanRaise : 1.0);
     ExpectedPattern pattern;
     // The threshold is inversely proportional to the difference seen per unit step.
     pattern.protanOverTritan =

@@ -30,6 +30,11 @@ using ContrastBySeverity = std::array<double, SeverityTenths>;  // [0] is severi
 
 enum class ObserverType { Normal, Protan, Deutan, Tritan };
 
+// Protans and deutans, of every severity.
+inline bool IsRedGreen(ObserverType type) {
+    return type == ObserverType::Protan || type == ObserverType::Deutan;
+}
+
 // Normal vision has severity 0; the only tritan observer modelled is the tritanope (10).
 struct Observer {
     ObserverType type = ObserverType::Normal;

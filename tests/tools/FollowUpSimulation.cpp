@@ -132,8 +132,7 @@ void CalibrateThresholds(const FollowUpSubject& subject, double level, core::Vie
                          core::FollowUpViewer& viewer) {
     const double person = Log10Normal(draws, PersonSpreadLog10);
     const double balance = std::sqrt(Log10Normal(draws, LineBalanceSpreadLog10));
-    const bool deficient = subject.observer.type == ObserverType::Protan ||
-                           subject.observer.type == ObserverType::Deutan;
+    const bool deficient = core::IsRedGreen(subject.observer.type);
     viewer.inUv = true;
     viewer.ellipse = core::EllipseOf(
         CalibratedRedGreen * level * person * balance,
@@ -149,6 +148,7 @@ core::FollowUpViewer ViewerOf(const FollowUpSubject& subject, core::ViewerDraws&
     if (subject.family == ObserverFamily::Calibrated) {
         CalibrateThresholds(subject, sensitivity, draws, viewer);
         viewer.redGain = Log10Normal(draws, ConeRatioSpreadLog10);
+        // Drawn whether it counts or not, so that every user's later draws stay as they are.
         const double bias = Log10Normal(draws, JudgementBiasSpreadLog10);
         if (subject.brightness != BrightnessJudgement::ByLuminance) viewer.redGain *= bias;
         viewer.brightnessNoise =
@@ -158,10 +158,8 @@ core::FollowUpViewer ViewerOf(const FollowUpSubject& subject, core::ViewerDraws&
         viewer.threshold *= sensitivity;
         // Made in the model's image: red-green deficient eyes' tritan thresholds raised as the
         // model expects.
-        if (subject.observer.type == ObserverType::Protan ||
-            subject.observer.type == ObserverType::Deutan) {
+        if (core::IsRedGreen(subject.observer.type))
             viewer.yellowBlueWeight /= core::RedGreenTritanRaise;
-        }
         const double balance = BalanceSpread * draws.Normal() / 2;
         viewer.redGreenWeight *= std::exp(balance);
         viewer.yellowBlueWeight *= std::exp(-balance);

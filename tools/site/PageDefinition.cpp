@@ -10,7 +10,6 @@
 // Every text is written as it is: the generator escapes it for the place it goes.
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -31,39 +30,7 @@ namespace tools::site {
 
 namespace {
 
-// `text` as a JSON string: quotes, backslashes and control characters escaped, the rest (UTF-8
-// included) as it is.
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
+using web::JsonString;
 
 // A JSON object written member by member; each value is JSON already.
 class JsonObject {

@@ -1,6 +1,7 @@
 #include "ui/web/TextTable.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -149,32 +150,6 @@ class JsonReader {
     std::string_view rest_;
 };
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                quoted += c;
-        }
-    }
-    return quoted + "\"";
-}
-
 }  // namespace
 
 TextTable ParseTextTable(std::string_view json) {
@@ -207,7 +182,7 @@ std::string TextTableJson(const TextTable& table) {
     std::string json = "{";
     const char* separator = "\n";
     for (const auto& [key, text] : table) {
-        json += separator + std::string("  ") + Quoted(key) + ": " + Quoted(text);
+        json += separator + std::string("  ") + JsonString(key) + ": " + JsonString(text);
         separator = ",\n";
     }
     return json + "\n}\n";
@@ -219,6 +194,38 @@ const std::string& TextOf(const TextTable& table, std::string_view key) {
         throw std::out_of_range("The text table has no text for " + std::string(key));
     }
     return found->second;
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
 }
 
 }  // namespace web

@@ -19,6 +19,10 @@ TextTable ReadTextTable(const std::string& path);
 // The table as a JSON object, one key a line, in the keys' order.
 std::string TextTableJson(const TextTable& table);
 
+// `text` as a JSON string: quotes, backslashes and control characters escaped, the rest (UTF-8
+// included) as it is.
+std::string JsonString(std::string_view text);
+
 // The text of `key`; throws std::out_of_range, naming the key, when the table has none.
 const std::string& TextOf(const TextTable& table, std::string_view key);
 

@@ -7,16 +7,10 @@ import QuenvoriaFollowUpModule from './quenvoria-followup.js';
 import { FollowUpWasmFile as WasmFile, FollowUpStyleFile as StyleFile } from './build-values.js';
 import { loadStyle } from './load-style.js';
 import { measuresChart } from './measures-chart.js';
+import { element } from './dom.js';
 
 // The arrow key of each side, in the program's order of sides (up, right, down, left).
 const ArrowKeys = ['ArrowUp', 'ArrowRight', 'ArrowDown', 'ArrowLeft'];
-
-function element(name, attributes = {}, children = []) {
-  const made = document.createElement(name);
-  for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
-  made.append(...children);
-  return made;
-}
 
 // 64 random bits as 16 hexadecimal digits: the follow-up's trials follow from them.
 function newSeed() {

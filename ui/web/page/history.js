@@ -13,6 +13,7 @@ import {
 } from './history-store.js';
 import { AppId, FollowUpWasmFile, HistoryStyleFile as StyleFile, Version } from './build-values.js';
 import { loadStyle } from './load-style.js';
+import { element } from './dom.js';
 
 // The result's link (result-record.js), which a group's list is written and read with: loaded
 // only then.
@@ -31,15 +32,6 @@ const Screens = {
 // record the finished test went into, which its follow-up joins.
 const personKey = () => `${AppId}.person`;
 const currentKey = () => `${AppId}.historyCurrent`;
-
-function element(name, attributes = {}, children = []) {
-  const made = document.createElement(name);
-  for (const [key, value] of Object.entries(attributes)) {
-    if (value !== false && value !== undefined) made.setAttribute(key, value === true ? '' : value);
-  }
-  made.append(...children);
-  return made;
-}
 
 const button = (text, attributes = {}) =>
   element('button', { type: 'button', ...attributes }, [text]);

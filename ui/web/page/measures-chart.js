@@ -2,14 +2,9 @@
 // printed report show it: each measure's words, then its bar against its normal band on a scale
 // of multiples of what normal eyes give.
 
-const SvgSpace = 'http://www.w3.org/2000/svg';
+import { element } from './dom.js';
 
-function element(name, attributes = {}, children = []) {
-  const made = document.createElement(name);
-  for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
-  made.append(...children);
-  return made;
-}
+const SvgSpace = 'http://www.w3.org/2000/svg';
 
 function svgElement(name, attributes = {}, children = []) {
   const made = document.createElementNS(SvgSpace, name);

@@ -8,6 +8,7 @@ import { RecordSchema, encodeResultLink, decodeResultLink, isResultLink } from '
 import { Title, Version, FollowUpWasmFile, ReportStyleFile as StyleFile } from './build-values.js';
 import { loadStyle } from './load-style.js';
 import { measuresChart } from './measures-chart.js';
+import { element } from './dom.js';
 
 // The size the follow-up's module is asked to draw at while it replays answers; a finished one
 // draws nothing.
@@ -23,13 +24,6 @@ const texts = JSON.parse(pageTexts);
 // A text of the table with its places ({name}) filled from `values`.
 function filled(text, values) {
   return text.replace(/\{(\w+)\}/g, (place, name) => values[name] ?? place);
-}
-
-function element(name, attributes = {}, children = []) {
-  const made = document.createElement(name);
-  for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
-  made.append(...children);
-  return made;
 }
 
 // The follow-up's module recomputes the plates' result and the follow-up's finding alike.
