@@ -14,6 +14,7 @@ import {
 import { AppId, FollowUpWasmFile, HistoryStyleFile as StyleFile, Version } from './build-values.js';
 import { loadStyle } from './load-style.js';
 import { element } from './dom.js';
+import { filled } from './filled-text.js';
 
 // The result's link (result-record.js), which a group's list is written and read with: loaded
 // only then.
@@ -106,12 +107,7 @@ function typeAndExtent(summary, texts) {
   if (summary.typeCode === 'unreliable') return texts['history.unreliable'];
   if (summary.type === '') return texts['history.noType'];
   if (summary.extent === '') return summary.type;
-  return fill(texts['history.typeAndExtent'], { type: summary.type, extent: summary.extent });
-}
-
-// A text of the page's table with its places ({name}) filled from `values`.
-function fill(text, values) {
-  return text.replace(/\{(\w+)\}/g, (place, name) => String(values[name] ?? place));
+  return filled(texts['history.typeAndExtent'], { type: summary.type, extent: summary.extent });
 }
 
 // A modal question of the page's own: resolves true when confirmed.
@@ -206,7 +202,7 @@ async function buildHistory(context, section) {
     return;
   }
   const { shown, skipped } = await summarized(context, (r) => r.group === undefined);
-  if (skipped > 0) section.append(notice(fill(texts['history.skipped'], { n: skipped })));
+  if (skipped > 0) section.append(notice(filled(texts['history.skipped'], { n: skipped })));
   const list = element('ol', { class: 'records' });
   for (const { record, summary } of shown) {
     const date = context.showDate(record.date);
@@ -219,7 +215,7 @@ async function buildHistory(context, section) {
     openRecord.addEventListener('click', () => openReportOf(context, record));
     const remove = button(texts['history.delete'], {
       class: 'delete plain',
-      'aria-label': fill(texts['history.deleteOne'], { date }),
+      'aria-label': filled(texts['history.deleteOne'], { date }),
     });
     remove.addEventListener('click', () => {
       context.store.removeRecord(record.id);
@@ -255,12 +251,12 @@ async function buildGroups(context, section) {
   }
   section.append(staysHere(context));
   const { groups, skipped } = context.store.groups();
-  if (skipped > 0) section.append(notice(fill(texts['history.skipped'], { n: skipped })));
+  if (skipped > 0) section.append(notice(filled(texts['history.skipped'], { n: skipped })));
   const { records } = context.store.records();
   const list = element('ul', { class: 'groups' });
   for (const group of groups) {
     const count = records.filter((r) => r.group === group.id).length;
-    const openGroup = button(fill(texts['group.entry'], { group: group.name, n: count }), {
+    const openGroup = button(filled(texts['group.entry'], { group: group.name, n: count }), {
       class: 'open-group',
     });
     openGroup.addEventListener('click', () => showScreen(context, 'person', { group }));
@@ -319,11 +315,11 @@ async function buildGroupList(context, section, { group, message }) {
   const { shown, skipped } = await summarized(context, (r) => r.group === group.id);
   shown.reverse();
   section.append(
-    heading(fill(texts['group.listHeading'], { group: group.name })),
+    heading(filled(texts['group.listHeading'], { group: group.name })),
     staysHere(context),
   );
   if (message) section.append(notice(message));
-  if (skipped > 0) section.append(notice(fill(texts['history.skipped'], { n: skipped })));
+  if (skipped > 0) section.append(notice(filled(texts['history.skipped'], { n: skipped })));
   const columns = ['label', 'date', 'correct', 'verdict', 'type', 'extent', 'followUp'];
   const listWords = listTexts(texts);
   const table = element('table', { class: 'group-list' }, [
@@ -342,12 +338,12 @@ async function buildGroupList(context, section, { group, message }) {
     const [labelCell, ...rest] = cells;
     const openReport = button(texts['group.openReport'], {
       class: 'open-record plain',
-      'aria-label': fill(texts['group.openReportOf'], { label: record.label, date: cells[1] }),
+      'aria-label': filled(texts['group.openReportOf'], { label: record.label, date: cells[1] }),
     });
     openReport.addEventListener('click', () => openReportOf(context, record));
     const again = button(texts['group.testAgain'], {
       class: 'test-again plain',
-      'aria-label': fill(texts['group.testAgainOf'], { label: record.label }),
+      'aria-label': filled(texts['group.testAgainOf'], { label: record.label }),
     });
     again.addEventListener('click', () =>
       startPerson(context, { group: group.id, label: record.label }),
@@ -415,7 +411,7 @@ async function buildGroupList(context, section, { group, message }) {
   });
   const removeGroup = button(texts['group.delete'], { class: 'delete-group plain' });
   removeGroup.addEventListener('click', async () => {
-    const question = fill(texts['group.confirmDelete'], { group: group.name, n: shown.length });
+    const question = filled(texts['group.confirmDelete'], { group: group.name, n: shown.length });
     if (!(await confirmed(context, question, texts['group.delete']))) return;
     context.store.removeGroup(group.id);
     showScreen(context, 'groups');
@@ -460,10 +456,10 @@ function letter(context, group, { record, summary }) {
     verdict: summary.verdict,
   };
   return element('article', { class: 'letter' }, [
-    element('h2', {}, [fill(texts['letter.heading'], values)]),
-    element('p', {}, [fill(texts['letter.result'], values)]),
+    element('h2', {}, [filled(texts['letter.heading'], values)]),
+    element('p', {}, [filled(texts['letter.result'], values)]),
     element('p', {}, [summary.finding]),
-    element('p', {}, [fill(texts['letter.advice'], values)]),
+    element('p', {}, [filled(texts['letter.advice'], values)]),
     element('p', {}, [summary.notice]),
   ]);
 }
@@ -499,7 +495,7 @@ async function importInto(context, group, csvText) {
     return context.texts['group.importRefused'];
   }
   const added = context.store.mergeRecords(read.records, group.id);
-  return fill(context.texts['group.imported'], { added, known: read.records.length - added });
+  return filled(context.texts['group.imported'], { added, known: read.records.length - added });
 }
 
 // Hands the device to the next person of a group: a fresh test, his label kept in the tab so
@@ -536,7 +532,7 @@ function showPersonBar(context) {
   bar.hidden = !group;
   entry.hidden = Boolean(group);
   if (!group) return;
-  bar.querySelector('.person').textContent = fill(texts['group.testing'], {
+  bar.querySelector('.person').textContent = filled(texts['group.testing'], {
     group: group.name,
     label: person.label,
   });

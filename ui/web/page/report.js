@@ -9,6 +9,7 @@ import { Title, Version, FollowUpWasmFile, ReportStyleFile as StyleFile } from '
 import { loadStyle } from './load-style.js';
 import { measuresChart } from './measures-chart.js';
 import { element } from './dom.js';
+import { filled } from './filled-text.js';
 
 // The size the follow-up's module is asked to draw at while it replays answers; a finished one
 // draws nothing.
@@ -20,11 +21,6 @@ const QuietZone = 4;
 
 const pageTexts = document.getElementById('texts').textContent;
 const texts = JSON.parse(pageTexts);
-
-// A text of the table with its places ({name}) filled from `values`.
-function filled(text, values) {
-  return text.replace(/\{(\w+)\}/g, (place, name) => values[name] ?? place);
-}
 
 // The follow-up's module recomputes the plates' result and the follow-up's finding alike.
 let started = null;
