@@ -18,12 +18,18 @@ constexpr DWORD StartTimeoutMs = 60000;
 // The program, started and waited for; killed if a test leaves it running.
 class ProgramCopy {
   public:
+    // Wine, busy with the copy that has just ended, now and then refuses a new process for a
+    // moment; the program has not run yet then, so asking again tests nothing less of it.
     ProgramCopy() {
-        std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  nullptr, &startup, &process_) != FALSE;
+        for (int attempt = 0; attempt < StartAttempts && !started_; ++attempt) {
+            if (attempt > 0) Sleep(RetryAfterMs);
+            std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
+            STARTUPINFOW startup{};
+            startup.cb = sizeof(startup);
+            started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                      nullptr, nullptr, &startup, &process_) != FALSE;
+            if (!started_) startError_ = GetLastError();
+        }
     }
     ~ProgramCopy() {
         if (!started_) return;
@@ -38,6 +44,8 @@ class ProgramCopy {
     ProgramCopy& operator=(const ProgramCopy&) = delete;
 
     bool Started() const { return started_; }
+    // Why the copy could not be started (GetLastError), 0 when it was.
+    DWORD StartError() const { return started_ ? 0 : startError_; }
     DWORD Id() const { return process_.dwProcessId; }
     bool Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
 
@@ -55,8 +63,12 @@ class ProgramCopy {
         return std::wstring(path.begin(), path.end());  // the build folder's path is ASCII
     }
 
+    static constexpr int StartAttempts = 5;
+    static constexpr DWORD RetryAfterMs = 200;
+
     PROCESS_INFORMATION process_{};
     bool started_ = false;
+    DWORD startError_ = 0;
 };
 
 struct WindowSearch {
@@ -101,7 +113,7 @@ DWORD CloseAndWait(const ProgramCopy& copy, HWND window) {
 
 TEST(SingleCopy, ASecondCopyEndsAtOnceWithoutAWindowAndLeavesTheFirstAsItWas) {
     ProgramCopy first;
-    ASSERT_TRUE(first.Started());
+    ASSERT_TRUE(first.Started()) << "error " << first.StartError();
     HWND window = WaitForMainWindow(first);
     ASSERT_NE(window, nullptr) << "the first copy shows no main window";
     RECT client{};
@@ -110,7 +122,7 @@ TEST(SingleCopy, ASecondCopyEndsAtOnceWithoutAWindowAndLeavesTheFirstAsItWas) {
     EXPECT_EQ(client.bottom - client.top, 520);
 
     ProgramCopy second;
-    ASSERT_TRUE(second.Started());
+    ASSERT_TRUE(second.Started()) << "error " << second.StartError();
     EXPECT_EQ(second.WaitForExit(StartTimeoutMs), 0u);
     EXPECT_TRUE(MainWindowsOf(second.Id()).empty());
     EXPECT_EQ(MainWindowsOf(0).size(), 1u) << "only the first copy's window is there";
@@ -123,7 +135,7 @@ TEST(SingleCopy, ASecondCopyEndsAtOnceWithoutAWindowAndLeavesTheFirstAsItWas) {
 TEST(SingleCopy, TheProgramStartsAgainAfterTheFirstCopyHasEnded) {
     for (int run = 1; run <= 2; ++run) {
         ProgramCopy copy;
-        ASSERT_TRUE(copy.Started()) << "run " << run;
+        ASSERT_TRUE(copy.Started()) << "run " << run << ", error " << copy.StartError();
         HWND window = WaitForMainWindow(copy);
         ASSERT_NE(window, nullptr) << "run " << run;
         EXPECT_EQ(CloseAndWait(copy, window), 0u) << "run " << run;
